@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mirvalen {
+
+// The four operations through which every number of the program is read from a text and
+// written back. All of them ignore the C locale, which the window toolkit sets at start-up.
+// Arabic-Indic and Persian digits, with "٫" and "٬" as separators, read like 0-9, "." and ",".
+
+// True exactly when ParseStrict succeeds on the text.
+bool IsNumericText(std::string_view text);
+
+// The number a whole number text denotes; nullopt when the text is not a number text or its
+// value lies beyond the double range. A value too small for a double reads as zero.
+std::optional<double> ParseStrict(std::string_view text);
+
+// The number at the start of the text, 0 when the text does not begin with one; nullopt only
+// when that number lies beyond the double range.
+std::optional<double> ParseLeading(std::string_view text);
+
+// The value with at most 15 significant digits, plain from 1e-5 up to below 1e15 and in
+// exponent form ("1.5E+15") outside that; never "-0". Both readings read the result back.
+std::string FormatNumber(double value);
+
+}  // namespace mirvalen
