@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace mirvalen {
+
+enum class ControlKind { Frame, Label, TextBox, Button, Option, Picture };
+
+enum class Align { Default, Left, Right, Center };
+
+// A colour is either a fixed #RRGGBB or a role whose shade the desktop decides.
+enum class ColourRole {
+  Default,
+  Rgb,
+  Transparent,
+  TooltipBase,
+  TooltipText,
+  ActiveTitle,
+  Highlight,
+  HighlightText,
+  Light3D,
+};
+
+struct Colour {
+  ColourRole role = ColourRole::Default;
+  std::uint32_t rgb = 0;
+};
+
+inline constexpr Colour Rgb(std::uint32_t rgb) {
+  return {ColourRole::Rgb, rgb};
+}
+inline constexpr Colour Role(ColourRole role) {
+  return {role, 0};
+}
+
+// Positions and sizes in twips (1440 to the inch), from the left edge of the container.
+struct Twips {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// One row of a window's control table.
+struct ControlSpec {
+  std::string_view name = {};
+  ControlKind kind = ControlKind::Label;
+  std::string_view parent = {};  // empty: placed directly on the window
+  std::string_view text = {};    // initial text of a text box, caption of anything else
+  Twips geometry = {};
+  bool locked = false;
+  Colour background = {};
+  Colour foreground = {};
+  Align align = Align::Default;
+  std::string_view tooltip = {};
+  std::string_view picture = {};  // resource name of a picture's image
+};
+
+enum class WindowStyle {
+  Sizable,  // minimise button, no maximise button, controls never move
+  ToolDialog,
+};
+
+// What a window is: its caption, its frame and the tables of its controls.
+struct WindowSpec {
+  std::string_view name = {};
+  std::string_view caption = {};
+  int clientWidth = 0;  // twips
+  int clientHeight = 0;
+  WindowStyle style = WindowStyle::Sizable;
+  bool hasIcon = false;
+  std::span<const std::string_view> tabOrder = {};
+};
+
+}  // namespace mirvalen

@@ -1,0 +1,162 @@
+#include "fields/form.h"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "fields/number_text.h"
+
+namespace mirvalen {
+
+namespace {
+
+// The cascade ends by itself when fields reach their texts; this bound only keeps a chain
+// that never would from exhausting the stack: the write that would go deeper is dropped.
+constexpr int kMaxNesting = 256;
+
+bool TakesFocus(ControlKind kind) {
+  return kind == ControlKind::TextBox || kind == ControlKind::Button || kind == ControlKind::Option;
+}
+
+}  // namespace
+
+Form::Form(const WindowSpec& window, std::initializer_list<std::span<const ControlSpec>> tables,
+           MessageSink& sink)
+    : window_(window), sink_(sink) {
+  for (std::span<const ControlSpec> table : tables) {
+    for (const ControlSpec& spec : table) {
+      index_.emplace(spec.name, static_cast<int>(controls_.size()));
+      controls_.push_back(Control{&spec, -1, std::string(spec.text)});
+      specs_.push_back(&spec);
+    }
+  }
+  for (Control& control : controls_) {
+    if (!control.spec->parent.empty()) control.parent = indexOf(control.spec->parent);
+  }
+}
+
+int Form::indexOf(std::string_view control) const {
+  const auto found = index_.find(control);
+  if (found == index_.end()) {
+    throw std::invalid_argument(std::string(window_.name) + " has no control " +
+                                std::string(control));
+  }
+  return found->second;
+}
+
+void Form::edit(std::string_view name, std::string_view text) {
+  Control& control = at(name);
+  if (control.spec->kind != ControlKind::TextBox || control.spec->locked) return;
+  if (control.text == text) return;
+  replaceText(control, text);
+  run(control.change);
+}
+
+void Form::click(std::string_view name) {
+  Control& control = at(name);
+  if (control.spec->kind == ControlKind::Option) select(control);
+  run(control.click);
+}
+
+void Form::write(std::string_view name, std::string_view text) {
+  Control& control = at(name);
+  if (control.text == text || nesting_ >= kMaxNesting) return;
+  replaceText(control, text);
+  run(control.change);
+}
+
+const std::string& Form::text(std::string_view control) const {
+  return at(control).text;
+}
+
+void Form::setCaption(std::string_view name, std::string_view caption) {
+  Control& control = at(name);
+  if (control.text != caption) replaceText(control, caption);
+}
+
+void Form::replaceText(Control& control, std::string_view text) {
+  control.text.assign(text);
+  if (observer_) observer_->textChanged(control.spec->name, control.text);
+}
+
+void Form::run(const Handler& handler) {
+  if (!handler) return;
+  ++nesting_;
+  if (nesting_ > deepestNesting_) deepestNesting_ = nesting_;
+  handler();
+  --nesting_;
+}
+
+void Form::setVisible(std::string_view name, bool visible) {
+  Control& control = at(name);
+  if (control.visible == visible) return;
+  control.visible = visible;
+  if (observer_) observer_->visibilityChanged(control.spec->name, visible);
+}
+
+bool Form::isVisible(std::string_view control) const {
+  return at(control).visible;
+}
+
+bool Form::isSelected(std::string_view option) const {
+  return at(option).selected;
+}
+
+void Form::select(Control& option) {
+  for (Control& other : controls_) {
+    if (other.spec->kind != ControlKind::Option || other.parent != option.parent) continue;
+    const bool selected = &other == &option;
+    if (other.selected == selected) continue;
+    other.selected = selected;
+    if (observer_) observer_->selectionChanged(other.spec->name, selected);
+  }
+}
+
+bool Form::canTakeFocus(const Control& control) const {
+  if (!shown_ || !TakesFocus(control.spec->kind)) return false;
+  for (const Control* c = &control; c; c = c->parent < 0 ? nullptr : &controls_[c->parent]) {
+    if (!c->visible) return false;
+  }
+  return true;
+}
+
+bool Form::requestFocus(std::string_view name) {
+  const Control& control = at(name);
+  focusRequests_.emplace_back(control.spec->name);
+  if (!canTakeFocus(control)) return false;
+  return observer_ == nullptr || observer_->focusRequested(control.spec->name);
+}
+
+Answer Form::ShowMessage(std::string_view text, MessageKind kind, std::string_view title) {
+  return sink_.show(Message{std::string(text), kind, std::string(title)});
+}
+
+bool Form::rejectInvalidEntry(std::string_view control) {
+  if (IsNumericText(text(control))) return false;
+  ShowMessage(kNotNumericMessage, MessageKind::Information, kProgramTitle);
+  write(control, kZeroText);
+  requestFocus(control);
+  return true;
+}
+
+Reading Form::strict(std::string_view control) const {
+  return ParseStrict(text(control));
+}
+
+Reading Form::leading(std::string_view control) const {
+  return ParseLeading(text(control));
+}
+
+void Form::writeNumber(std::string_view control, Reading number) {
+  if (number.ok()) write(control, FormatNumber(number.value()));
+}
+
+void Form::onChange(std::string_view control, Handler handler) {
+  at(control).change = std::move(handler);
+}
+
+void Form::onClick(std::string_view control, Handler handler) {
+  at(control).click = std::move(handler);
+}
+
+}  // namespace mirvalen

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "fields/control.h"
+#include "fields/message.h"
+#include "fields/reading.h"
+
+namespace mirvalen {
+
+inline constexpr std::string_view kProgramTitle = "Mirvalen";
+inline constexpr std::string_view kZeroText = "0";
+inline constexpr std::string_view kNotNumericMessage = "القيمة المدخلة ليست عددية!";
+
+// What the window layer does with a form's changes; the form works the same without one.
+class FormObserver {
+ public:
+  virtual ~FormObserver() = default;
+  virtual void textChanged(std::string_view control, const std::string& text) = 0;
+  virtual void visibilityChanged(std::string_view control, bool visible) = 0;
+  virtual void selectionChanged(std::string_view option, bool selected) = 0;
+  // Puts the keyboard focus into the control; false when the toolkit refuses.
+  virtual bool focusRequested(std::string_view control) = 0;
+};
+
+// A window of the program: its controls by name, their texts, the change cascade and the
+// handlers. Driven by control names, the same way by tests and by the window layer.
+class Form {
+ public:
+  using Handler = std::function<void()>;
+
+  Form(const WindowSpec& window, std::initializer_list<std::span<const ControlSpec>> tables,
+       MessageSink& sink);
+  virtual ~Form() = default;
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  // A user's edit of a text box: the text is replaced, then its change handler runs once.
+  // A locked box refuses it.
+  void edit(std::string_view control, std::string_view text);
+  // A click on a button runs its handler; a click on an option selects it first.
+  void click(std::string_view control);
+
+  // A program write: when the text differs, it is replaced and the change handler runs
+  // before the write returns.
+  void write(std::string_view control, std::string_view text);
+  const std::string& text(std::string_view control) const;
+  const std::string& caption(std::string_view control) const { return text(control); }
+  void setCaption(std::string_view control, std::string_view caption);
+
+  void show(std::string_view control) { setVisible(control, true); }
+  void hide(std::string_view control) { setVisible(control, false); }
+  bool isVisible(std::string_view control) const;
+  bool isSelected(std::string_view option) const;
+
+  bool requestFocus(std::string_view control);
+  const std::vector<std::string>& focusRequests() const { return focusRequests_; }
+
+  Answer ShowMessage(std::string_view text, MessageKind kind, std::string_view title);
+
+  // The first step of an amount field's handler: true when the text was rejected, the field
+  // reset to the zero text (its handler running again, nested) and the handler must end.
+  bool rejectInvalidEntry(std::string_view control);
+
+  Reading strict(std::string_view control) const;
+  Reading leading(std::string_view control) const;
+  // Writes the number through FormatNumber; a failed reading or result drops the write.
+  void writeNumber(std::string_view control, Reading number);
+
+  void onChange(std::string_view control, Handler handler);
+  void onClick(std::string_view control, Handler handler);
+
+  const WindowSpec& window() const { return window_; }
+  const std::vector<const ControlSpec*>& controls() const { return specs_; }
+  void setObserver(FormObserver* observer) { observer_ = observer; }
+  // Whether the window is on screen; a focus request needs it.
+  void setShown(bool shown) { shown_ = shown; }
+  bool isShown() const { return shown_; }
+  // The deepest nesting of handlers run so far.
+  int deepestNesting() const { return deepestNesting_; }
+
+ private:
+  struct Control {
+    const ControlSpec* spec;
+    int parent;  // index of the containing frame, -1 for the window
+    std::string text;
+    bool visible = true;
+    bool selected = false;
+    Handler change = {};
+    Handler click = {};
+  };
+
+  int indexOf(std::string_view control) const;
+  Control& at(std::string_view control) { return controls_[indexOf(control)]; }
+  const Control& at(std::string_view control) const { return controls_[indexOf(control)]; }
+  void replaceText(Control& control, std::string_view text);
+  void run(const Handler& handler);
+  void setVisible(std::string_view control, bool visible);
+  void select(Control& option);
+  bool canTakeFocus(const Control& control) const;
+
+  const WindowSpec& window_;
+  MessageSink& sink_;
+  std::vector<Control> controls_;
+  std::vector<const ControlSpec*> specs_;
+  std::unordered_map<std::string_view, int> index_;
+  std::vector<std::string> focusRequests_;
+  FormObserver* observer_ = nullptr;
+  bool shown_ = false;
+  int nesting_ = 0;
+  int deepestNesting_ = 0;
+};
+
+}  // namespace mirvalen

@@ -1,0 +1,21 @@
+#include "fields/message.h"
+
+namespace mirvalen {
+
+Answer RecordingSink::show(const Message& message) {
+  messages_.push_back(message);
+  if (message.kind != MessageKind::Question) return Answer::None;
+  if (answers_.empty()) return Answer::Yes;
+  const Answer answer = answers_.front();
+  answers_.pop_front();
+  return answer;
+}
+
+std::vector<std::string> RecordingSink::texts() const {
+  std::vector<std::string> texts;
+  texts.reserve(messages_.size());
+  for (const Message& message : messages_) texts.push_back(message.text);
+  return texts;
+}
+
+}  // namespace mirvalen

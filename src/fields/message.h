@@ -1,0 +1,45 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mirvalen {
+
+enum class MessageKind { Information, Error, Question };
+
+enum class Answer { None, Yes, No };
+
+struct Message {
+  std::string text;
+  MessageKind kind;
+  std::string title;
+
+  friend bool operator==(const Message&, const Message&) = default;
+};
+
+// Where ShowMessage sends its boxes: a modal box on screen, or a record in tests.
+class MessageSink {
+ public:
+  virtual ~MessageSink() = default;
+  virtual Answer show(const Message& message) = 0;
+};
+
+// Records every message and answers question boxes Yes unless told otherwise.
+class RecordingSink : public MessageSink {
+ public:
+  Answer show(const Message& message) override;
+
+  // The answers for the next question boxes, in order; Yes once they run out.
+  void answerNext(Answer answer) { answers_.push_back(answer); }
+  const std::vector<Message>& messages() const { return messages_; }
+  std::vector<std::string> texts() const;
+  void clear() { messages_.clear(); }
+
+ private:
+  std::vector<Message> messages_;
+  std::deque<Answer> answers_;
+};
+
+}  // namespace mirvalen

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace mirvalen {
+
+class Form;
+
+enum class WindowId { Main, Concepts, Nisab };
+
+// What the operating system and the window toolkit do for the program's windows.
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  // Whether another copy of the program was already running when this one started.
+  virtual bool anotherCopyRunning() const = 0;
+  // Loads the window and shows it modally; returns once it is shown (or, for a dialog
+  // above another window, once it has closed again).
+  virtual void showModal(WindowId window) = 0;
+  // Closes the window and forgets everything in it.
+  virtual void unload(Form& window) = 0;
+  // Ends the program at once.
+  virtual void quit() = 0;
+};
+
+}  // namespace mirvalen

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string_view>
+
+#include "fields/control.h"
+
+namespace mirvalen {
+
+// Looks and texts that the calculator panels share.
+inline constexpr std::string_view kNewCalculation = "حساب جديد";
+inline constexpr std::string_view kPriceTooltip =
+    "يجب ملاحظة أن الزكاة تحتسب على آخر سعر بالسوق للجرام فيجب عليك الاستفسار عن آخر سعر";
+inline constexpr std::string_view kNoMoneyMessage = "لا يوجد مال يمكن حساب زكاته!";
+inline constexpr std::string_view kArrowPicture = "arrow";
+
+// Every panel frame lies at the same place in the main window.
+inline constexpr Twips kPanelGeometry = {120, 1080, 5655, 3255};
+// The size of the arrow picture's control.
+inline constexpr int kArrowWidth = 2190;
+inline constexpr int kArrowHeight = 735;
+
+inline constexpr Colour kTotalBackground = Rgb(0xC0FFC0);
+inline constexpr Colour kZakatDueBackground = Role(ColourRole::TooltipBase);
+inline constexpr Colour kRowLabelBackground = Rgb(0x004040);
+inline constexpr Colour kRowLabelText = Role(ColourRole::Light3D);
+inline constexpr Colour kFirstHeadBackground = Role(ColourRole::ActiveTitle);
+inline constexpr Colour kHeadBackground = Role(ColourRole::Highlight);
+inline constexpr Colour kHeadText = Role(ColourRole::HighlightText);
+
+inline constexpr ControlSpec PanelFrame(std::string_view name, std::string_view caption) {
+  return {.name = name, .kind = ControlKind::Frame, .text = caption, .geometry = kPanelGeometry};
+}
+
+inline constexpr ControlSpec Arrow(std::string_view name, std::string_view frame, int left,
+                                   int top) {
+  return {.name = name,
+          .kind = ControlKind::Picture,
+          .parent = frame,
+          .geometry = {left, top, kArrowWidth, kArrowHeight},
+          .picture = kArrowPicture};
+}
+
+inline constexpr ControlSpec NewCalculationButton(std::string_view name, std::string_view frame,
+                                                  Twips geometry) {
+  return {.name = name,
+          .kind = ControlKind::Button,
+          .parent = frame,
+          .text = kNewCalculation,
+          .geometry = geometry};
+}
+
+}  // namespace mirvalen

@@ -1,0 +1,63 @@
+#include "ui/desktop.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include "app/form1.h"
+
+namespace mirvalen {
+
+Desktop::~Desktop() = default;
+
+FormWindow* Desktop::windowOf(const Form& form) const {
+  const auto found = windows_.find(&form);
+  return found == windows_.end() ? nullptr : found->second.get();
+}
+
+QWidget* Desktop::mainWidget() const {
+  Form1* main = session_ ? session_->main() : nullptr;
+  FormWindow* window = main ? windowOf(*main) : nullptr;
+  return window ? window->widget() : nullptr;
+}
+
+void Desktop::loaded(Form& window) {
+  QWidget* owner = window.window().style == WindowStyle::ToolDialog ? mainWidget() : nullptr;
+  windows_[&window] = std::make_unique<FormWindow>(window, owner, [this, &window] {
+    if (session_) session_->unload(window);
+  });
+}
+
+void Desktop::shown(Form& window) {
+  if (FormWindow* shown = windowOf(window)) shown->showCentred(nullptr);
+}
+
+void Desktop::runModal(Form& dialog) {
+  if (FormWindow* shown = windowOf(dialog)) shown->runModal(mainWidget());
+}
+
+void Desktop::unloaded(Form& window) {
+  const auto found = windows_.find(&window);
+  if (found == windows_.end()) return;
+  found->second->close();
+  windows_.erase(found);
+  tidyUp();
+}
+
+// Unloaded forms are destroyed, and the program ends when no window is left, once the
+// handler that unloaded them has returned to the event loop.
+void Desktop::tidyUp() {
+  if (tidyUpPending_) return;
+  tidyUpPending_ = true;
+  QTimer::singleShot(0, &context_, [this] {
+    tidyUpPending_ = false;
+    if (!session_) return;
+    session_->collect();
+    if (session_->ended()) QCoreApplication::quit();
+  });
+}
+
+void Desktop::quit() {
+  QCoreApplication::quit();
+}
+
+}  // namespace mirvalen

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+
+#include "fields/form.h"
+
+namespace mirvalen {
+
+// One window of the program on screen: a widget for each row of the form's control tables,
+// user events forwarded to the form, the form's changes reflected onto the widgets.
+class FormWindow : public FormObserver {
+ public:
+  // Called when the user closes the window through its title bar (or Escape in a dialog).
+  using CloseRequest = std::function<void()>;
+
+  FormWindow(Form& form, QWidget* owner, CloseRequest closeRequest);
+  ~FormWindow() override;
+  FormWindow(const FormWindow&) = delete;
+  FormWindow& operator=(const FormWindow&) = delete;
+
+  QWidget* widget() const { return root_; }
+  QWidget* control(std::string_view name) const;
+  // Shows the window and gives the focus to the first control of the tab order that takes it.
+  void showCentred(QWidget* over);
+  // Runs the window as a modal dialog until it is closed.
+  void runModal(QWidget* over);
+  void close();
+
+  void textChanged(std::string_view control, const std::string& text) override;
+  void visibilityChanged(std::string_view control, bool visible) override;
+  void selectionChanged(std::string_view option, bool selected) override;
+  bool focusRequested(std::string_view control) override;
+
+ private:
+  QWidget* build(const ControlSpec& spec, QWidget* parent);
+  void bind(const ControlSpec& spec, QWidget* widget);
+  void setTabOrder();
+  void focusFirst();
+  void centre(QWidget* over);
+
+  Form& form_;
+  QPointer<QWidget> root_;
+  std::unordered_map<std::string_view, QWidget*> widgets_;
+};
+
+}  // namespace mirvalen

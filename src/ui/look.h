@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QRect>
+
+#include "fields/control.h"
+
+class QApplication;
+
+namespace mirvalen {
+
+// Twips to device-independent pixels: 15 twips to the pixel at 96 dpi.
+inline int Pixels(int twips) {
+  return twips / 15;
+}
+inline QRect PixelRect(const Twips& t) {
+  return {Pixels(t.left), Pixels(t.top), Pixels(t.width), Pixels(t.height)};
+}
+
+QColor ColourOf(const Colour& colour, const QPalette& palette);
+
+// The font every window uses: an Arabic UI face, which the desktop default may not be.
+QFont ProgramFont();
+
+// Right-to-left reading, the program font, the name and version, and Qt's own Arabic texts.
+void SetUpApplication(QApplication& app);
+
+}  // namespace mirvalen
