@@ -15,13 +15,13 @@ build: deps
 	@cmake --build $(BUILD)
 
 run: build
-	$(BUILD)/mirvalen
+	$(BUILD)/src/mirvalen
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
 
 screenshots: build
-	QT_QPA_PLATFORM=offscreen $(BUILD)/mirvalen-screenshots docs/screenshots
+	QT_QPA_PLATFORM=offscreen $(BUILD)/src/mirvalen-screenshots docs/screenshots
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -84,6 +84,18 @@ void Paint(QWidget* widget, const ControlSpec& spec, QPalette::ColorRole back,
   widget->setPalette(palette);
 }
 
+// A caption that does not fit its label at the program font is drawn a little smaller, down to
+// a floor that stays legible, rather than losing its last words.
+void FitCaption(QLabel* label) {
+  constexpr int kSmallestPixels = 9;
+  QFont font = label->font();
+  while (font.pixelSize() > kSmallestPixels &&
+         label->heightForWidth(label->width()) > label->height()) {
+    font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
+  }
+}
+
 QPixmap Picture(std::string_view name, qreal scale) {
   const QString base = ":/" + Q(name);
   QPixmap pixmap(scale > 1 ? base + "@2x.png" : base + ".png");
@@ -178,6 +190,9 @@ QWidget* FormWindow::build(const ControlSpec& spec, QWidget* parent) {
   widget->setGeometry(PixelRect(spec.geometry));
   if (!spec.tooltip.empty()) widget->setToolTip(Q(spec.tooltip));
   widget->setVisible(form_.isVisible(spec.name));
+  if (auto* label = qobject_cast<QLabel*>(widget); label && spec.picture.empty()) {
+    FitCaption(label);
+  }
   return widget;
 }
 

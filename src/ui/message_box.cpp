@@ -1,6 +1,7 @@
 #include "ui/message_box.h"
 
 #include <QApplication>
+#include <QLabel>
 
 namespace mirvalen {
 
@@ -29,6 +30,10 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const Message& message, QWidget* par
                                     text, QMessageBox::NoButton, parent);
   box->setTextFormat(Qt::PlainText);
   box->setLayoutDirection(Qt::RightToLeft);
+  // Lines that start with a Latin word would otherwise sit on the left.
+  if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
+    label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+  }
   box->setWindowModality(Qt::ApplicationModal);
   if (message.kind == MessageKind::Question) {
     box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);

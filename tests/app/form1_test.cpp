@@ -1,0 +1,114 @@
+#include "app/form1.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fields/recording_platform.h"
+
+namespace mirvalen {
+namespace {
+
+constexpr const char* kPanels[] = {"Frame1", "Frame2", "Frame3", "Frame4", "Frame5", "Frame6"};
+
+std::vector<std::string> VisiblePanels(const Form& form) {
+  std::vector<std::string> visible;
+  for (const char* panel : kPanels) {
+    if (form.isVisible(panel)) visible.emplace_back(panel);
+  }
+  return visible;
+}
+
+class Form1Test : public ::testing::Test {
+ protected:
+  RecordingSink sink;
+  RecordingPlatform platform;
+  Form1 form{sink, platform};
+};
+
+TEST_F(Form1Test, StartsWithTheSilverPanelAndNoOptionSelected) {
+  EXPECT_EQ(VisiblePanels(form), std::vector<std::string>{"Frame2"});
+  for (int kind = 1; kind <= 6; ++kind)
+    EXPECT_FALSE(form.isSelected("Option" + std::to_string(kind)));
+  EXPECT_TRUE(sink.messages().empty());
+  EXPECT_TRUE(platform.calls().empty());
+}
+
+class Form1Options : public Form1Test, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Form1Options, OptionShowsItsPanelAlone) {
+  const int kind = GetParam();
+  form.click("Option" + std::to_string(kind));
+  EXPECT_EQ(VisiblePanels(form), std::vector<std::string>{kPanels[kind - 1]});
+  EXPECT_TRUE(form.isSelected("Option" + std::to_string(kind)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, Form1Options, ::testing::Range(1, 7));
+
+TEST_F(Form1Test, HiddenPanelKeepsItsEntries) {
+  form.edit("Text15", "100");
+  form.edit("Text16", "2");
+  form.click("Option1");
+  form.click("Option2");
+  EXPECT_EQ(form.text("Text17"), "200");
+  EXPECT_EQ(form.text("Text18"), "5");
+}
+
+TEST_F(Form1Test, AboutBoxHasFourLinesEachEndingInCarriageReturnLineFeed) {
+  form.click("Command9");
+  ASSERT_EQ(sink.messages().size(), 1u);
+  const Message& about = sink.messages()[0];
+  EXPECT_EQ(about.kind, MessageKind::Information);
+  EXPECT_EQ(about.title, "حول البرنامج");
+  EXPECT_TRUE(about.text.starts_with("Mirvalen\r\n"));
+  EXPECT_TRUE(about.text.ends_with("\r\n"));
+  size_t lines = 0;
+  for (size_t at = about.text.find("\r\n"); at != std::string::npos;
+       at = about.text.find("\r\n", at + 2)) {
+    ++lines;
+  }
+  EXPECT_EQ(lines, 4u);
+}
+
+TEST_F(Form1Test, ExitQuestionAnsweredNoChangesNothing) {
+  form.edit("Text15", "3");
+  sink.answerNext(Answer::No);
+  form.click("Command10");
+  EXPECT_EQ(
+      sink.messages(),
+      (std::vector<Message>{{"هل ترغب في الخروج من البرنامج ؟", MessageKind::Question, " "}}));
+  EXPECT_TRUE(platform.calls().empty());
+  EXPECT_EQ(form.text("Text15"), "3");
+}
+
+TEST_F(Form1Test, ExitQuestionAnsweredYesEndsTheProgram) {
+  form.click("Command10");
+  EXPECT_EQ(platform.calls(), std::vector<std::string>{"quit"});
+}
+
+TEST_F(Form1Test, ConceptsButtonUnloadsTheMainWindowBeforeShowingTheConcepts) {
+  form.click("Command7");
+  EXPECT_EQ(platform.calls(), (std::vector<std::string>{"unload Form1", "show Form2"}));
+}
+
+TEST_F(Form1Test, NisabButtonShowsTheNisabWindowAndLeavesEntries) {
+  form.edit("Text15", "3");
+  form.click("Command8");
+  EXPECT_EQ(platform.calls(), std::vector<std::string>{"show Form3"});
+  EXPECT_EQ(form.text("Text15"), "3");
+}
+
+TEST(Form1SecondCopy, ShowsOnlyTheErrorBoxAndUnloadsItself) {
+  RecordingSink sink;
+  RecordingPlatform platform(true);
+  Form1 form(sink, platform);
+  EXPECT_EQ(sink.messages(),
+            (std::vector<Message>{{"عفواً .. لا يمكن تشغيل أكثر من نسخة من البرنامج!",
+                                   MessageKind::Error, "Mirvalen"}}));
+  EXPECT_EQ(platform.calls(), std::vector<std::string>{"unload Form1"});
+  EXPECT_EQ(VisiblePanels(form), std::vector<std::string>{"Frame2"});
+}
+
+}  // namespace
+}  // namespace mirvalen

@@ -1,0 +1,126 @@
+#include "fields/form.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace mirvalen {
+namespace {
+
+constexpr ControlSpec kControls[] = {
+    {.name = "Frame1", .kind = ControlKind::Frame},
+    {.name = "Text1", .kind = ControlKind::TextBox, .parent = "Frame1", .text = "0"},
+    {.name = "Text2", .kind = ControlKind::TextBox, .parent = "Frame1", .text = "0.0"},
+    {.name = "Text3", .kind = ControlKind::TextBox, .text = "0", .locked = true},
+    {.name = "Command1", .kind = ControlKind::Button, .text = "OK"},
+};
+constexpr WindowSpec kWindow = {.name = "Test"};
+
+// Captures a field's text at the moment a message is shown.
+class PeekingSink : public RecordingSink {
+ public:
+  Answer show(const Message& message) override {
+    if (form) seen.push_back(form->text("Text1"));
+    return RecordingSink::show(message);
+  }
+  const Form* form = nullptr;
+  std::vector<std::string> seen;
+};
+
+// Text1 is an amount field whose value is doubled into Text2; Text2 logs its runs.
+class FormTest : public ::testing::Test {
+ protected:
+  FormTest() {
+    sink.form = &form;
+    form.onChange("Text1", [this] {
+      log.push_back("Text1:" + form.text("Text1"));
+      if (form.rejectInvalidEntry("Text1")) return;
+      form.writeNumber("Text2", form.strict("Text1") * 2.0);
+      log.push_back("Text1 done");
+    });
+    form.onChange("Text2", [this] { log.push_back("Text2:" + form.text("Text2")); });
+    form.setShown(true);
+  }
+
+  PeekingSink sink;
+  Form form{kWindow, {kControls}, sink};
+  std::vector<std::string> log;
+};
+
+TEST_F(FormTest, LoadingPlacesLayoutTextsWithoutRunningHandlers) {
+  EXPECT_EQ(form.text("Text1"), "0");
+  EXPECT_EQ(form.text("Text2"), "0.0");
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(FormTest, WriteOfTheHeldTextRunsNothing) {
+  form.write("Text1", "0");
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(FormTest, WriteOfZeroIntoZeroPointZeroRunsTheHandler) {
+  form.write("Text2", "0");
+  EXPECT_EQ(log, std::vector<std::string>{"Text2:0"});
+}
+
+TEST_F(FormTest, CascadeRunsDepthFirstBeforeTheWriterGoesOn) {
+  form.edit("Text1", "4");
+  EXPECT_EQ(log, (std::vector<std::string>{"Text1:4", "Text2:8", "Text1 done"}));
+}
+
+TEST_F(FormTest, LockedBoxRefusesUserEditsButNotProgramWrites) {
+  form.edit("Text3", "5");
+  EXPECT_EQ(form.text("Text3"), "0");
+  form.write("Text3", "5");
+  EXPECT_EQ(form.text("Text3"), "5");
+}
+
+TEST_F(FormTest, RejectedEntryShowsMessageThenResetsNestedThenRequestsFocus) {
+  form.edit("Text1", "12a");
+  ASSERT_EQ(sink.messages().size(), 1u);
+  EXPECT_EQ(sink.messages()[0],
+            (Message{"القيمة المدخلة ليست عددية!", MessageKind::Information, "Mirvalen"}));
+  EXPECT_EQ(sink.seen, std::vector<std::string>{"12a"});
+  EXPECT_EQ(log, (std::vector<std::string>{"Text1:12a", "Text1:0", "Text2:0", "Text1 done"}));
+  EXPECT_EQ(form.text("Text1"), "0");
+  EXPECT_EQ(form.focusRequests(), std::vector<std::string>{"Text1"});
+}
+
+TEST_F(FormTest, EmptiedAmountFieldNeverStaysEmpty) {
+  form.edit("Text1", "7");
+  form.edit("Text1", "");
+  EXPECT_EQ(form.text("Text1"), "0");
+  EXPECT_EQ(form.text("Text2"), "0");
+}
+
+TEST_F(FormTest, FailedReadingDropsTheWriteAndKeepsTheTarget) {
+  form.edit("Text1", "1e308");
+  EXPECT_EQ(form.text("Text2"), "0.0");
+  EXPECT_EQ(log.back(), "Text1 done");
+}
+
+TEST_F(FormTest, FocusRequestIsRefusedInsideAHiddenFrameOrAWindowNotShown) {
+  form.hide("Frame1");
+  EXPECT_FALSE(form.requestFocus("Text1"));
+  form.show("Frame1");
+  EXPECT_TRUE(form.requestFocus("Text1"));
+  form.setShown(false);
+  EXPECT_FALSE(form.requestFocus("Text1"));
+  EXPECT_EQ(form.focusRequests(), (std::vector<std::string>{"Text1", "Text1", "Text1"}));
+}
+
+TEST_F(FormTest, HandlerThatWritesItselfForeverIsCutOffInsteadOfOverflowingTheStack) {
+  int runs = 0;
+  form.onChange("Text3", [&] { form.write("Text3", std::to_string(++runs)); });
+  form.write("Text3", "start");
+  EXPECT_LT(runs, 1000);
+  EXPECT_LE(form.deepestNesting(), 256);
+}
+
+TEST_F(FormTest, UnknownControlNameIsAnError) {
+  EXPECT_THROW(form.text("Text99"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace mirvalen

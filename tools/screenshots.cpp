@@ -1,0 +1,67 @@
+// Renders the main window in each of its panel states, and each kind of message box, to PNG
+// files, with no display needed (QT_QPA_PLATFORM=offscreen).
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QWidget>
+#include <cstdio>
+#include <string>
+
+#include "app/form1.h"
+#include "app/session.h"
+#include "ui/desktop.h"
+#include "ui/look.h"
+#include "ui/message_box.h"
+
+namespace {
+
+bool Save(QWidget* widget, const QDir& folder, const QString& name) {
+  QApplication::processEvents();
+  const QString path = folder.filePath(name + ".png");
+  if (!widget->grab().save(path)) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+  }
+  std::printf("%s\n", qPrintable(path));
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  mirvalen::SetUpApplication(app);
+  const QDir folder(argc > 1 ? argv[1] : "docs/screenshots");
+  if (!QDir().mkpath(folder.path())) return 1;
+
+  mirvalen::RecordingSink sink;
+  mirvalen::Desktop desktop;
+  mirvalen::Session session(sink, false, &desktop);
+  desktop.attach(session);
+  session.start();
+  mirvalen::Form1& main = *session.main();
+  QWidget* window = desktop.windowOf(main)->widget();
+
+  bool ok = Save(window, folder, "main-window");
+  const char* panels[] = {"gold", "silver", "cash", "crops", "investment", "rikaz"};
+  for (int kind = 1; kind <= 6; ++kind) {
+    main.click("Option" + std::to_string(kind));
+    ok = Save(window, folder, QString("panel-%1").arg(panels[kind - 1])) && ok;
+  }
+
+  const mirvalen::Message boxes[] = {
+      {std::string(mirvalen::kNotNumericMessage), mirvalen::MessageKind::Information, "Mirvalen"},
+      {std::string(mirvalen::kSecondCopyMessage), mirvalen::MessageKind::Error, "Mirvalen"},
+      {std::string(mirvalen::kExitQuestion), mirvalen::MessageKind::Question, " "},
+      {mirvalen::Form1::AboutText(), mirvalen::MessageKind::Information,
+       std::string(mirvalen::kAboutTitle)},
+  };
+  const char* names[] = {"box-information", "box-error", "box-question", "box-about"};
+  for (int i = 0; i < 4; ++i) {
+    auto box = mirvalen::MakeMessageBox(boxes[i], window);
+    box->show();
+    ok = Save(box.get(), folder, names[i]) && ok;
+  }
+  return ok ? 0 : 1;
+}
