@@ -4,6 +4,7 @@
 
 #include "fields/control.h"
 #include "fields/form.h"
+#include "fields/reading.h"
 
 namespace mirvalen {
 
@@ -13,7 +14,16 @@ class InvestmentPanel {
   static std::span<const ControlSpec> controls();
   explicit InvestmentPanel(Form& form);
 
+  void Text37_Change();
+  void Text41_Change();
+  void Text43_Change();
+  void Text44_Change();
+  void Text39_Change();
+  void Command5_Click();
+
  private:
+  Reading net() const;
+
   Form& form_;
 };
 

@@ -1,0 +1,296 @@
+#include "panels/investment_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/form1.h"
+#include "fields/recording_platform.h"
+
+namespace mirvalen {
+namespace {
+
+using Fields = std::vector<std::string>;
+using Edits = std::vector<std::pair<const char*, const char*>>;  // field, text, in order
+
+const Message kNoMoney{"لا يوجد مال يمكن حساب زكاته!", MessageKind::Information, "Mirvalen"};
+const Message kNotNumeric{"القيمة المدخلة ليست عددية!", MessageKind::Information, "Mirvalen"};
+const Fields kCleared{"0", "0", "0", "0", "0", "0"};
+// Handler runs nested at most this deep: an amount's rejection, the doubtful debts' nested run,
+// an amount reset by the clearing and the zakat behind it.
+constexpr int kDeepestChain = 4;
+
+// Everything the user sees happen, in order: texts changing, boxes and focus moves.
+class Screen : public MessageSink, public FormObserver {
+ public:
+  Answer show(const Message& message) override {
+    events.push_back("box " + message.text);
+    return Answer::None;
+  }
+  void textChanged(std::string_view control, const std::string& text) override {
+    events.push_back(std::string(control) + " = " + text);
+  }
+  void visibilityChanged(std::string_view, bool) override {}
+  void selectionChanged(std::string_view, bool) override {}
+  bool focusRequested(std::string_view control) override {
+    events.push_back("focus " + std::string(control));
+    return true;
+  }
+
+  std::vector<std::string> events;
+};
+
+class InvestmentPanelTest : public ::testing::Test {
+ protected:
+  InvestmentPanelTest() { form.click("Option5"); }
+
+  Fields fields() const {
+    return {form.text("Text37"), form.text("Text41"), form.text("Text43"),
+            form.text("Text44"), form.text("Text39"), form.text("Text40")};
+  }
+  void type(const Edits& edits) {
+    for (const auto& [field, text] : edits) form.edit(field, text);
+  }
+
+  RecordingSink sink;
+  RecordingPlatform platform;
+  Form1 form{sink, platform};
+};
+
+struct Entry {
+  const char* name;
+  Edits edits;
+  Fields expected;  // Text37, Text41, Text43, Text44, then the net Text39 and zakat Text40
+};
+
+class InvestmentPanelEntries : public InvestmentPanelTest,
+                               public ::testing::WithParamInterface<Entry> {};
+
+TEST_P(InvestmentPanelEntries, ShowNetAndZakatAsTheUserTypesWithoutClearing) {
+  type(GetParam().edits);
+  EXPECT_EQ(fields(), GetParam().expected);
+  EXPECT_TRUE(sink.messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InvestmentPanelEntries,
+    ::testing::Values(
+        Entry{"AllFourAmountsInOrder",
+              {{"Text37", "10000"}, {"Text41", "2000"}, {"Text43", "500"}, {"Text44", "1500"}},
+              {"10000", "2000", "500", "1500", "10000", "250"}},
+        Entry{"StockAlone", {{"Text37", "333"}}, {"333", "0", "0", "0", "333", "8.325"}},
+        Entry{"DecimalAmounts",
+              {{"Text37", "100.5"}, {"Text43", ".5"}},
+              {"100.5", "0", ".5", "0", "100", "2.5"}},
+        Entry{"AdvancePaymentsAboveTheAssetsGiveANegativeNet",
+              {{"Text37", "100"}, {"Text41", "50"}, {"Text43", "400"}},
+              {"100", "50", "400", "0", "-250", "-6.25"}},
+        Entry{"StockLoweredBelowTheDoubtfulDebtsKeepsTheNegativeNet",
+              {{"Text37", "10000"}, {"Text44", "1500"}, {"Text37", "1000"}},
+              {"1000", "0", "0", "1500", "-500", "-12.5"}},
+        Entry{"NegativeDoubtfulDebtsRaiseTheNet",
+              {{"Text44", "-500"}},
+              {"0", "0", "0", "-500", "500", "12.5"}},
+        Entry{"GroupSeparatorReadAsThousands",
+              {{"Text37", "10,000"}, {"Text44", "1,000"}},
+              {"10,000", "0", "0", "1,000", "9000", "225"}},
+        Entry{"ArabicIndicDigits",
+              {{"Text37", "١٠٠٠"}, {"Text41", "٢٫٥"}},
+              {"١٠٠٠", "٢٫٥", "0", "0", "1002.5", "25.0625"}},
+        Entry{"OverflowingAssetsKeepTheLastNet",
+              {{"Text37", "1e308"}, {"Text41", "1e308"}},
+              {"1e308", "1e308", "0", "0", "1E+308", "2.5E+306"}},
+        Entry{"OverflowingNetLeavesTheLastPositiveNetToTheNoMoneyTest",
+              {{"Text37", "1e308"}, {"Text41", "1e308"}, {"Text44", "1"}},
+              {"1e308", "1e308", "0", "1", "1E+308", "2.5E+306"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Clearing {
+  const char* name;
+  Edits edits;
+  int noMoneyMessages;
+};
+
+class InvestmentPanelClearing : public InvestmentPanelTest,
+                                public ::testing::WithParamInterface<Clearing> {};
+
+TEST_P(InvestmentPanelClearing, DoubtfulDebtsLeavingNoMoneyClearThePanel) {
+  type(GetParam().edits);
+  EXPECT_EQ(fields(), kCleared);
+  EXPECT_EQ(sink.messages(), std::vector<Message>(GetParam().noMoneyMessages, kNoMoney));
+  EXPECT_LE(form.deepestNesting(), kDeepestChain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InvestmentPanelClearing,
+    ::testing::Values(
+        Clearing{"FirstDigitIntoAnEmptyPanel", {{"Text44", "1"}}, 2},
+        Clearing{"NetOfExactlyZero", {{"Text37", "100"}, {"Text44", "100"}}, 2},
+        Clearing{"DebtsAboveAllAssets",
+                 {{"Text37", "100"}, {"Text41", "50"}, {"Text43", "20"}, {"Text44", "200"}},
+                 2},
+        Clearing{"ZeroWrittenWithADecimalPoint", {{"Text44", "0.0"}}, 2},
+        Clearing{"ChangeAfterAdvancePaymentsExceededTheAssets",
+                 {{"Text37", "100"}, {"Text43", "400"}, {"Text44", "1"}},
+                 2},
+        Clearing{
+            "OverflowingDebtsAfterANegativeNet", {{"Text43", "1e308"}, {"Text44", "1e308"}}, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct NewCalculation {
+  const char* name;
+  Edits edits;
+  int noMoneyMessages;
+};
+
+class InvestmentPanelNewCalculation : public InvestmentPanelTest,
+                                      public ::testing::WithParamInterface<NewCalculation> {};
+
+TEST_P(InvestmentPanelNewCalculation, ZeroesEveryFieldAndWarnsOnlyWhenDoubtfulDebtsWereSet) {
+  type(GetParam().edits);
+  form.click("Command5");
+  EXPECT_EQ(fields(), kCleared);
+  EXPECT_EQ(sink.messages(), std::vector<Message>(GetParam().noMoneyMessages, kNoMoney));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InvestmentPanelNewCalculation,
+    ::testing::Values(
+        NewCalculation{
+            "WithDoubtfulDebts",
+            {{"Text37", "10000"}, {"Text41", "2000"}, {"Text43", "500"}, {"Text44", "1500"}},
+            1},
+        NewCalculation{"WithoutDoubtfulDebts",
+                       {{"Text37", "10000"}, {"Text41", "2000"}, {"Text43", "500"}},
+                       0},
+        NewCalculation{"OnTheLayoutTexts", {}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class InvestmentPanelOnScreen : public ::testing::Test {
+ protected:
+  InvestmentPanelOnScreen() {
+    form.setObserver(&screen);
+    form.setShown(true);
+    form.click("Option5");
+  }
+  ~InvestmentPanelOnScreen() override { form.setObserver(nullptr); }
+
+  void type(const Edits& edits) {
+    for (const auto& [field, text] : edits) form.edit(field, text);
+    screen.events.clear();
+  }
+  std::vector<std::string> boxesAndFocus() const {
+    std::vector<std::string> seen;
+    for (const std::string& event : screen.events) {
+      if (event.starts_with("box ") || event.starts_with("focus ")) seen.push_back(event);
+    }
+    return seen;
+  }
+  Fields fields() const {
+    return {form.text("Text37"), form.text("Text41"), form.text("Text43"),
+            form.text("Text44"), form.text("Text39"), form.text("Text40")};
+  }
+
+  Screen screen;
+  RecordingPlatform platform;
+  Form1 form{screen, platform};
+};
+
+const std::string kNoMoneyBox = "box " + kNoMoney.text;
+const std::string kNotNumericBox = "box " + kNotNumeric.text;
+
+struct Rejection {
+  const char* name;
+  Edits before;
+  std::pair<const char*, const char*> badEdit;
+  std::vector<std::string> boxesAndFocus;
+  Fields expected;
+};
+
+class InvestmentPanelRejection : public InvestmentPanelOnScreen,
+                                 public ::testing::WithParamInterface<Rejection> {};
+
+TEST_P(InvestmentPanelRejection, ShowsTheMessageThenRunsWithZeroThenReturnsTheFocus) {
+  type(GetParam().before);
+  form.edit(GetParam().badEdit.first, GetParam().badEdit.second);
+  EXPECT_EQ(boxesAndFocus(), GetParam().boxesAndFocus);
+  EXPECT_EQ(fields(), GetParam().expected);
+  EXPECT_LE(form.deepestNesting(), kDeepestChain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InvestmentPanelRejection,
+    ::testing::Values(Rejection{"EmptiedDoubtfulDebtsOfAnEmptyPanelClearBeforeTheFocus",
+                                {},
+                                {"Text44", ""},
+                                {kNotNumericBox, kNoMoneyBox, "focus Text44"},
+                                kCleared},
+                      Rejection{"EmptiedDoubtfulDebtsAfterAdvancePaymentsExceededTheAssets",
+                                {{"Text37", "100"}, {"Text44", "5"}, {"Text43", "200"}},
+                                {"Text44", ""},
+                                {kNotNumericBox, kNoMoneyBox, "focus Text44"},
+                                kCleared},
+                      Rejection{"EmptiedDoubtfulDebtsLeavingMoneyKeepTheAmounts",
+                                {{"Text37", "100"}, {"Text44", "5"}},
+                                {"Text44", ""},
+                                {kNotNumericBox, "focus Text44"},
+                                {"100", "0", "0", "0", "100", "2.5"}},
+                      Rejection{"LetterAfterTheStockResetsItToZero",
+                                {{"Text37", "12"}},
+                                {"Text37", "12a"},
+                                {kNotNumericBox, "focus Text37"},
+                                {"0", "0", "0", "0", "0", "0"}},
+                      Rejection{"EmptiedDeferredSalesNeverClearANegativeNet",
+                                {{"Text41", "5"}, {"Text43", "400"}},
+                                {"Text41", ""},
+                                {kNotNumericBox, "focus Text41"},
+                                {"0", "0", "400", "0", "-400", "-10"}},
+                      Rejection{"PastedWordInAdvancePayments",
+                                {{"Text37", "100"}, {"Text43", "30"}},
+                                {"Text43", "thirty"},
+                                {kNotNumericBox, "focus Text43"},
+                                {"100", "0", "0", "0", "100", "2.5"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InvestmentPanelOnScreen, ClearingResetsTheAmountsInOrderThenWarnsFromBothRuns) {
+  type({{"Text37", "100"}});
+  form.edit("Text44", "200");
+  EXPECT_EQ(screen.events, (std::vector<std::string>{
+                               "Text44 = 200",
+                               "Text39 = -100",
+                               "Text40 = -2.5",
+                               "Text37 = 0",  // the stock's own handler rewrites the net
+                               "Text39 = -200",
+                               "Text40 = -5",
+                               "Text44 = 0",  // the nested run finds a net of 0 and warns
+                               "Text39 = 0",
+                               "Text40 = 0",
+                               kNoMoneyBox,
+                               kNoMoneyBox,
+                           }));
+}
+
+TEST_F(InvestmentPanelOnScreen, NewCalculationResetsTheAmountsInOrder) {
+  type({{"Text37", "100"}, {"Text41", "50"}, {"Text43", "10"}, {"Text44", "20"}});
+  form.click("Command5");
+  EXPECT_EQ(screen.events, (std::vector<std::string>{
+                               "Text37 = 0",
+                               "Text39 = 20",
+                               "Text40 = 0.5",
+                               "Text41 = 0",
+                               "Text39 = -30",
+                               "Text40 = -0.75",
+                               "Text43 = 0",
+                               "Text39 = -20",
+                               "Text40 = -0.5",
+                               "Text44 = 0",
+                               "Text39 = 0",
+                               "Text40 = 0",
+                               kNoMoneyBox,
+                           }));
+}
+
+}  // namespace
+}  // namespace mirvalen
