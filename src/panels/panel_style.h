@@ -40,6 +40,90 @@ inline constexpr ControlSpec Arrow(std::string_view name, std::string_view frame
           .picture = kArrowPicture};
 }
 
+// The label at the right of a row, light text on dark teal.
+inline constexpr ControlSpec RowLabel(std::string_view name, std::string_view frame,
+                                      std::string_view caption, Twips geometry) {
+  return {.name = name,
+          .kind = ControlKind::Label,
+          .parent = frame,
+          .text = caption,
+          .geometry = geometry,
+          .background = kRowLabelBackground,
+          .foreground = kRowLabelText,
+          .align = Align::Right};
+}
+
+// The head of the rightmost column, the one the user types into.
+inline constexpr ControlSpec FirstColumnHead(std::string_view name, std::string_view frame,
+                                             std::string_view caption, Twips geometry) {
+  return {.name = name,
+          .kind = ControlKind::Label,
+          .parent = frame,
+          .text = caption,
+          .geometry = geometry,
+          .background = kFirstHeadBackground,
+          .foreground = kHeadText,
+          .align = Align::Right};
+}
+
+inline constexpr ControlSpec ColumnHead(std::string_view name, std::string_view frame,
+                                        std::string_view caption, Twips geometry) {
+  return {.name = name,
+          .kind = ControlKind::Label,
+          .parent = frame,
+          .text = caption,
+          .geometry = geometry,
+          .background = kHeadBackground,
+          .foreground = kHeadText,
+          .align = Align::Center};
+}
+
+// A field the user types an amount into.
+inline constexpr ControlSpec AmountField(std::string_view name, std::string_view frame,
+                                         Twips geometry, std::string_view tooltip = {}) {
+  return {.name = name,
+          .kind = ControlKind::TextBox,
+          .parent = frame,
+          .text = "0",
+          .geometry = geometry,
+          .tooltip = tooltip};
+}
+
+// A row's result, written by the program only.
+inline constexpr ControlSpec RowResultField(std::string_view name, std::string_view frame,
+                                            Twips geometry, std::string_view tooltip = {}) {
+  return {.name = name,
+          .kind = ControlKind::TextBox,
+          .parent = frame,
+          .text = "0",
+          .geometry = geometry,
+          .locked = true,
+          .tooltip = tooltip};
+}
+
+inline constexpr ControlSpec TotalField(std::string_view name, std::string_view frame,
+                                        Twips geometry) {
+  return {.name = name,
+          .kind = ControlKind::TextBox,
+          .parent = frame,
+          .text = "0.0",
+          .geometry = geometry,
+          .locked = true,
+          .background = kTotalBackground};
+}
+
+// The panel's zakat due, the field the arrow points at.
+inline constexpr ControlSpec ZakatDueField(std::string_view name, std::string_view frame,
+                                           Twips geometry) {
+  return {.name = name,
+          .kind = ControlKind::TextBox,
+          .parent = frame,
+          .text = "0.0",
+          .geometry = geometry,
+          .locked = true,
+          .background = kZakatDueBackground};
+}
+
 inline constexpr ControlSpec NewCalculationButton(std::string_view name, std::string_view frame,
                                                   Twips geometry) {
   return {.name = name,

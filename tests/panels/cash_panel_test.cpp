@@ -1,0 +1,171 @@
+#include "panels/cash_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/form1.h"
+#include "fields/recording_platform.h"
+
+namespace mirvalen {
+namespace {
+
+using Fields = std::vector<std::string>;
+
+// Every text the window would be told to show, in order.
+class TextTrace : public FormObserver {
+ public:
+  void textChanged(std::string_view control, const std::string& text) override {
+    changes.push_back(std::string(control) + ":" + text);
+  }
+  void visibilityChanged(std::string_view, bool) override {}
+  void selectionChanged(std::string_view, bool) override {}
+  bool focusRequested(std::string_view) override { return true; }
+
+  std::vector<std::string> changes;
+};
+
+class CashPanelTest : public ::testing::Test {
+ protected:
+  CashPanelTest() { form.click("Option3"); }
+
+  // Row by row, amount before zakat, then the total amount and the total zakat.
+  Fields fields() const {
+    Fields texts;
+    for (const char* name : {"Text29", "Text28", "Text21", "Text22", "Text23", "Text24", "Text25",
+                             "Text26", "Text19", "Text20"}) {
+      texts.push_back(form.text(name));
+    }
+    return texts;
+  }
+
+  void enterWorkedExample() {
+    form.edit("Text29", "10000");
+    form.edit("Text21", "4000");
+    form.edit("Text23", "2000");
+    form.edit("Text25", "20000");
+  }
+
+  RecordingSink sink;
+  RecordingPlatform platform;
+  Form1 form{sink, platform};
+};
+
+struct Entry {
+  const char* name;
+  std::vector<std::pair<const char*, const char*>> edits;  // field, text, in order
+  Fields expected;                                         // as CashPanelTest::fields()
+};
+
+class CashPanelEntries : public CashPanelTest, public ::testing::WithParamInterface<Entry> {};
+
+TEST_P(CashPanelEntries, ShowEachRowsZakatAndBothTotalsAsTheUserTypes) {
+  for (const auto& [field, text] : GetParam().edits) form.edit(field, text);
+  EXPECT_EQ(fields(), GetParam().expected);
+  EXPECT_TRUE(sink.messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CashPanelEntries,
+    ::testing::Values(
+        Entry{"FourRows",
+              {{"Text29", "10000"}, {"Text21", "4000"}, {"Text23", "2000"}, {"Text25", "20000"}},
+              {"10000", "250", "4000", "100", "2000", "50", "20000", "500", "36000", "900"}},
+        Entry{"OneRowLeavesTheOthersAtZero",
+              {{"Text25", "20000"}},
+              {"0", "0", "0", "0", "0", "0", "20000", "500", "20000", "500"}},
+        Entry{"CorrectedAmountReplacesItsRow",
+              {{"Text29", "100"}, {"Text21", "200"}, {"Text29", "40"}},
+              {"40", "1", "200", "5", "0", "0", "0", "0", "240", "6"}},
+        Entry{"NegativeCurrentAccountsLowerBothTotals",
+              {{"Text29", "10000"}, {"Text21", "4000"}, {"Text23", "-1000"}, {"Text25", "20000"}},
+              {"10000", "250", "4000", "100", "-1000", "-25", "20000", "500", "33000", "825"}},
+        Entry{"NegativeTotalsGetNoMessage",
+              {{"Text29", "-500"}},
+              {"-500", "-12.5", "0", "0", "0", "0", "0", "0", "-500", "-12.5"}},
+        Entry{"CancellingAmountsLeaveZeroTotals",
+              {{"Text21", "100"}, {"Text23", "-100"}},
+              {"0", "0", "100", "2.5", "-100", "-2.5", "0", "0", "0", "0"}},
+        Entry{"GroupSeparatorReadAlikeInRowAndTotal",
+              {{"Text21", "1,000"}, {"Text23", "1"}},
+              {"0", "0", "1,000", "25", "1", "0.025", "0", "0", "1001", "25.025"}},
+        Entry{"FifteenDigitsHideTheRepresentationError",
+              {{"Text29", "333"}},
+              {"333", "8.325", "0", "0", "0", "0", "0", "0", "333", "8.325"}},
+        Entry{"BlanksAndExponentForms",
+              {{"Text29", " 7 "}, {"Text21", "1e3"}, {"Text23", ".5"}},
+              {" 7 ", "0.175", "1e3", "25", ".5", "0.0125", "0", "0", "1007.5", "25.1875"}},
+        Entry{
+            "RunningSumBeyondRangeDropsTheTotalThoughTheRowsCancel",
+            {{"Text23", "-1e308"}, {"Text25", "-1e308"}, {"Text29", "1e308"}, {"Text21", "1e308"}},
+            {"1e308", "2.5E+306", "1e308", "2.5E+306", "-1e308", "-2.5E+306", "-1e308", "-2.5E+306",
+             "-1E+308", "0"}},
+        Entry{"TotalBeyondRangeKeepsItsText",
+              {{"Text29", "1e308"}, {"Text21", "1e308"}},
+              {"1e308", "2.5E+306", "1e308", "2.5E+306", "0", "0", "0", "0", "1E+308", "5E+306"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CashPanelTest, EmptiedAmountShowsTheMessageAndDropsItsRowFromTheTotals) {
+  enterWorkedExample();
+  form.edit("Text21", "");
+  ASSERT_EQ(sink.messages().size(), 1u);
+  EXPECT_EQ(sink.messages()[0],
+            (Message{"القيمة المدخلة ليست عددية!", MessageKind::Information, "Mirvalen"}));
+  EXPECT_EQ(fields(),
+            (Fields{"10000", "250", "0", "0", "2000", "50", "20000", "500", "32000", "800"}));
+  EXPECT_EQ(form.focusRequests(), std::vector<std::string>{"Text21"});
+}
+
+TEST_F(CashPanelTest, AmountBeyondTheDoubleRangeIsNotANumber) {
+  form.edit("Text25", "20000");
+  form.edit("Text25", "1e309");
+  EXPECT_EQ(sink.messages().size(), 1u);
+  EXPECT_EQ(fields(), Fields(10, "0"));
+}
+
+TEST_F(CashPanelTest, RowZakatAndTotalZakatAreWrittenBeforeTheTotalAmount) {
+  TextTrace trace;
+  form.setObserver(&trace);
+  form.edit("Text29", "10000");
+  form.setObserver(nullptr);
+  EXPECT_EQ(trace.changes,
+            (std::vector<std::string>{"Text29:10000", "Text28:250", "Text20:250", "Text19:10000"}));
+}
+
+TEST_F(CashPanelTest, NewCalculationClearsInOrderWhileTheTotalsFollowTheRowsLeft) {
+  enterWorkedExample();
+  TextTrace trace;
+  form.setObserver(&trace);
+  form.click("Command3");
+  form.setObserver(nullptr);
+  EXPECT_EQ(trace.changes,
+            (std::vector<std::string>{
+                "Text19:0", "Text20:0", "Text21:0", "Text22:0", "Text20:800", "Text19:32000",
+                "Text23:0", "Text24:0", "Text20:750", "Text19:30000", "Text25:0", "Text26:0",
+                "Text20:250", "Text19:10000", "Text28:0", "Text20:0", "Text29:0", "Text19:0"}));
+  EXPECT_EQ(fields(), Fields(10, "0"));
+  EXPECT_TRUE(sink.messages().empty());
+}
+
+TEST_F(CashPanelTest, NewCalculationRightAfterStartOnlyTurnsTheTotalsToZero) {
+  EXPECT_EQ(form.text("Text19"), "0.0");
+  EXPECT_EQ(form.text("Text20"), "0.0");
+  form.click("Command3");
+  EXPECT_EQ(fields(), Fields(10, "0"));
+  EXPECT_TRUE(sink.messages().empty());
+}
+
+TEST_F(CashPanelTest, SwitchingToAnotherKindAndBackKeepsEveryEntry) {
+  enterWorkedExample();
+  const Fields before = fields();
+  form.click("Option1");
+  EXPECT_FALSE(form.isVisible("Frame3"));
+  form.click("Option3");
+  EXPECT_TRUE(form.isVisible("Frame3"));
+  EXPECT_EQ(fields(), before);
+}
+
+}  // namespace
+}  // namespace mirvalen
