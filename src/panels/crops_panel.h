@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "fields/control.h"
 #include "fields/form.h"
@@ -13,7 +14,18 @@ class CropsPanel {
   static std::span<const ControlSpec> controls();
   explicit CropsPanel(Form& form);
 
+  void Text27_Change();
+  void Text34_Change();
+  void Text32_Change();
+  void Text30_Change();
+  void Text31_Change();
+  void Text33_Change();
+  void Command4_Click();
+
  private:
+  void changeValue(std::string_view value, std::string_view zakat, double rate);
+  void writeTotalZakat();
+
   Form& form_;
 };
 
