@@ -13,6 +13,9 @@ class RikazPanel {
   static std::span<const ControlSpec> controls();
   explicit RikazPanel(Form& form);
 
+  void Text38_Change();
+  void Command6_Click();
+
  private:
   Form& form_;
 };

@@ -1,0 +1,93 @@
+#include "panels/rikaz_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/form1.h"
+#include "fields/recording_platform.h"
+
+namespace mirvalen {
+namespace {
+
+using Fields = std::vector<std::string>;
+
+class RikazPanelTest : public ::testing::Test {
+ protected:
+  RikazPanelTest() { form.click("Option6"); }
+
+  // The current value and its zakat.
+  Fields fields() const { return {form.text("Text38"), form.text("Text42")}; }
+
+  RecordingSink sink;
+  RecordingPlatform platform;
+  Form1 form{sink, platform};
+};
+
+struct Entry {
+  const char* name;
+  std::vector<const char*> values;  // typed into the current value, in order
+  const char* zakat;
+};
+
+class RikazPanelEntries : public RikazPanelTest, public ::testing::WithParamInterface<Entry> {};
+
+TEST_P(RikazPanelEntries, ShowOneFifthOfTheCurrentValueAsTheUserTypes) {
+  for (const char* value : GetParam().values) form.edit("Text38", value);
+  EXPECT_EQ(fields(), (Fields{GetParam().values.back(), GetParam().zakat}));
+  EXPECT_TRUE(sink.messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RikazPanelEntries,
+    ::testing::Values(Entry{"WholeValue", {"5000"}, "1000"}, Entry{"Fraction", {"0.5"}, "0.1"},
+                      Entry{"NegativeValue", {"-100"}, "-20"},
+                      Entry{"CorrectedValue", {"5000", "50"}, "10"},
+                      Entry{"BackToZero", {"5000", "0"}, "0"},
+                      Entry{"GroupSeparator", {"1,000"}, "200"},
+                      Entry{"FifteenDigitsHideTheRepresentationError", {"0.3"}, "0.06"},
+                      Entry{"LargestValues", {"1e308"}, "2E+307"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RikazPanelTest, EmptiedValueShowsTheMessageResetsAndTakesTheFocus) {
+  form.edit("Text38", "5000");
+  form.edit("Text38", "");
+  ASSERT_EQ(sink.messages().size(), 1u);
+  EXPECT_EQ(sink.messages()[0],
+            (Message{"القيمة المدخلة ليست عددية!", MessageKind::Information, "Mirvalen"}));
+  EXPECT_EQ(fields(), (Fields{"0", "0"}));
+  EXPECT_EQ(form.focusRequests(), std::vector<std::string>{"Text38"});
+}
+
+TEST_F(RikazPanelTest, ValueBeyondTheDoubleRangeIsNotANumber) {
+  form.edit("Text38", "5000");
+  form.edit("Text38", "1e309");
+  EXPECT_EQ(sink.messages().size(), 1u);
+  EXPECT_EQ(fields(), (Fields{"0", "0"}));
+}
+
+TEST_F(RikazPanelTest, NewCalculationAfterAnEntryClearsBothFields) {
+  form.edit("Text38", "5000");
+  form.click("Command6");
+  EXPECT_EQ(fields(), (Fields{"0", "0"}));
+  EXPECT_TRUE(sink.messages().empty());
+}
+
+TEST_F(RikazPanelTest, NewCalculationRightAfterStartTurnsTheZakatToZero) {
+  EXPECT_EQ(fields(), (Fields{"0", "0.0"}));
+  form.click("Command6");
+  EXPECT_EQ(fields(), (Fields{"0", "0"}));
+}
+
+TEST_F(RikazPanelTest, SwitchingToAnotherKindAndBackKeepsTheValueAndZakat) {
+  form.edit("Text38", "5000");
+  form.click("Option3");
+  EXPECT_FALSE(form.isVisible("Frame6"));
+  form.click("Option6");
+  EXPECT_TRUE(form.isVisible("Frame6"));
+  EXPECT_EQ(fields(), (Fields{"5000", "1000"}));
+}
+
+}  // namespace
+}  // namespace mirvalen
