@@ -1,0 +1,130 @@
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+#include "app/form1.h"
+#include "app/session.h"
+#include "ui/desktop.h"
+#include "ui/look.h"
+
+namespace mirvalen {
+
+// The main window on real widgets: what the user types reaches the panel, and what the panel
+// writes comes back onto the widgets.
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  template <class Widget>
+  Widget* find(const char* name) {
+    auto* widget = window()->findChild<Widget*>(name);
+    if (!widget) qFatal("no widget %s", name);
+    return widget;
+  }
+  QWidget* window() { return desktop->windowOf(*session->main())->widget(); }
+
+  void type(const char* field, const QString& text) {
+    auto* box = find<QLineEdit>(field);
+    box->setFocus();
+    box->selectAll();
+    // QTest types Latin-1 only; Arabic-Indic digits go in as key events carrying their text.
+    for (const QChar ch : text) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+      QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(box, &press);
+      QApplication::sendEvent(box, &release);
+    }
+  }
+
+  std::unique_ptr<RecordingSink> sink;
+  std::unique_ptr<Desktop> desktop;
+  std::unique_ptr<Session> session;
+
+ private slots:
+  void initTestCase() { SetUpApplication(*qobject_cast<QApplication*>(qApp)); }
+
+  void init() {
+    sink = std::make_unique<RecordingSink>();
+    desktop = std::make_unique<Desktop>();
+    session = std::make_unique<Session>(*sink, false, desktop.get());
+    desktop->attach(*session);
+    session->start();
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+  }
+
+  void cleanup() {
+    session.reset();
+    desktop.reset();
+  }
+
+  void typingWeightAndPriceShowsValueAndZakat_data() {
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("zakat");
+    QTest::addColumn<int>("messages");
+    // clang-format off
+    QTest::newRow("whole") << "100" << "2" << "200" << "5" << 0;
+    QTest::newRow("fractions") << "595" << "1.5" << "892.5" << "22.3125" << 0;
+    QTest::newRow("arabic-indic digits") << "١٠٠" << "٢" << "200" << "5" << 0;
+    // A lone "-" is no number: the field resets to "0" and the digits that follow go after it.
+    QTest::newRow("minus typed first") << "-5" << "2" << "10" << "0.25" << 1;
+    // clang-format on
+  }
+
+  void typingWeightAndPriceShowsValueAndZakat() {
+    QFETCH(QString, weight);
+    QFETCH(QString, price);
+    QFETCH(QString, value);
+    QFETCH(QString, zakat);
+    QFETCH(int, messages);
+    type("Text15", weight);
+    type("Text16", price);
+    QCOMPARE(find<QLineEdit>("Text17")->text(), value);
+    QCOMPARE(find<QLineEdit>("Text18")->text(), zakat);
+    QCOMPARE(int(sink->messages().size()), messages);
+  }
+
+  void backspaceToEmptyResetsTheFieldAndKeepsTheFocusThere() {
+    type("Text15", "100");
+    type("Text16", "2");
+    auto* price = find<QLineEdit>("Text16");
+    QTest::keyClick(price, Qt::Key_End);
+    QTest::keyClick(price, Qt::Key_Backspace);
+    QCOMPARE(sink->messages().size(), size_t{1});
+    QCOMPARE(price->text(), QString("0"));
+    QCOMPARE(find<QLineEdit>("Text17")->text(), QString("0"));
+    QCOMPARE(QApplication::focusWidget(), price);
+  }
+
+  void optionsSwitchPanelsAndKeepEntries() {
+    type("Text15", "100");
+    QTest::mouseClick(find<QRadioButton>("Option1"), Qt::LeftButton);
+    QVERIFY(find<QGroupBox>("Frame1")->isVisible());
+    QVERIFY(!find<QGroupBox>("Frame2")->isVisible());
+    QTest::mouseClick(find<QRadioButton>("Option2"), Qt::LeftButton);
+    QVERIFY(find<QGroupBox>("Frame2")->isVisible());
+    QCOMPARE(find<QLineEdit>("Text15")->text(), QString("100"));
+  }
+
+  void lockedResultFieldsRefuseTyping() {
+    auto* total = find<QLineEdit>("Text14");
+    QVERIFY(total->isReadOnly());
+  }
+
+  void layoutIsTheTwipGeometryUnmirrored() {
+    QCOMPARE(window()->size(), QSize(506, 361));
+    QCOMPARE(find<QGroupBox>("Frame2")->geometry(), QRect(8, 72, 377, 217));
+    QCOMPARE(find<QGroupBox>("selc")->geometry(), QRect(392, 72, 105, 217));
+    QCOMPARE(find<QLineEdit>("Text15")->geometry(), QRect(256, 100, 65, 19));
+  }
+};
+
+}  // namespace mirvalen
+
+QTEST_MAIN(mirvalen::MainWindowTest)
+#include "main_window_test.moc"
