@@ -1,0 +1,277 @@
+#include "panels/gold_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/form1.h"
+#include "fields/recording_platform.h"
+#include "panels/panel_style.h"
+
+namespace mirvalen {
+namespace {
+
+using Fields = std::vector<std::string>;  // Text1 to Text14
+using Texts = std::vector<std::string>;
+
+const std::string kNotNumeric(kNotNumericMessage);
+const std::string kNoMoney(kNoMoneyMessage);
+const Fields kCleared(14, "0");
+
+// One user action: typing a whole text into a field, or a click when there is no text.
+struct Step {
+  const char* control;
+  const char* text = nullptr;
+};
+
+Fields PanelFields(const Form& form) {
+  Fields fields;
+  for (int field = 1; field <= 14; ++field)
+    fields.push_back(form.text("Text" + std::to_string(field)));
+  return fields;
+}
+
+class GoldPanelTest : public ::testing::Test {
+ protected:
+  void SetUp() override { form.click("Option1"); }
+
+  void perform(const std::vector<Step>& steps) {
+    for (const Step& step : steps) {
+      if (step.text) {
+        form.edit(step.control, step.text);
+      } else {
+        form.click(step.control);
+      }
+    }
+  }
+
+  Fields fields() const { return PanelFields(form); }
+
+  RecordingSink sink;
+  RecordingPlatform platform;
+  Form1 form{sink, platform};
+};
+
+const std::vector<Step> kWorkedExample = {{"Text1", "10"}, {"Text2", "50"}, {"Text5", "20"},
+                                          {"Text6", "40"}, {"Text9", "30"}, {"Text10", "30"}};
+const Fields kWorkedExampleFields = {"10", "50", "500", "12.5", "20",   "40", "800",
+                                     "20", "30", "30",  "900",  "22.5", "55", "2200"};
+
+struct Entry {
+  const char* name;
+  std::vector<Step> steps;
+  Fields expected;
+};
+
+class GoldPanelEntries : public GoldPanelTest, public ::testing::WithParamInterface<Entry> {};
+
+TEST_P(GoldPanelEntries, ShowValuesZakatAndTotalsAsTheUserTypes) {
+  perform(GetParam().steps);
+  EXPECT_EQ(fields(), GetParam().expected);
+  EXPECT_TRUE(sink.messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GoldPanelEntries,
+    ::testing::Values(
+        Entry{"WorkedExampleWeightsBeforePrices", kWorkedExample, kWorkedExampleFields},
+        Entry{"WorkedExamplePricesBeforeWeights",
+              {{"Text2", "50"},
+               {"Text1", "10"},
+               {"Text6", "40"},
+               {"Text5", "20"},
+               {"Text10", "30"},
+               {"Text9", "30"}},
+              kWorkedExampleFields},
+        Entry{"PriceWithZeroWeightLeavesTheTotalsAtTheirLayout",
+              {{"Text2", "50"}},
+              {"0", "50", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0.0", "0.0"}},
+        Entry{"CorrectedWeightRecomputesValueZakatAndTotals",
+              {{"Text1", "10"}, {"Text2", "50"}, {"Text1", "20"}},
+              {"20", "50", "1000", "25", "0", "0", "0", "0", "0", "0", "0", "0", "25", "1000"}},
+        Entry{"ZeroWeightDropsItsRowFromTheTotals",
+              {{"Text1", "10"}, {"Text2", "50"}, {"Text5", "20"}, {"Text6", "40"}, {"Text1", "0"}},
+              {"0", "50", "0", "0", "20", "40", "800", "20", "0", "0", "0", "0", "20", "800"}},
+        Entry{"ValueTypedByHandIsUsedAsTyped",
+              {{"Text7", "1000"}},
+              {"0", "0", "0", "0", "0", "0", "1000", "25", "0", "0", "0", "0", "25", "1000"}},
+        Entry{"ValueTypedByHandOverridesWeightTimesPrice",
+              {{"Text1", "10"}, {"Text2", "50"}, {"Text3", "1000"}},
+              {"10", "50", "1000", "25", "0", "0", "0", "0", "0", "0", "0", "0", "25", "1000"}},
+        Entry{"WeightTypedAfterAHandValueRecomputesTheRow",
+              {{"Text1", "10"}, {"Text2", "50"}, {"Text3", "1000"}, {"Text1", "30"}},
+              {"30", "50", "1500", "37.5", "0", "0", "0", "0", "0", "0", "0", "0", "37.5", "1500"}},
+        Entry{"ZakatTypedByHandRewritesOnlyTheTotalZakat",
+              {{"Text1", "10"}, {"Text2", "50"}, {"Text4", "20"}},
+              {"10", "50", "500", "20", "0", "0", "0", "0", "0", "0", "0", "0", "20", "500"}},
+        Entry{"GroupSeparatorInAValueCountsAsTheSameNumberEverywhere",
+              {{"Text3", "1,000"}},
+              {"0", "0", "1,000", "25", "0", "0", "0", "0", "0", "0", "0", "0", "25", "1000"}},
+        Entry{"RowBelowZeroUnderAPositiveTotalIsKept",
+              {{"Text1", "10"}, {"Text2", "50"}, {"Text5", "-1"}, {"Text6", "40"}},
+              {"10", "50", "500", "12.5", "-1", "40", "-40", "-1", "0", "0", "0", "0", "11.5",
+               "460"}},
+        Entry{"ProductBeyondTheDoubleRangeKeepsTheValue",
+              {{"Text9", "2"}, {"Text10", "3"}, {"Text10", "1e308"}},
+              {"0", "0", "0", "0", "0", "0", "0", "0", "2", "1e308", "6", "0.15", "0.15", "6"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Clearing {
+  const char* name;
+  std::vector<Step> steps;
+  Texts messages;  // in the order shown
+  Texts focus;
+};
+
+class GoldPanelClearings : public GoldPanelTest, public ::testing::WithParamInterface<Clearing> {};
+
+TEST_P(GoldPanelClearings, EmptyTotalClearsThePanelAndSaysSo) {
+  perform(GetParam().steps);
+  EXPECT_EQ(sink.texts(), GetParam().messages);
+  for (const Message& message : sink.messages()) {
+    EXPECT_EQ(message.kind, MessageKind::Information);
+    EXPECT_EQ(message.title, "Mirvalen");
+  }
+  EXPECT_EQ(fields(), kCleared);
+  EXPECT_EQ(form.focusRequests(), GetParam().focus);
+  EXPECT_LT(form.deepestNesting(), 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GoldPanelClearings,
+    ::testing::Values(
+        Clearing{"NewCalculationAfterACalculation",
+                 {{"Text1", "10"},
+                  {"Text2", "50"},
+                  {"Text5", "20"},
+                  {"Text6", "40"},
+                  {"Text9", "30"},
+                  {"Text10", "30"},
+                  {"Command1"}},
+                 {kNoMoney},
+                 {}},
+        Clearing{"NewCalculationAfterARowBelowZero",
+                 {{"Text1", "10"}, {"Text2", "50"}, {"Text5", "-1"}, {"Text6", "40"}, {"Command1"}},
+                 {kNoMoney, kNoMoney},
+                 {}},
+        Clearing{"NewCalculationAfterAValueTypedByHand",
+                 {{"Text5", "10"}, {"Text6", "50"}, {"Text7", "1000"}, {"Command1"}},
+                 {kNoMoney},
+                 {}},
+        Clearing{"EmptiedPriceOfTheOnlyRow",
+                 {{"Text1", "10"}, {"Text2", "50"}, {"Text2", ""}},
+                 {kNotNumeric, kNoMoney},
+                 {"Text2"}},
+        Clearing{"EmptiedWeightOfTheOnlyRow",
+                 {{"Text1", "10"}, {"Text2", "50"}, {"Text1", ""}},
+                 {kNotNumeric, kNoMoney},
+                 {"Text1"}},
+        Clearing{"LetterInTheValueOfTheOnlyRow",
+                 {{"Text11", "12"}, {"Text11", "12a"}},
+                 {kNotNumeric, kNoMoney},
+                 {"Text11"}},
+        Clearing{"ZeroWeightOfTheOnlyRow",
+                 {{"Text1", "10"}, {"Text2", "50"}, {"Text1", "0"}},
+                 {kNoMoney},
+                 {}},
+        Clearing{"NegativeWeightBeforeThePrice",
+                 {{"Text1", "-10"}, {"Text2", "5"}},
+                 {kNoMoney, kNoMoney},
+                 {}},
+        Clearing{"NegativeWeightAfterThePrice",
+                 {{"Text2", "5"}, {"Text1", "-10"}},
+                 {kNoMoney, kNoMoney},
+                 {}},
+        Clearing{"NegativeValueTypedByHand", {{"Text7", "-50"}}, {kNoMoney, kNoMoney}, {}},
+        Clearing{"RowValuesOfOppositeSignAddingToZero",
+                 {{"Text1", "10"}, {"Text2", "50"}, {"Text5", "-10"}, {"Text6", "50"}},
+                 {kNoMoney, kNoMoney, kNoMoney},
+                 {}},
+        Clearing{"HandValuesOfOppositeSignAddingToZero",
+                 {{"Text3", "500"}, {"Text11", "-500"}},
+                 {kNoMoney, kNoMoney, kNoMoney},
+                 {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GoldPanelTest, EmptiedWeightOfOneRowOfTwoDropsThatRowWithoutClearing) {
+  perform({{"Text1", "10"}, {"Text2", "50"}, {"Text5", "20"}, {"Text6", "40"}, {"Text1", ""}});
+  EXPECT_EQ(sink.texts(), Texts{kNotNumeric});
+  EXPECT_EQ(fields(), (Fields{"0", "50", "0", "0", "20", "40", "800", "20", "0", "0", "0", "0",
+                              "20", "800"}));
+  EXPECT_EQ(form.focusRequests(), Texts{"Text1"});
+}
+
+TEST_F(GoldPanelTest, NewCalculationRightAfterStartShowsNoMessage) {
+  form.click("Command1");
+  EXPECT_TRUE(sink.messages().empty());
+  EXPECT_EQ(form.text("Text13"), "0");
+  EXPECT_EQ(form.text("Text14"), "0.0");
+  for (int field = 1; field <= 12; ++field)
+    EXPECT_EQ(form.text("Text" + std::to_string(field)), "0");
+}
+
+TEST_F(GoldPanelTest, TotalsRefuseTheUsersEdits) {
+  form.edit("Text13", "5");
+  form.edit("Text14", "-5");
+  EXPECT_EQ(form.text("Text13"), "0.0");
+  EXPECT_EQ(form.text("Text14"), "0.0");
+  EXPECT_TRUE(sink.messages().empty());
+}
+
+TEST_F(GoldPanelTest, SwitchingToAnotherKindAndBackKeepsEveryEntry) {
+  perform(kWorkedExample);
+  form.click("Option3");
+  EXPECT_FALSE(form.isVisible("Frame1"));
+  form.click("Option1");
+  EXPECT_TRUE(form.isVisible("Frame1"));
+  EXPECT_EQ(fields(), kWorkedExampleFields);
+  EXPECT_TRUE(sink.messages().empty());
+}
+
+// Sees the panel as the user does behind each message box.
+class PanelBehindMessages : public MessageSink {
+ public:
+  Answer show(const Message& message) override {
+    seen.push_back({message.text, PanelFields(*form)});
+    return Answer::None;
+  }
+
+  const Form* form = nullptr;
+  std::vector<std::pair<std::string, Fields>> seen;
+};
+
+TEST(GoldPanelMessages, EveryNoMoneyMessageComesAfterThePanelIsCleared) {
+  PanelBehindMessages sink;
+  RecordingPlatform platform;
+  Form1 form{sink, platform};
+  sink.form = &form;
+  form.click("Option1");
+  form.edit("Text1", "-10");
+  form.edit("Text2", "5");
+  ASSERT_EQ(sink.seen.size(), 2u);
+  for (const auto& [text, fields] : sink.seen) {
+    EXPECT_EQ(text, kNoMoney);
+    EXPECT_EQ(fields, kCleared);
+  }
+}
+
+TEST(GoldPanelMessages, RejectedTextStaysOnShowUntilItsMessageIsClosed) {
+  PanelBehindMessages sink;
+  RecordingPlatform platform;
+  Form1 form{sink, platform};
+  sink.form = &form;
+  form.click("Option1");
+  form.edit("Text1", "10");
+  form.edit("Text2", "50");
+  form.edit("Text2", "");
+  ASSERT_EQ(sink.seen.size(), 2u);
+  EXPECT_EQ(sink.seen[0].first, kNotNumeric);
+  EXPECT_EQ(sink.seen[0].second[1], "");
+  EXPECT_EQ(sink.seen[0].second[2], "500");
+  EXPECT_EQ(sink.seen[1].first, kNoMoney);
+  EXPECT_EQ(sink.seen[1].second, kCleared);
+}
+
+}  // namespace
+}  // namespace mirvalen
