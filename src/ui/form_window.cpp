@@ -84,15 +84,26 @@ void Paint(QWidget* widget, const ControlSpec& spec, QPalette::ColorRole back,
   widget->setPalette(palette);
 }
 
-// A caption that does not fit its label at the program font is drawn a little smaller, down to
-// a floor that stays legible, rather than losing its last words.
+int LinesNeeded(const QLabel* label) {
+  return qMax(1, label->heightForWidth(label->width()) / label->fontMetrics().lineSpacing());
+}
+
+int LinesRoom(const QLabel* label) {
+  return qMax(1, label->height() / label->fontMetrics().lineSpacing());
+}
+
+// A caption that needs more lines than its label holds is drawn a little smaller, down to a
+// floor that stays legible, rather than losing its last words. A one-line label centres its
+// line, so that Arabic letters that reach below the line are not cut off.
 void FitCaption(QLabel* label) {
   constexpr int kSmallestPixels = 9;
   QFont font = label->font();
-  while (font.pixelSize() > kSmallestPixels &&
-         label->heightForWidth(label->width()) > label->height()) {
+  while (font.pixelSize() > kSmallestPixels && LinesNeeded(label) > LinesRoom(label)) {
     font.setPixelSize(font.pixelSize() - 1);
     label->setFont(font);
+  }
+  if (LinesRoom(label) == 1) {
+    label->setAlignment((label->alignment() & ~Qt::AlignTop) | Qt::AlignVCenter);
   }
 }
 
