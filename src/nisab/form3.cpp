@@ -1,8 +1,27 @@
 #include "nisab/form3.h"
 
+#include <array>
+
 namespace mirvalen {
 
 namespace {
+
+constexpr double kGoldGrams = 85;
+constexpr double kSilverGrams = 595;
+constexpr std::string_view kNoNisabText = "0.0";
+constexpr std::string_view kGoldPriceCaption = "سعر غرام الذهب =";
+constexpr std::string_view kSilverPriceCaption = "سعر غرام الفضة =";
+constexpr std::string_view kNisabCaption = "النصاب هو :";
+constexpr std::string_view kComputeCaption = "احسب الآن";
+
+// The method frames in the order in which every method switch shows or hides them.
+constexpr std::array<std::string_view, 3> kMethodFrames = {"silver", "gold", "Frame4"};
+
+// Only what can take the focus, in the order the Tab key visits it.
+constexpr std::string_view kTabOrder[] = {
+    "Option1", "Option2",  "Option3",  "Text7",    "Text8", "Text2", "Text1",
+    "Text4",   "Command1", "Command4", "Command2", "Text3", "Text5", "Command3",
+};
 
 constexpr WindowSpec kWindow = {
     .name = "Form3",
@@ -11,20 +30,199 @@ constexpr WindowSpec kWindow = {
     .clientHeight = 3360,
     .style = WindowStyle::ToolDialog,
     .hasIcon = false,
+    .tabOrder = kTabOrder,
 };
 
+constexpr Twips kMethodFrameGeometry = {120, 120, 2895, 2655};
+// A price label's text on the frame's own background, drawn in the tooltip text colour.
+constexpr Colour kPriceLabelText = Role(ColourRole::TooltipText);
+constexpr Colour kPriceLabelBackground = Role(ColourRole::Transparent);
+
+constexpr ControlSpec Frame(std::string_view name, std::string_view caption, Twips geometry) {
+  return {.name = name, .kind = ControlKind::Frame, .text = caption, .geometry = geometry};
+}
+
+constexpr ControlSpec Option(std::string_view name, std::string_view caption, Twips geometry) {
+  return {.name = name,
+          .kind = ControlKind::Option,
+          .parent = "Frame2",
+          .text = caption,
+          .geometry = geometry};
+}
+
+constexpr ControlSpec Label(std::string_view name, std::string_view frame, std::string_view caption,
+                            Twips geometry) {
+  return {.name = name,
+          .kind = ControlKind::Label,
+          .parent = frame,
+          .text = caption,
+          .geometry = geometry,
+          .align = Align::Right};
+}
+
+constexpr ControlSpec PriceLabel(std::string_view name, std::string_view frame,
+                                 std::string_view caption, Twips geometry) {
+  ControlSpec label = Label(name, frame, caption, geometry);
+  label.background = kPriceLabelBackground;
+  label.foreground = kPriceLabelText;
+  return label;
+}
+
+constexpr ControlSpec TextBox(std::string_view name, std::string_view frame, std::string_view text,
+                              Twips geometry) {
+  return {.name = name,
+          .kind = ControlKind::TextBox,
+          .parent = frame,
+          .text = text,
+          .geometry = geometry};
+}
+
+constexpr ControlSpec Button(std::string_view name, std::string_view frame,
+                             std::string_view caption, Twips geometry) {
+  return {.name = name,
+          .kind = ControlKind::Button,
+          .parent = frame,
+          .text = caption,
+          .geometry = geometry};
+}
+
 constexpr ControlSpec kControls[] = {
-    {.name = "Command3",
-     .kind = ControlKind::Button,
-     .text = "إغلاق",
-     .geometry = {2160, 2880, 1095, 375}},
+    Frame("Frame2", "خيارات الحساب :", {3120, 120, 2175, 2655}),
+    Option("Option1", "حساب بالذهب فقط", {240, 840, 1815, 375}),
+    Option("Option2", "حساب بالفضة فقط", {360, 1200, 1695, 375}),
+    Option("Option3", "حساب عالي الدقة", {120, 480, 1935, 375}),
+
+    Frame("gold", "حساب النصاب بمعلومية سعر الذهب :", kMethodFrameGeometry),
+    PriceLabel("Label4", "gold", kGoldPriceCaption, {1440, 600, 1215, 255}),
+    TextBox("Text4", "gold", kZeroText, {240, 600, 1095, 285}),
+    Button("Command1", "gold", kComputeCaption, {840, 1320, 975, 375}),
+    Label("Label1", "gold", kNisabCaption, {1680, 2040, 855, 255}),
+    TextBox("Text1", "gold", kNoNisabText, {240, 2040, 1335, 285}),
+
+    Frame("silver", "حساب النصاب بمعلومية سعر الفضة :", kMethodFrameGeometry),
+    PriceLabel("Label3", "silver", kSilverPriceCaption, {1440, 600, 1215, 255}),
+    TextBox("Text3", "silver", kZeroText, {240, 600, 1095, 285}),
+    Button("Command2", "silver", kComputeCaption, {840, 1320, 975, 375}),
+    Label("Label5", "silver", kNisabCaption, {1680, 2040, 855, 255}),
+    TextBox("Text5", "silver", kNoNisabText, {240, 2040, 1335, 285}),
+
+    Frame("Frame4", "حساب النصاب بشكل دقيق :", kMethodFrameGeometry),
+    PriceLabel("Label2", "Frame4", kGoldPriceCaption, {1440, 480, 1215, 255}),
+    TextBox("Text7", "Frame4", kZeroText, {240, 480, 1095, 285}),
+    Label("Label7", "Frame4", kSilverPriceCaption, {1440, 840, 1215, 255}),
+    TextBox("Text8", "Frame4", kZeroText, {240, 840, 1095, 285}),
+    Button("Command4", "Frame4", kComputeCaption, {840, 1320, 975, 375}),
+    Label("Label8", "Frame4", kNisabCaption, {1920, 2040, 855, 255}),
+    TextBox("Text2", "Frame4", kNoNisabText, {480, 2040, 1335, 285}),
+
+    Button("Command3", {}, "إغلاق", {2160, 2880, 1095, 375}),
 };
 
 }  // namespace
 
 Form3::Form3(MessageSink& sink, Platform& platform)
     : Form(kWindow, {kControls}, sink), platform_(platform) {
-  onClick("Command3", [this] { platform_.unload(*this); });
+  onClick("Option1", [this] { Option1_Click(); });
+  onClick("Option2", [this] { Option2_Click(); });
+  onClick("Option3", [this] { Option3_Click(); });
+  onClick("Command1", [this] { Command1_Click(); });
+  onClick("Command2", [this] { Command2_Click(); });
+  onClick("Command3", [this] { Command3_Click(); });
+  onClick("Command4", [this] { Command4_Click(); });
+  onChange("Text1", [this] { Text1_Change(); });
+  onChange("Text5", [this] { Text5_Change(); });
+  onChange("Text2", [this] { Text2_Change(); });
+  Form_Load();
+  // The window opens with the precise method chosen; its handler repeats what Form_Load showed.
+  click("Option3");
+}
+
+void Form3::Form_Load() {
+  showMethod("Frame4");
+}
+
+void Form3::Option1_Click() {
+  showMethod("gold");
+}
+
+void Form3::Option2_Click() {
+  showMethod("silver");
+}
+
+void Form3::Option3_Click() {
+  showMethod("Frame4");
+}
+
+void Form3::showMethod(std::string_view frame) {
+  for (std::string_view method : kMethodFrames) {
+    if (method == frame) {
+      show(method);
+    } else {
+      hide(method);
+    }
+  }
+}
+
+void Form3::Command1_Click() {
+  computeSinglePrice("Text4", "Text1", kGoldGrams);
+}
+
+void Form3::Command2_Click() {
+  computeSinglePrice("Text3", "Text5", kSilverGrams);
+}
+
+// A nisab beyond the double range fails like an unreadable price, so both end in the message.
+void Form3::computeSinglePrice(std::string_view price, std::string_view nisab, double grams) {
+  writeNumber(nisab, strict(price) * grams);
+  if ((strict(price) * grams).isAbove(0)) return;
+  rejectImplausibleInput(nisab, {price});
+}
+
+void Form3::Command3_Click() {
+  platform_.unload(*this);
+}
+
+void Form3::Command4_Click() {
+  const Reading nisab = preciseNisab();
+  if (!nisab.ok()) {
+    rejectImplausibleInput("Text2", {"Text7", "Text8"});
+    return;
+  }
+  writeNumber("Text2", nisab);
+}
+
+// Fails when neither price is positive, and when a price, a nisab or their average lies
+// beyond the double range: no field may show a number that does not follow from the prices.
+Reading Form3::preciseNisab() const {
+  const Reading gold = leading("Text7");
+  const Reading silver = leading("Text8");
+  const Reading goldNisab = gold * kGoldGrams;
+  const Reading silverNisab = silver * kSilverGrams;
+  const Reading average = (goldNisab + silverNisab) / 2;
+  if (!average.ok()) return {};
+  if (gold.isAbove(0) && silver.isAbove(0)) return average;
+  if (gold.isAbove(0)) return goldNisab;
+  if (silver.isAbove(0)) return silverNisab;
+  return {};
+}
+
+void Form3::rejectImplausibleInput(std::string_view nisab,
+                                   std::initializer_list<std::string_view> prices) {
+  ShowMessage(kImplausibleInputMessage, MessageKind::Error, kProgramTitle);
+  write(nisab, kNoNisabText);
+  for (std::string_view price : prices) write(price, kZeroText);
+}
+
+void Form3::Text1_Change() {
+  rejectInvalidEntry("Text1");
+}
+
+void Form3::Text5_Change() {
+  rejectInvalidEntry("Text5");
+}
+
+void Form3::Text2_Change() {
+  rejectInvalidEntry("Text2");
 }
 
 }  // namespace mirvalen

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <initializer_list>
+#include <string_view>
+
 #include "fields/form.h"
 #include "fields/platform.h"
+#include "fields/reading.h"
 
 namespace mirvalen {
+
+inline constexpr std::string_view kImplausibleInputMessage =
+    "عفواً .. يجب أن تكون أكثر جدية وتدخل قيماً معقولة!";
 
 // The nisab window: turns the day's gold and silver prices into the nisab.
 class Form3 : public Form {
@@ -11,7 +18,25 @@ class Form3 : public Form {
   // Loads the window: layout texts, no handler runs, then Form_Load.
   Form3(MessageSink& sink, Platform& platform);
 
+  void Form_Load();
+  void Option1_Click();
+  void Option2_Click();
+  void Option3_Click();
+  void Command1_Click();
+  void Command2_Click();
+  void Command3_Click();
+  void Command4_Click();
+  void Text1_Change();
+  void Text5_Change();
+  void Text2_Change();
+
  private:
+  void showMethod(std::string_view frame);
+  void computeSinglePrice(std::string_view price, std::string_view nisab, double grams);
+  Reading preciseNisab() const;
+  void rejectImplausibleInput(std::string_view nisab,
+                              std::initializer_list<std::string_view> prices);
+
   Platform& platform_;
 };
 
