@@ -186,9 +186,12 @@ QWidget* FormWindow::build(const ControlSpec& spec, QWidget* parent) {
     case ControlKind::Button:
       widget = new QPushButton(text, parent);
       break;
-    case ControlKind::Option:
-      widget = new QRadioButton(text, parent);
+    case ControlKind::Option: {
+      auto* option = new QRadioButton(text, parent);
+      option->setChecked(form_.isSelected(spec.name));
+      widget = option;
       break;
+    }
     case ControlKind::Picture: {
       auto* picture = new QLabel(parent);
       picture->setPixmap(Picture(spec.picture, parent->devicePixelRatioF()));
@@ -224,7 +227,7 @@ void FormWindow::setTabOrder() {
   QWidget* previous = nullptr;
   for (std::string_view name : form_.window().tabOrder) {
     QWidget* next = control(name);
-    if (!next) continue;
+    if (!next || !(next->focusPolicy() & Qt::TabFocus)) continue;
     if (previous) QWidget::setTabOrder(previous, next);
     previous = next;
   }
@@ -233,7 +236,8 @@ void FormWindow::setTabOrder() {
 void FormWindow::focusFirst() {
   for (std::string_view name : form_.window().tabOrder) {
     QWidget* widget = control(name);
-    if (widget && widget->isVisibleTo(root_) && widget->isEnabled()) {
+    if (widget && (widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(root_) &&
+        widget->isEnabled()) {
       widget->setFocus(Qt::TabFocusReason);
       return;
     }

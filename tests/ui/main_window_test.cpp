@@ -2,12 +2,15 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "app/form1.h"
 #include "app/session.h"
+#include "nisab/form3.h"
 #include "ui/desktop.h"
 #include "ui/look.h"
 
@@ -114,6 +117,32 @@ class MainWindowTest : public QObject {
   void lockedResultFieldsRefuseTyping() {
     auto* total = find<QLineEdit>("Text14");
     QVERIFY(total->isReadOnly());
+  }
+
+  void nisabWindowOpensAboveTheMainWindowAndLeavesItsEntries() {
+    type("Text15", "100");
+    QString nisab;
+    bool modal = false;
+    bool checked = false;
+    // The dialog runs its own event loop; act on it once it is up.
+    QTimer::singleShot(0, this, [&] {
+      QWidget* dialog = desktop->windowOf(*session->nisab())->widget();
+      modal = dialog->isVisible() && QApplication::activeModalWidget() == dialog;
+      checked = dialog->findChild<QRadioButton*>("Option3")->isChecked();
+      QTest::mouseClick(dialog->findChild<QRadioButton*>("Option1"), Qt::LeftButton);
+      auto* price = dialog->findChild<QLineEdit*>("Text4");
+      price->selectAll();
+      QTest::keyClicks(price, "50");
+      QTest::mouseClick(dialog->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+      nisab = dialog->findChild<QLineEdit*>("Text1")->text();
+      QTest::mouseClick(dialog->findChild<QPushButton*>("Command3"), Qt::LeftButton);
+    });
+    QTest::mouseClick(find<QPushButton>("Command8"), Qt::LeftButton);
+    QVERIFY(modal);
+    QVERIFY(checked);
+    QCOMPARE(nisab, QString("4250"));
+    QVERIFY(session->nisab() == nullptr);
+    QCOMPARE(find<QLineEdit>("Text15")->text(), QString("100"));
   }
 
   void layoutIsTheTwipGeometryUnmirrored() {
