@@ -1,8 +1,23 @@
 #include "concepts/form2.h"
 
+#include <string>
+
+#include "concepts/topic_texts.h"
+
 namespace mirvalen {
 
 namespace {
+
+constexpr std::string_view kFrame = "Frame1";
+constexpr std::string_view kTextLabel = "Label1";
+constexpr std::string_view kSourceLabel = "Label2";
+constexpr int kSourceTopic = 19;
+
+constexpr std::string_view kTabOrder[] = {
+    "Command1",  "Command2",  "Command3",  "Command4",  "Command5",  "Command6",  "Command7",
+    "Command8",  "Command9",  "Command10", "Command11", "Command12", "Command13", "Command14",
+    "Command15", "Command16", "Command17", "Command18", "Command19", "Command20",
+};
 
 constexpr WindowSpec kWindow = {
     .name = "Form2",
@@ -11,23 +26,89 @@ constexpr WindowSpec kWindow = {
     .clientHeight = 6570,
     .style = WindowStyle::Sizable,
     .hasIcon = true,
+    .tabOrder = kTabOrder,
 };
 
+constexpr ControlSpec Button(std::string_view name, std::string_view caption, int left, int top) {
+  return {.name = name,
+          .kind = ControlKind::Button,
+          .text = caption,
+          .geometry = {left, top, 1215, 975}};
+}
+
+// Both labels start empty and see-through, so the one not yet given a text shows nothing.
 constexpr ControlSpec kControls[] = {
-    {.name = "Command20",
-     .kind = ControlKind::Button,
-     .text = "عودة للبرنامج",
-     .geometry = {1440, 5520, 1215, 975}},
+    {.name = kFrame, .kind = ControlKind::Frame, .geometry = {1440, 1080, 5175, 4335}},
+    {.name = kTextLabel,
+     .kind = ControlKind::Label,
+     .parent = kFrame,
+     .geometry = {50, 120, 5055, 4215},
+     .background = Role(ColourRole::Transparent),
+     .align = Align::Right},
+    {.name = kSourceLabel,
+     .kind = ControlKind::Label,
+     .parent = kFrame,
+     .geometry = {480, 1560, 4215, 1215},
+     .background = Role(ColourRole::Transparent),
+     .foreground = Rgb(0x008000),
+     .align = Align::Right},
+    Button("Command1", "تعريف الزكاة", 6720, 120),
+    Button("Command2", "أهمية الزكاة", 5400, 120),
+    Button("Command3", "حكمة الزكاة", 4080, 120),
+    Button("Command4", "نصاب الزكاة", 2760, 120),
+    Button("Command5", "الذهب والفضة", 1440, 120),
+    Button("Command6", "حلي الذهب والفضة", 120, 120),
+    Button("Command7", "مقتنيات الذهب والفضة", 6720, 1200),
+    Button("Command8", "العملات الورقية", 120, 1200),
+    Button("Command9", "زكاة العقارات", 6720, 2280),
+    Button("Command10", "عروض التجارة", 120, 2280),
+    Button("Command11", "الثروة الصناعية ", 6720, 3360),
+    Button("Command12", "زكاة الديون ", 120, 3360),
+    Button("Command13", "حساب الزكاة", 6720, 4440),
+    Button("Command14", "أركان الزكاة", 120, 4440),
+    Button("Command15", "الزروع والثمار", 6720, 5520),
+    Button("Command16", "الركاز والمعدن", 120, 5520),
+    Button("Command17", "مصارف الزكاة", 5400, 5520),
+    Button("Command18", "استفسارات هامة حول الزكاة", 4080, 5520),
+    Button("Command19", "مصدر هذه الأحكام", 2760, 5520),
+    Button("Command20", "عودة للبرنامج", 1440, 5520),
 };
+
+std::string CommandName(int number) {
+  return "Command" + std::to_string(number);
+}
 
 }  // namespace
 
 Form2::Form2(MessageSink& sink, Platform& platform)
     : Form(kWindow, {kControls}, sink), platform_(platform) {
-  onClick("Command20", [this] {
-    platform_.unload(*this);
-    platform_.showModal(WindowId::Main);
-  });
+  for (int topic = 1; topic < kSourceTopic; ++topic) {
+    onClick(CommandName(topic), [this, topic] { Topic_Click(topic); });
+  }
+  onClick("Command19", [this] { Command19_Click(); });
+  onClick("Command20", [this] { Command20_Click(); });
+  Form_Load();
+}
+
+void Form2::Form_Load() {
+  setCaption(kTextLabel, JoinedTopicText(1));
+}
+
+void Form2::Topic_Click(int topic) {
+  hide(kSourceLabel);
+  show(kTextLabel);
+  setCaption(kTextLabel, JoinedTopicText(topic));
+}
+
+void Form2::Command19_Click() {
+  show(kSourceLabel);
+  hide(kTextLabel);
+  setCaption(kSourceLabel, JoinedTopicText(kSourceTopic));
+}
+
+void Form2::Command20_Click() {
+  platform_.unload(*this);
+  platform_.showModal(WindowId::Main);
 }
 
 }  // namespace mirvalen

@@ -11,6 +11,11 @@ class Form2 : public Form {
   // Loads the window: layout texts, no handler runs, then Form_Load.
   Form2(MessageSink& sink, Platform& platform);
 
+  void Form_Load();
+  void Topic_Click(int topic);  // Command1_Click to Command18_Click
+  void Command19_Click();
+  void Command20_Click();
+
  private:
   Platform& platform_;
 };
