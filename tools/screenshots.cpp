@@ -10,7 +10,11 @@
 
 #include "app/form1.h"
 #include "app/session.h"
+#include "concepts/form2.h"
+#include "fields/recording_platform.h"
+#include "nisab/form3.h"
 #include "ui/desktop.h"
+#include "ui/form_window.h"
 #include "ui/look.h"
 #include "ui/message_box.h"
 
@@ -49,6 +53,21 @@ int main(int argc, char* argv[]) {
     main.click("Option" + std::to_string(kind));
     ok = Save(window, folder, QString("panel-%1").arg(panels[kind - 1])) && ok;
   }
+
+  // The other two windows, each driven alone.
+  mirvalen::RecordingPlatform platform;
+  mirvalen::Form3 nisab(sink, platform);
+  mirvalen::FormWindow nisabWindow(nisab, nullptr, [] {});
+  nisabWindow.widget()->show();
+  ok = Save(nisabWindow.widget(), folder, "nisab-window") && ok;
+  mirvalen::Form2 concepts(sink, platform);
+  mirvalen::FormWindow conceptsWindow(concepts, nullptr, [] {});
+  conceptsWindow.widget()->show();
+  ok = Save(conceptsWindow.widget(), folder, "concepts-window") && ok;
+  concepts.click("Command15");
+  ok = Save(conceptsWindow.widget(), folder, "concepts-longest-topic") && ok;
+  concepts.click("Command19");
+  ok = Save(conceptsWindow.widget(), folder, "concepts-source") && ok;
 
   const mirvalen::Message boxes[] = {
       {std::string(mirvalen::kNotNumericMessage), mirvalen::MessageKind::Information, "Mirvalen"},

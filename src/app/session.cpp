@@ -9,7 +9,12 @@ namespace mirvalen {
 Session::Session(MessageSink& sink, bool anotherCopyRunning, WindowHost* host)
     : sink_(sink), anotherCopyRunning_(anotherCopyRunning), host_(host) {}
 
-Session::~Session() = default;
+// The toolkit lets go of the windows while their forms still exist.
+Session::~Session() {
+  if (!host_) return;
+  if (nisab_) host_->unloaded(*nisab_);
+  if (top_) host_->unloaded(*top_);
+}
 
 Form1* Session::main() const {
   return dynamic_cast<Form1*>(top_.get());

@@ -107,6 +107,24 @@ void FitCaption(QLabel* label) {
   }
 }
 
+// Buttons do not wrap their captions; a caption wider than its button is broken at blanks
+// into lines that fit, when the button is tall enough to hold them.
+QString Wrapped(const QString& caption, const QFontMetrics& metrics, const QRect& box) {
+  constexpr int kPadding = 8;
+  const int width = box.width() - kPadding;
+  if (metrics.horizontalAdvance(caption) <= width) return caption;
+  QStringList lines;
+  for (const QString& word : caption.split(' ', Qt::SkipEmptyParts)) {
+    if (!lines.isEmpty() && metrics.horizontalAdvance(lines.back() + ' ' + word) <= width) {
+      lines.back() += ' ' + word;
+    } else {
+      lines.append(word);
+    }
+  }
+  if (lines.size() * metrics.lineSpacing() > box.height()) return caption;
+  return lines.join('\n');
+}
+
 QPixmap Picture(std::string_view name, qreal scale) {
   const QString base = ":/" + Q(name);
   QPixmap pixmap(scale > 1 ? base + "@2x.png" : base + ".png");
@@ -184,7 +202,8 @@ QWidget* FormWindow::build(const ControlSpec& spec, QWidget* parent) {
       break;
     }
     case ControlKind::Button:
-      widget = new QPushButton(text, parent);
+      widget =
+          new QPushButton(Wrapped(text, parent->fontMetrics(), PixelRect(spec.geometry)), parent);
       break;
     case ControlKind::Option: {
       auto* option = new QRadioButton(text, parent);
@@ -286,6 +305,8 @@ void FormWindow::textChanged(std::string_view name, const std::string& text) {
     box->setText(value);
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
     label->setText(value);
+    label->setFont(root_->font());
+    FitCaption(label);
   } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
     frame->setTitle(value);
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
