@@ -42,14 +42,15 @@ inline constexpr ControlSpec Arrow(std::string_view name, std::string_view frame
 
 // The label at the right of a row, light text on dark teal.
 inline constexpr ControlSpec RowLabel(std::string_view name, std::string_view frame,
-                                      std::string_view caption, Twips geometry) {
+                                      std::string_view caption, Twips geometry,
+                                      Colour text = kRowLabelText) {
   return {.name = name,
           .kind = ControlKind::Label,
           .parent = frame,
           .text = caption,
           .geometry = geometry,
           .background = kRowLabelBackground,
-          .foreground = kRowLabelText,
+          .foreground = text,
           .align = Align::Right};
 }
 
