@@ -2,6 +2,7 @@
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
+PREFIX ?= /usr/local
 
 .PHONY: all deps build run test screenshots format clean
 
@@ -22,6 +23,15 @@ test: build
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/src/mirvalen-screenshots docs/screenshots
+
+.PHONY: install package
+# Installs into PREFIX; DESTDIR, when given, stages the install under another root.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, written into the build folder.
+package: build
+	cmake --build $(BUILD) --target package
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

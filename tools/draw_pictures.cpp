@@ -1,5 +1,6 @@
-// Draws the program's pictures (window icon, banner, arrow) at 1x and 2x into a folder.
-// Usage: QT_QPA_PLATFORM=offscreen draw_pictures <output folder>
+// Draws the program's pictures (window icon, banner, arrow) at 1x and 2x into a folder, and,
+// given a second folder, the desktop icon at the other sizes of the icon theme.
+// Usage: QT_QPA_PLATFORM=offscreen draw_pictures <output folder> [<icon theme folder>]
 
 #include <QByteArray>
 #include <QColor>
@@ -286,6 +287,18 @@ bool writePicture(const QDir& folder, const QString& name, QSize size, const Dra
   return plain && doubled;
 }
 
+// The icon theme's sizes besides 32 and 64, which are the window icon's own 1x and 2x pictures.
+constexpr int kThemeIconSizes[] = {16, 24, 48, 128, 256};
+
+bool writeThemeIcons(const QDir& folder, const Drawing& icon) {
+  for (const int size : kThemeIconSizes) {
+    const qreal scale = qreal(size) / kIconSize;
+    const QString name = QString("mirvalen-%1.png").arg(size);
+    if (!render({kIconSize, kIconSize}, scale, icon).save(folder.filePath(name))) return false;
+  }
+  return true;
+}
+
 bool writeIconSvg(const QDir& folder) {
   QFile file(folder.filePath("icon.svg"));
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
@@ -297,8 +310,8 @@ bool writeIconSvg(const QDir& folder) {
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: draw_pictures <output folder>\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: draw_pictures <output folder> [<icon theme folder>]\n");
     return 2;
   }
   const QDir folder(QString::fromLocal8Bit(argv[1]));
@@ -313,6 +326,10 @@ int main(int argc, char** argv) {
                        writeIconSvg(folder);
   if (!written) {
     std::fprintf(stderr, "draw_pictures: could not write the pictures into %s\n", argv[1]);
+    return 1;
+  }
+  if (argc == 3 && !writeThemeIcons(QDir(QString::fromLocal8Bit(argv[2])), icon)) {
+    std::fprintf(stderr, "draw_pictures: could not write the theme icons into %s\n", argv[2]);
     return 1;
   }
   return 0;
