@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "concepts/topic_texts.h"
+#include "fields/recording_observer.h"
 #include "fields/recording_platform.h"
 
 namespace mirvalen {
@@ -75,21 +76,6 @@ TEST_F(Form2Test, SourceThenGoldAndSilverThenSourceAgainSwapsTheLabelsKeepingThe
   EXPECT_EQ(form.caption("Label1"), JoinedTopicText(5));
 }
 
-// Stands in for the window layer: what it is told, in order.
-class StepRecorder : public FormObserver {
- public:
-  void textChanged(std::string_view control, const std::string&) override {
-    steps.push_back("text " + std::string(control));
-  }
-  void visibilityChanged(std::string_view control, bool visible) override {
-    steps.push_back((visible ? "show " : "hide ") + std::string(control));
-  }
-  void selectionChanged(std::string_view, bool) override {}
-  bool focusRequested(std::string_view) override { return true; }
-
-  std::vector<std::string> steps;
-};
-
 struct StepCase {
   const char* name;
   std::vector<const char*> before;
@@ -103,25 +89,28 @@ class Form2StepOrderTest : public Form2Test, public ::testing::WithParamInterfac
 
 TEST_P(Form2StepOrderTest, ButtonSetsTheLabelsVisibleBeforeItSetsTheText) {
   for (const char* button : GetParam().before) form.click(button);
-  StepRecorder recorder;
+  RecordingObserver recorder;
   form.setObserver(&recorder);
   form.click(GetParam().button);
   form.setObserver(nullptr);
-  EXPECT_EQ(recorder.steps, GetParam().steps);
+  EXPECT_EQ(recorder.events(), GetParam().steps);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Form2StepOrderTest,
-    ::testing::Values(StepCase{"TopicAtOpening", {}, "Command5", {"hide Label2", "text Label1"}},
-                      StepCase{"TopicAfterSource",
-                               {"Command19"},
-                               "Command5",
-                               {"hide Label2", "show Label1", "text Label1"}},
-                      StepCase{"SourceAtOpening", {}, "Command19", {"hide Label1", "text Label2"}},
-                      StepCase{"SourceAfterTopic",
-                               {"Command19", "Command5"},
-                               "Command19",
-                               {"show Label2", "hide Label1"}}),
+    ::testing::Values(
+        StepCase{
+            "TopicAtOpening", {}, "Command5", {"hide Label2", "Label1 = " + JoinedTopicText(5)}},
+        StepCase{"TopicAfterSource",
+                 {"Command19"},
+                 "Command5",
+                 {"hide Label2", "show Label1", "Label1 = " + JoinedTopicText(5)}},
+        StepCase{
+            "SourceAtOpening", {}, "Command19", {"hide Label1", "Label2 = " + JoinedTopicText(19)}},
+        StepCase{"SourceAfterTopic",
+                 {"Command19", "Command5"},
+                 "Command19",
+                 {"show Label2", "hide Label1"}}),
     [](const ::testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
 
 // The label counts characters, so a length is the number of UTF-8 lead bytes.

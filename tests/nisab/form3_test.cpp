@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "fields/recording_observer.h"
 #include "fields/recording_platform.h"
 
 namespace mirvalen {
@@ -328,29 +329,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, Form3Methods,
                                            Method{"Precise", "Option3", "Frame4"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Records the frames shown and hidden, in order.
-class VisibilityRecorder : public FormObserver {
- public:
-  void textChanged(std::string_view, const std::string&) override {}
-  void visibilityChanged(std::string_view control, bool visible) override {
-    changes.push_back((visible ? "show " : "hide ") + std::string(control));
-  }
-  void selectionChanged(std::string_view, bool) override {}
-  bool focusRequested(std::string_view) override { return true; }
-
-  std::vector<std::string> changes;
-};
-
 TEST_F(Form3Test, MethodSwitchTouchesSilverThenGoldThenPrecise) {
-  VisibilityRecorder recorder;
+  RecordingObserver recorder;
   form.setObserver(&recorder);
   form.click("Option1");
   form.click("Option2");
   form.click("Option3");
   form.click("Option1");
   form.setObserver(nullptr);
-  EXPECT_EQ(recorder.changes, (Fields{"show gold", "hide Frame4", "show silver", "hide gold",
-                                      "hide silver", "show Frame4", "show gold", "hide Frame4"}));
+  EXPECT_EQ(recorder.eventsStartingWith({"show ", "hide "}),
+            (Fields{"show gold", "hide Frame4", "show silver", "hide gold", "hide silver",
+                    "show Frame4", "show gold", "hide Frame4"}));
 }
 
 TEST_F(Form3Test, SwitchingMethodsKeepsEachFramesTexts) {

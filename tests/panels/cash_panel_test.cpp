@@ -7,25 +7,13 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "fields/recording_observer.h"
 #include "fields/recording_platform.h"
 
 namespace mirvalen {
 namespace {
 
 using Fields = std::vector<std::string>;
-
-// Every text the window would be told to show, in order.
-class TextTrace : public FormObserver {
- public:
-  void textChanged(std::string_view control, const std::string& text) override {
-    changes.push_back(std::string(control) + ":" + text);
-  }
-  void visibilityChanged(std::string_view, bool) override {}
-  void selectionChanged(std::string_view, bool) override {}
-  bool focusRequested(std::string_view) override { return true; }
-
-  std::vector<std::string> changes;
-};
 
 class CashPanelTest : public ::testing::Test {
  protected:
@@ -126,25 +114,26 @@ TEST_F(CashPanelTest, AmountBeyondTheDoubleRangeIsNotANumber) {
 }
 
 TEST_F(CashPanelTest, RowZakatAndTotalZakatAreWrittenBeforeTheTotalAmount) {
-  TextTrace trace;
+  RecordingObserver trace;
   form.setObserver(&trace);
   form.edit("Text29", "10000");
   form.setObserver(nullptr);
-  EXPECT_EQ(trace.changes,
-            (std::vector<std::string>{"Text29:10000", "Text28:250", "Text20:250", "Text19:10000"}));
+  EXPECT_EQ(trace.events(), (std::vector<std::string>{"Text29 = 10000", "Text28 = 250",
+                                                      "Text20 = 250", "Text19 = 10000"}));
 }
 
 TEST_F(CashPanelTest, NewCalculationClearsInOrderWhileTheTotalsFollowTheRowsLeft) {
   enterWorkedExample();
-  TextTrace trace;
+  RecordingObserver trace;
   form.setObserver(&trace);
   form.click("Command3");
   form.setObserver(nullptr);
-  EXPECT_EQ(trace.changes,
-            (std::vector<std::string>{
-                "Text19:0", "Text20:0", "Text21:0", "Text22:0", "Text20:800", "Text19:32000",
-                "Text23:0", "Text24:0", "Text20:750", "Text19:30000", "Text25:0", "Text26:0",
-                "Text20:250", "Text19:10000", "Text28:0", "Text20:0", "Text29:0", "Text19:0"}));
+  EXPECT_EQ(trace.events(),
+            (std::vector<std::string>{"Text19 = 0", "Text20 = 0", "Text21 = 0", "Text22 = 0",
+                                      "Text20 = 800", "Text19 = 32000", "Text23 = 0", "Text24 = 0",
+                                      "Text20 = 750", "Text19 = 30000", "Text25 = 0", "Text26 = 0",
+                                      "Text20 = 250", "Text19 = 10000", "Text28 = 0", "Text20 = 0",
+                                      "Text29 = 0", "Text19 = 0"}));
   EXPECT_EQ(fields(), Fields(10, "0"));
   EXPECT_TRUE(sink.messages().empty());
 }

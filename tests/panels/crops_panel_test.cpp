@@ -7,25 +7,13 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "fields/recording_observer.h"
 #include "fields/recording_platform.h"
 
 namespace mirvalen {
 namespace {
 
 using Fields = std::vector<std::string>;
-
-// Every text the window would be told to show, in order.
-class TextTrace : public FormObserver {
- public:
-  void textChanged(std::string_view control, const std::string& text) override {
-    changes.push_back(std::string(control) + ":" + text);
-  }
-  void visibilityChanged(std::string_view, bool) override {}
-  void selectionChanged(std::string_view, bool) override {}
-  bool focusRequested(std::string_view) override { return true; }
-
-  std::vector<std::string> changes;
-};
 
 class CropsPanelTest : public ::testing::Test {
  protected:
@@ -113,24 +101,24 @@ TEST_F(CropsPanelTest, ValueBeyondTheDoubleRangeIsNotANumber) {
 }
 
 TEST_F(CropsPanelTest, RowZakatAndTotalZakatAreWrittenBeforeTheTotalValue) {
-  TextTrace trace;
+  RecordingObserver trace;
   form.setObserver(&trace);
   form.edit("Text34", "1000");
   form.setObserver(nullptr);
-  EXPECT_EQ(trace.changes,
-            (std::vector<std::string>{"Text34:1000", "Text33:50", "Text35:50", "Text36:1000"}));
+  EXPECT_EQ(trace.events(), (std::vector<std::string>{"Text34 = 1000", "Text33 = 50", "Text35 = 50",
+                                                      "Text36 = 1000"}));
 }
 
 TEST_F(CropsPanelTest, NewCalculationClearsInOrderWhileTheTotalsFollowTheRowsLeft) {
   enterThousandInEachRow();
-  TextTrace trace;
+  RecordingObserver trace;
   form.setObserver(&trace);
   form.click("Command4");
   form.setObserver(nullptr);
-  EXPECT_EQ(trace.changes,
-            (std::vector<std::string>{"Text27:0", "Text30:0", "Text35:125", "Text36:2000",
-                                      "Text31:0", "Text35:50", "Text32:0", "Text36:1000",
-                                      "Text33:0", "Text35:0", "Text34:0", "Text36:0"}));
+  EXPECT_EQ(trace.events(),
+            (std::vector<std::string>{"Text27 = 0", "Text30 = 0", "Text35 = 125", "Text36 = 2000",
+                                      "Text31 = 0", "Text35 = 50", "Text32 = 0", "Text36 = 1000",
+                                      "Text33 = 0", "Text35 = 0", "Text34 = 0", "Text36 = 0"}));
   EXPECT_EQ(fields(), Fields(8, "0"));
   EXPECT_TRUE(sink.messages().empty());
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "fields/recording_observer.h"
 #include "fields/recording_platform.h"
 
 namespace mirvalen {
@@ -21,26 +22,6 @@ const Fields kCleared{"0", "0", "0", "0", "0", "0"};
 // Handler runs nested at most this deep: an amount's rejection, the doubtful debts' nested run,
 // an amount reset by the clearing and the zakat behind it.
 constexpr int kDeepestChain = 4;
-
-// Everything the user sees happen, in order: texts changing, boxes and focus moves.
-class Screen : public MessageSink, public FormObserver {
- public:
-  Answer show(const Message& message) override {
-    events.push_back("box " + message.text);
-    return Answer::None;
-  }
-  void textChanged(std::string_view control, const std::string& text) override {
-    events.push_back(std::string(control) + " = " + text);
-  }
-  void visibilityChanged(std::string_view, bool) override {}
-  void selectionChanged(std::string_view, bool) override {}
-  bool focusRequested(std::string_view control) override {
-    events.push_back("focus " + std::string(control));
-    return true;
-  }
-
-  std::vector<std::string> events;
-};
 
 class InvestmentPanelTest : public ::testing::Test {
  protected:
@@ -179,21 +160,17 @@ class InvestmentPanelOnScreen : public ::testing::Test {
 
   void type(const Edits& edits) {
     for (const auto& [field, text] : edits) form.edit(field, text);
-    screen.events.clear();
+    screen.clear();
   }
   std::vector<std::string> boxesAndFocus() const {
-    std::vector<std::string> seen;
-    for (const std::string& event : screen.events) {
-      if (event.starts_with("box ") || event.starts_with("focus ")) seen.push_back(event);
-    }
-    return seen;
+    return screen.eventsStartingWith({"box ", "focus "});
   }
   Fields fields() const {
     return {form.text("Text37"), form.text("Text41"), form.text("Text43"),
             form.text("Text44"), form.text("Text39"), form.text("Text40")};
   }
 
-  Screen screen;
+  RecordingScreen screen;
   RecordingPlatform platform;
   Form1 form{screen, platform};
 };
@@ -257,39 +234,39 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(InvestmentPanelOnScreen, ClearingResetsTheAmountsInOrderThenWarnsFromBothRuns) {
   type({{"Text37", "100"}});
   form.edit("Text44", "200");
-  EXPECT_EQ(screen.events, (std::vector<std::string>{
-                               "Text44 = 200",
-                               "Text39 = -100",
-                               "Text40 = -2.5",
-                               "Text37 = 0",  // the stock's own handler rewrites the net
-                               "Text39 = -200",
-                               "Text40 = -5",
-                               "Text44 = 0",  // the nested run finds a net of 0 and warns
-                               "Text39 = 0",
-                               "Text40 = 0",
-                               kNoMoneyBox,
-                               kNoMoneyBox,
-                           }));
+  EXPECT_EQ(screen.events(), (std::vector<std::string>{
+                                 "Text44 = 200",
+                                 "Text39 = -100",
+                                 "Text40 = -2.5",
+                                 "Text37 = 0",  // the stock's own handler rewrites the net
+                                 "Text39 = -200",
+                                 "Text40 = -5",
+                                 "Text44 = 0",  // the nested run finds a net of 0 and warns
+                                 "Text39 = 0",
+                                 "Text40 = 0",
+                                 kNoMoneyBox,
+                                 kNoMoneyBox,
+                             }));
 }
 
 TEST_F(InvestmentPanelOnScreen, NewCalculationResetsTheAmountsInOrder) {
   type({{"Text37", "100"}, {"Text41", "50"}, {"Text43", "10"}, {"Text44", "20"}});
   form.click("Command5");
-  EXPECT_EQ(screen.events, (std::vector<std::string>{
-                               "Text37 = 0",
-                               "Text39 = 20",
-                               "Text40 = 0.5",
-                               "Text41 = 0",
-                               "Text39 = -30",
-                               "Text40 = -0.75",
-                               "Text43 = 0",
-                               "Text39 = -20",
-                               "Text40 = -0.5",
-                               "Text44 = 0",
-                               "Text39 = 0",
-                               "Text40 = 0",
-                               kNoMoneyBox,
-                           }));
+  EXPECT_EQ(screen.events(), (std::vector<std::string>{
+                                 "Text37 = 0",
+                                 "Text39 = 20",
+                                 "Text40 = 0.5",
+                                 "Text41 = 0",
+                                 "Text39 = -30",
+                                 "Text40 = -0.75",
+                                 "Text43 = 0",
+                                 "Text39 = -20",
+                                 "Text40 = -0.5",
+                                 "Text44 = 0",
+                                 "Text39 = 0",
+                                 "Text40 = 0",
+                                 kNoMoneyBox,
+                             }));
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "fields/form.h"
+#include "fields/message.h"
+
+namespace mirvalen {
+
+// Stands in for the window layer: records what a window is told, one line per event, in order:
+// "Text3 = 500" (a text or caption changed), "show Frame1" / "hide Frame1",
+// "select Option1" / "unselect Option1", "focus Text2" (the focus is always granted).
+class RecordingObserver : public FormObserver {
+ public:
+  void textChanged(std::string_view control, const std::string& text) override {
+    record(std::string(control) + " = " + text);
+  }
+  void visibilityChanged(std::string_view control, bool visible) override {
+    record((visible ? "show " : "hide ") + std::string(control));
+  }
+  void selectionChanged(std::string_view option, bool selected) override {
+    record((selected ? "select " : "unselect ") + std::string(option));
+  }
+  bool focusRequested(std::string_view control) override {
+    record("focus " + std::string(control));
+    return true;
+  }
+
+  const std::vector<std::string>& events() const { return events_; }
+  // Only the events starting with one of the prefixes, e.g. {"show ", "hide "}, in order.
+  std::vector<std::string> eventsStartingWith(
+      std::initializer_list<std::string_view> prefixes) const {
+    std::vector<std::string> kept;
+    for (const std::string& event : events_) {
+      if (StartsWithAny(event, prefixes)) kept.push_back(event);
+    }
+    return kept;
+  }
+  void clear() { events_.clear(); }
+
+ protected:
+  void record(std::string event) { events_.push_back(std::move(event)); }
+
+ private:
+  static bool StartsWithAny(std::string_view event,
+                            std::initializer_list<std::string_view> prefixes) {
+    for (std::string_view prefix : prefixes) {
+      if (event.starts_with(prefix)) return true;
+    }
+    return false;
+  }
+
+  std::vector<std::string> events_;
+};
+
+// A window and its message boxes on one timeline: each box is recorded as "box <text>" among
+// the window's events, and questions get no answer.
+class RecordingScreen : public RecordingObserver, public MessageSink {
+ public:
+  Answer show(const Message& message) override {
+    record("box " + message.text);
+    return Answer::None;
+  }
+};
+
+}  // namespace mirvalen
