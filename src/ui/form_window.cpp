@@ -58,6 +58,13 @@ class Dialog : public Window<QDialog> {
   void reject() override { close(); }
 };
 
+// A frame's caption sits on its top border, at the right where reading starts, so that the
+// controls placed just below the top edge stay clear of the border.
+constexpr const char* kFrameStyle =
+    "QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 7px; }"
+    "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+    " left: 8px; padding: 0 3px; }";
+
 Qt::Alignment AlignmentOf(Align align) {
   switch (align) {
     case Align::Left:
@@ -84,26 +91,30 @@ void Paint(QWidget* widget, const ControlSpec& spec, QPalette::ColorRole back,
   widget->setPalette(palette);
 }
 
-int LinesNeeded(const QLabel* label) {
-  return qMax(1, label->heightForWidth(label->width()) / label->fontMetrics().lineSpacing());
+bool HoldsOneLine(const QLabel* label) {
+  return label->height() < 2 * label->fontMetrics().lineSpacing();
 }
 
-int LinesRoom(const QLabel* label) {
-  return qMax(1, label->height() / label->fontMetrics().lineSpacing());
+bool CaptionFits(const QLabel* label) {
+  constexpr int kSlack = 4;  // the few pixels a line needs beyond its advance
+  if (!label->wordWrap()) {
+    return label->fontMetrics().horizontalAdvance(label->text()) + kSlack <= label->width();
+  }
+  return label->heightForWidth(label->width()) <= label->height();
 }
 
-// A caption that needs more lines than its label holds is drawn a little smaller, down to a
-// floor that stays legible, rather than losing its last words. A one-line label centres its
-// line, so that Arabic letters that reach below the line are not cut off.
+// A caption that does not fit its label at the program font is drawn a little smaller, down to
+// a floor that stays legible, rather than losing its last words. A label one line high keeps
+// its caption on that line, centred, so that letters reaching below the line are not cut off.
 void FitCaption(QLabel* label) {
   constexpr int kSmallestPixels = 9;
+  const bool oneLine = HoldsOneLine(label);
+  label->setWordWrap(!oneLine);
+  if (oneLine) label->setAlignment((label->alignment() & ~Qt::AlignTop) | Qt::AlignVCenter);
   QFont font = label->font();
-  while (font.pixelSize() > kSmallestPixels && LinesNeeded(label) > LinesRoom(label)) {
+  while (font.pixelSize() > kSmallestPixels && !CaptionFits(label)) {
     font.setPixelSize(font.pixelSize() - 1);
     label->setFont(font);
-  }
-  if (LinesRoom(label) == 1) {
-    label->setAlignment((label->alignment() & ~Qt::AlignTop) | Qt::AlignVCenter);
   }
 }
 
@@ -148,6 +159,7 @@ QWidget* MakeRoot(const WindowSpec& window, QWidget* owner, FormWindow::CloseReq
     if (window.hasIcon) root->setWindowIcon(QIcon(":/icon.png"));
   }
   root->setAttribute(Qt::WA_DeleteOnClose, false);
+  root->setStyleSheet(kFrameStyle);
   root->setWindowTitle(Q(window.caption));
   root->setLayoutDirection(Qt::RightToLeft);
   return root;
