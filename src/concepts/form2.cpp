@@ -38,7 +38,10 @@ constexpr ControlSpec Button(std::string_view name, std::string_view caption, in
 
 // Both labels start empty and see-through, so the one not yet given a text shows nothing.
 constexpr ControlSpec kControls[] = {
-    {.name = kFrame, .kind = ControlKind::Frame, .geometry = {1440, 1080, 5175, 4335}},
+    {.name = kFrame,
+     .kind = ControlKind::Frame,
+     .geometry = {1440, 1080, 5175, 4335},
+     .accessibleName = "نص الموضوع"},
     {.name = kTextLabel,
      .kind = ControlKind::Label,
      .parent = kFrame,

@@ -56,7 +56,15 @@ struct ControlSpec {
   Align align = Align::Default;
   std::string_view tooltip = {};
   std::string_view picture = {};  // resource name of a picture's image
+  // What a screen reader says for the control; empty: its caption, which a field has none of.
+  std::string_view accessibleName = {};
 };
+
+// A row with the name a screen reader says for it.
+inline constexpr ControlSpec Named(ControlSpec spec, std::string_view accessibleName) {
+  spec.accessibleName = accessibleName;
+  return spec;
+}
 
 enum class WindowStyle {
   Sizable,  // minimise button, no maximise button, controls never move

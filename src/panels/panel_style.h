@@ -12,6 +12,8 @@ inline constexpr std::string_view kPriceTooltip =
     "يجب ملاحظة أن الزكاة تحتسب على آخر سعر بالسوق للجرام فيجب عليك الاستفسار عن آخر سعر";
 inline constexpr std::string_view kNoMoneyMessage = "لا يوجد مال يمكن حساب زكاته!";
 inline constexpr std::string_view kArrowPicture = "arrow";
+// What the arrow picture says, for a screen reader.
+inline constexpr std::string_view kArrowName = "الزكاة المستحقة";
 
 // Every panel frame lies at the same place in the main window.
 inline constexpr Twips kPanelGeometry = {120, 1080, 5655, 3255};
@@ -37,7 +39,8 @@ inline constexpr ControlSpec Arrow(std::string_view name, std::string_view frame
           .kind = ControlKind::Picture,
           .parent = frame,
           .geometry = {left, top, kArrowWidth, kArrowHeight},
-          .picture = kArrowPicture};
+          .picture = kArrowPicture,
+          .accessibleName = kArrowName};
 }
 
 // The label at the right of a row, light text on dark teal.

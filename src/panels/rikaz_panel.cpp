@@ -20,8 +20,9 @@ constexpr ControlSpec kControls[] = {
      .foreground = Rgb(0x008080),
      .align = Align::Right},
     RowLabel("Label29", kFrame, "القيمة الحالية", {3960, 1080, 1215, 255}),
-    AmountField("Text38", kFrame, {1920, 1060, 1935, 285}),
-    ZakatDueField("Text42", kFrame, {360, 2490, 1095, 285}),
+    Named(AmountField("Text38", kFrame, {1920, 1060, 1935, 285}), "القيمة الحالية"),
+    Named(ZakatDueField("Text42", kFrame, {360, 2490, 1095, 285}),
+          "الزكاة المستحقة على الركاز والمعدن"),
     Arrow("Image6", kFrame, 1560, 2280),
     NewCalculationButton("Command6", kFrame, {4200, 2490, 1215, 375}),
 };

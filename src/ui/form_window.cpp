@@ -234,6 +234,8 @@ QWidget* FormWindow::build(const ControlSpec& spec, QWidget* parent) {
   widget->setObjectName(Q(spec.name));
   widget->setGeometry(PixelRect(spec.geometry));
   if (!spec.tooltip.empty()) widget->setToolTip(Q(spec.tooltip));
+  // Without a name of its own, Qt names a button, an option or a frame by its current caption.
+  if (!spec.accessibleName.empty()) widget->setAccessibleName(Q(spec.accessibleName));
   widget->setVisible(form_.isVisible(spec.name));
   if (auto* label = qobject_cast<QLabel*>(widget); label && spec.picture.empty()) {
     FitCaption(label);
