@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,6 +57,25 @@ class Dialog : public Window<QDialog> {
  protected:
   // Escape closes the dialog the way its close box does.
   void reject() override { close(); }
+};
+
+// A push button answers Enter as it answers Space, in a window as in a dialog. None stands by as
+// a dialog's default button, so Enter in a field presses nothing.
+class Button : public QPushButton {
+ public:
+  Button(const QString& text, QWidget* parent) : QPushButton(text, parent) {
+    setAutoDefault(false);
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+      QPushButton::keyPressEvent(event);
+      return;
+    }
+    if (!event->isAutoRepeat()) click();
+  }
 };
 
 // A frame's caption sits on its top border, at the right where reading starts, so that the
@@ -214,8 +234,7 @@ QWidget* FormWindow::build(const ControlSpec& spec, QWidget* parent) {
       break;
     }
     case ControlKind::Button:
-      widget =
-          new QPushButton(Wrapped(text, parent->fontMetrics(), PixelRect(spec.geometry)), parent);
+      widget = new Button(Wrapped(text, parent->fontMetrics(), PixelRect(spec.geometry)), parent);
       break;
     case ControlKind::Option: {
       auto* option = new QRadioButton(text, parent);
@@ -297,7 +316,12 @@ void FormWindow::runModal(QWidget* over) {
   dialog->setWindowModality(Qt::ApplicationModal);
   centre(over);
   focusFirst();
+  // A tool window is shown without being activated; the keyboard must reach it once it is up.
+  QMetaObject::invokeMethod(dialog, &QWidget::activateWindow, Qt::QueuedConnection);
+  const QPointer<QWidget> owner = over;
   dialog->exec();
+  // The keyboard goes back to the window the dialog was opened from.
+  if (owner) owner->activateWindow();
 }
 
 void FormWindow::close() {
