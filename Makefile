@@ -21,8 +21,14 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
 
+# SCALE=2 renders them as a screen of two device pixels to the pixel shows them, into their own
+# folder; such a screen is a large one (3840 x 2160), so that message boxes wrap as they do at 1x.
+SCALE ?= 1
+SCREENSHOTS ?= docs/screenshots$(if $(filter-out 1,$(SCALE)),-$(SCALE)x)
 screenshots: build
-	QT_QPA_PLATFORM=offscreen $(BUILD)/src/mirvalen-screenshots docs/screenshots
+	@printf '{"screens": [{"name": "large", "width": 3840, "height": 2160}]}' >$(BUILD)/large-screen.json
+	QT_QPA_PLATFORM=offscreen$(if $(filter-out 1,$(SCALE)),:configfile=$(abspath $(BUILD))/large-screen.json) \
+		QT_SCALE_FACTOR=$(SCALE) $(BUILD)/src/mirvalen-screenshots $(SCREENSHOTS)
 
 .PHONY: install package
 # Installs into PREFIX; DESTDIR, when given, stages the install under another root.
