@@ -20,6 +20,7 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+	@$(MAKE) --no-print-directory test-sanitizers fuzz
 
 # SCALE=2 renders them as a screen of two device pixels to the pixel shows them, into their own
 # folder; such a screen is a large one (3840 x 2160), so that message boxes wrap as they do at 1x.
@@ -38,6 +39,33 @@ install: build
 # The Debian package, written into the build folder.
 package: build
 	cmake --build $(BUILD) --target package
+
+.PHONY: test-sanitizers fuzz
+ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+CLANGXX ?= $(shell command -v clang++ || command -v clang++-14)
+SANITIZER_ENV = QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
+
+# The whole test suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitizers: deps
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRVALEN_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(ASAN_BUILD)
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure
+
+# The number operations under libFuzzer for FUZZ_SECONDS, from the seed corpus in fuzz/corpus;
+# what it learns stays in the build folder, a failing input is written there too.
+fuzz: deps
+	@if [ -z "$(CLANGXX)" ]; then echo "fuzz: skipped, no clang++ on this machine (scripts/install-deps installs clang-14)"; exit 0; fi; \
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=$(CLANGXX) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DMIRVALEN_FUZZ=ON -DMIRVALEN_TESTS=OFF >/dev/null && \
+	cmake --build $(FUZZ_BUILD) --target number_text_fuzz && \
+	mkdir -p $(FUZZ_BUILD)/corpus && echo "fuzz: number_text_fuzz for $(FUZZ_SECONDS) s" && \
+	if $(FUZZ_BUILD)/fuzz/number_text_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -print_final_stats=1 \
+		-artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus fuzz/corpus >$(FUZZ_BUILD)/fuzz.log 2>&1; \
+	then grep -E '^Done|stat::(new_units|average_exec)' $(FUZZ_BUILD)/fuzz.log; \
+	else tail -n 60 $(FUZZ_BUILD)/fuzz.log; exit 1; fi
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
