@@ -67,6 +67,14 @@ fuzz: deps
 	then grep -E '^Done|stat::(new_units|average_exec)' $(FUZZ_BUILD)/fuzz.log; \
 	else tail -n 60 $(FUZZ_BUILD)/fuzz.log; exit 1; fi
 
+.PHONY: bench
+# Start-up, peak memory, keystroke and core figures of a Release build, beside a bare Qt program.
+bench:
+	@scripts/install-deps bench
+	@cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRVALEN_TESTS=OFF -DMIRVALEN_BENCH=ON >/dev/null
+	@cmake --build build-release --target mirvalen_first_paint bare_window startup_runner keystroke_bench core_bench
+	@bench/run-bench build-release
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 

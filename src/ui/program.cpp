@@ -1,0 +1,74 @@
+#include "ui/program.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/form1.h"
+#include "app/session.h"
+#include "ui/desktop.h"
+#include "ui/look.h"
+#include "ui/message_box.h"
+#include "ui/single_instance.h"
+
+namespace mirvalen {
+
+namespace {
+
+bool Set(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+void SayNoDisplay() {
+  std::fputs("mirvalen: no display to show its windows on (is DISPLAY or WAYLAND_DISPLAY set?)\n",
+             stderr);
+}
+
+// Qt ends a program that cannot reach its display with a fatal message and a crash dump;
+// say it in one line and leave quietly instead.
+void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type == QtFatalMsg) {
+    if (text.contains("platform plugin") || text.contains("display")) {
+      SayNoDisplay();
+    } else {
+      std::fprintf(stderr, "mirvalen: %s\n", text.toLocal8Bit().constData());
+    }
+    std::_Exit(EXIT_FAILURE);
+  }
+  if (type == QtWarningMsg || type == QtCriticalMsg) {
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+  }
+}
+
+QWidget* MainWidget(const Session& session, const Desktop& desktop) {
+  const Form1* main = session.main();
+  const FormWindow* window = main ? desktop.windowOf(*main) : nullptr;
+  return window ? window->widget() : nullptr;
+}
+
+}  // namespace
+
+int RunProgram(int argc, char* argv[], const MainWindowShown& shown) {
+  if (!Set("QT_QPA_PLATFORM") && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
+    SayNoDisplay();
+    return EXIT_FAILURE;
+  }
+  qInstallMessageHandler(OnQtMessage);
+  QApplication app(argc, argv);
+  SetUpApplication(app);
+
+  SingleInstanceLock lock;
+  const bool anotherCopyRunning = !lock.acquire();
+
+  MessageBoxSink sink;
+  Desktop desktop;
+  Session session(sink, anotherCopyRunning, &desktop);
+  desktop.attach(session);
+  session.start();
+  if (session.ended()) return anotherCopyRunning ? EXIT_FAILURE : EXIT_SUCCESS;
+  if (QWidget* main = MainWidget(session, desktop); main && shown) shown(*main);
+  return QApplication::exec();
+}
+
+}  // namespace mirvalen
