@@ -1,0 +1,530 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "app/form1.h"
+#include "concepts/form2.h"
+#include "concepts/topic_texts.h"
+#include "fields/number_text.h"
+#include "fields/recording_platform.h"
+#include "nisab/form3.h"
+#include "panels/panel_style.h"
+
+namespace mirvalen {
+namespace {
+
+// Random user events through the driver interface, checked after every one of them against what
+// must hold whatever the user does: amount fields hold number texts, every message is one of the
+// program's own, and the cascade never runs away.
+
+constexpr std::uint64_t kEventsPerWindow = 100'000;
+constexpr int kNestingBound = 64;
+
+struct Event {
+  enum class Kind { Edit, Click } kind;
+  std::string control;
+  std::string text;              // what an edit leaves in the field
+  Answer answer = Answer::None;  // how a click answers the question box it may show
+};
+
+// Long runs of one character shown as [c x n], so that a long text still reads in a report.
+std::string Shown(std::string_view text) {
+  std::string shown = "\"";
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t run = 1;
+    while (i + run < text.size() && text[i + run] == text[i]) ++run;
+    if (run > 8) {
+      shown += "[" + std::string(1, text[i]) + " x " + std::to_string(run) + "]";
+    } else {
+      shown.append(text.substr(i, run));
+    }
+    i += run;
+  }
+  return shown + "\"";
+}
+
+std::string Shown(const Event& event) {
+  if (event.kind == Event::Kind::Edit) return "edit " + event.control + " " + Shown(event.text);
+  if (event.answer == Answer::None) return "click " + event.control;
+  return "click " + event.control +
+         (event.answer == Answer::Yes ? " answering Yes" : " answering No");
+}
+
+// What a window is for the soak: how to load it, which of its text boxes the program leaves open
+// to any text, which messages it may show, and what else must hold in it.
+struct SoakedWindow {
+  std::string name;
+  std::uint64_t seed;
+  std::function<std::unique_ptr<Form>(MessageSink&, Platform&)> load;
+  std::set<std::string> freeTextFields;
+  std::vector<Message> messages;
+  std::function<std::optional<std::string>(const Form&)> alsoHolds = [](const Form&) {
+    return std::nullopt;
+  };
+};
+
+void PrintTo(const SoakedWindow& window, std::ostream* out) {
+  *out << window.name;
+}
+
+Message NotNumeric() {
+  return {std::string(kNotNumericMessage), MessageKind::Information, std::string(kProgramTitle)};
+}
+
+SoakedWindow MainWindow() {
+  return {.name = "Form1",
+          .seed = 1,
+          .load = [](MessageSink& sink,
+                     Platform& platform) { return std::make_unique<Form1>(sink, platform); },
+          // The silver zakat due is open to the user and has no handler.
+          .freeTextFields = {"Text18"},
+          .messages = {
+              NotNumeric(),
+              {std::string(kNoMoneyMessage), MessageKind::Information, std::string(kProgramTitle)},
+              {Form1::AboutText(), MessageKind::Information, std::string(kAboutTitle)},
+              {std::string(kExitQuestion), MessageKind::Question, " "}}};
+}
+
+SoakedWindow NisabWindow() {
+  return {.name = "Form3",
+          .seed = 3,
+          .load = [](MessageSink& sink,
+                     Platform& platform) { return std::make_unique<Form3>(sink, platform); },
+          // The price fields have no handler; the compute buttons judge them.
+          .freeTextFields = {"Text4", "Text3", "Text7", "Text8"},
+          .messages = {NotNumeric(),
+                       {std::string(kImplausibleInputMessage), MessageKind::Error,
+                        std::string(kProgramTitle)}}};
+}
+
+std::optional<std::string> ShowsATopicText(const Form& form) {
+  for (int topic = 1; topic <= kTopicCount; ++topic) {
+    if (form.caption("Label1") == JoinedTopicText(topic)) return std::nullopt;
+  }
+  return "Label1 shows " + Shown(form.caption("Label1")) + ", which is no topic text";
+}
+
+SoakedWindow ConceptsWindow() {
+  return {.name = "Form2",
+          .seed = 2,
+          .load = [](MessageSink& sink,
+                     Platform& platform) { return std::make_unique<Form2>(sink, platform); },
+          .freeTextFields = {},
+          .messages = {},
+          .alsoHolds = ShowsATopicText};
+}
+
+// Answers each question box as the event that raised it says.
+class AnsweringSink : public RecordingSink {
+ public:
+  Answer show(const Message& message) override {
+    RecordingSink::show(message);
+    if (message.kind != MessageKind::Question) return Answer::None;
+    asked = true;
+    return answer;
+  }
+
+  Answer answer = Answer::Yes;
+  bool asked = false;
+};
+
+// One window, loaded afresh, with the events run on it in order and checked after each.
+class SoakRun {
+ public:
+  explicit SoakRun(const SoakedWindow& window)
+      : window_(window), form_(window.load(sink_, platform_)) {
+    for (const ControlSpec* control : form_->controls()) frames_[control->name] = control->parent;
+  }
+
+  // Whether a user could reach the control: it and every frame around it are visible.
+  bool reachable(std::string_view control) const {
+    for (std::string_view name = control; !name.empty(); name = frames_.at(name)) {
+      if (!form_->isVisible(name)) return false;
+    }
+    return true;
+  }
+
+  Form& form() { return *form_; }
+  const Form& form() const { return *form_; }
+
+  // What the event broke, if anything. An event on a control out of the user's reach is not made,
+  // so that a shortened list of events is still one that a user can make.
+  std::optional<std::string> apply(Event& event) {
+    if (!reachable(event.control)) return std::nullopt;
+    if (event.kind == Event::Kind::Edit) {
+      form_->edit(event.control, event.text);
+      return fault();
+    }
+    sink_.answer = event.answer == Answer::None ? Answer::Yes : event.answer;
+    sink_.asked = false;
+    form_->click(event.control);
+    // Only an answer that was asked for belongs to the event.
+    if (!sink_.asked) event.answer = Answer::None;
+    return fault();
+  }
+
+  // What the window shows now that it never may.
+  std::optional<std::string> fault() {
+    for (const ControlSpec* control : form_->controls()) {
+      if (control->kind != ControlKind::TextBox) continue;
+      const std::string name(control->name);
+      if (window_.freeTextFields.contains(name)) continue;
+      if (!IsNumericText(form_->text(name))) {
+        return name + " holds " + Shown(form_->text(name)) + ", which is not a number text";
+      }
+    }
+    for (const Message& message : sink_.messages()) {
+      if (std::find(window_.messages.begin(), window_.messages.end(), message) ==
+          window_.messages.end()) {
+        return "a message that is not the program's own: " + Shown(message.text) + " titled " +
+               Shown(message.title);
+      }
+    }
+    sink_.clear();
+    if (form_->deepestNesting() >= kNestingBound) {
+      return "handlers nested " + std::to_string(form_->deepestNesting()) + " deep";
+    }
+    return window_.alsoHolds(*form_);
+  }
+
+ private:
+  const SoakedWindow& window_;
+  AnsweringSink sink_;
+  RecordingPlatform platform_;
+  std::unique_ptr<Form> form_;
+  std::unordered_map<std::string_view, std::string_view> frames_;  // of each control
+};
+
+std::optional<std::string> Replay(const SoakedWindow& window, std::vector<Event> events) {
+  SoakRun run(window);
+  for (Event& event : events) {
+    if (auto fault = run.apply(event)) return fault;
+  }
+  return std::nullopt;
+}
+
+// Delta debugging: drops ever smaller chunks of the events while the rest still fails.
+std::vector<Event> Shortened(const SoakedWindow& window, std::vector<Event> events) {
+  int replays = 0;
+  constexpr int kReplayBudget = 20'000;
+  for (std::size_t chunk = events.size() / 2; chunk > 0 && replays < kReplayBudget; chunk /= 2) {
+    for (std::size_t start = 0; start < events.size() && replays < kReplayBudget;) {
+      std::vector<Event> rest(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(start));
+      rest.insert(
+          rest.end(),
+          events.begin() + static_cast<std::ptrdiff_t>(std::min(start + chunk, events.size())),
+          events.end());
+      ++replays;
+      if (!rest.empty() && Replay(window, rest)) {
+        events = std::move(rest);
+      } else {
+        start += chunk;
+      }
+    }
+  }
+  return events;
+}
+
+constexpr std::string_view kKeys[] = {"0", "1", "2", "5", "7", "9", ".", ",", "-", "+", "e", "E",
+                                      " ", "a", "٠", "١", "٥", "٩", "۳", "٫", "٬", "،", "٪", "$"};
+// The zero of each script the program reads digits in; the other digits follow it.
+constexpr std::string_view kZeros[] = {"0", "٠", "۰"};
+constexpr std::string_view kRangeEdges[] = {"1e400",
+                                            "-1e400",
+                                            "1e-400",
+                                            "5e-324",
+                                            "1.7976931348623157e308",
+                                            "-1.7976931348623157e308",
+                                            "1.7976931348623159e308"};
+constexpr std::string_view kOddTexts[] = {
+    "",     " ",     "0",  "0.0", "-0", ".",    "-",   "+",     "1,",  ",5",
+    "1,,0", "1.2.3", "1e", "1e+", "e5", "0x10", "nan", "inf",   "\t7", "7\n",
+    "٥٪",   "1،000", "$5", "(5)", "5-", "1D3",  "7 8", "١٢abc", "\xD9"};
+constexpr std::string_view kJunk[] = {"abc",  "x",    "ذهب", "!", "%", "\xD9",
+                                      "\xA1", "\x7F", "٪",   "،", " "};
+
+// Texts that a user types or pastes: numbers of every form the program reads, in Arabic-Indic and
+// Persian digits too, separators alone and in odd places, signs, junk, nothing, texts far longer
+// than any field and numbers beyond the double range.
+class TextMaker {
+ public:
+  explicit TextMaker(std::mt19937_64& random) : random_(random) {}
+
+  std::string pasted() {
+    switch (pick(10)) {
+      case 0:
+        return special();
+      case 1:
+        return junk();
+      case 2:
+        return pick(20) == 0 ? longText() : junk() + number();
+      case 3:
+        return number() + junk();
+      default:
+        return number();
+    }
+  }
+
+  // A key that a user may type into a number.
+  std::string key() { return std::string(kKeys[pick(std::size(kKeys))]); }
+
+  std::size_t pick(std::size_t count) {
+    return std::uniform_int_distribution<std::size_t>(0, count - 1)(random_);
+  }
+
+ private:
+  std::string digits(std::size_t count) {
+    const std::string_view script = kZeros[pick(8) < 6 ? 0 : 1 + pick(2)];
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+      std::string digit(script);
+      digit.back() = static_cast<char>(digit.back() + static_cast<char>(pick(10)));
+      text += digit;
+    }
+    return text;
+  }
+
+  std::string number() {
+    std::string text;
+    if (pick(4) == 0) text += pick(2) == 0 ? "-" : "+";
+    text += digits(1 + pick(pick(4) == 0 ? 20 : 4));
+    if (pick(6) == 0) text += (pick(3) == 0 ? "٬" : ",") + digits(3);
+    if (pick(3) == 0) text += (pick(4) == 0 ? "٫" : ".") + digits(pick(6));
+    if (pick(8) == 0) {
+      text += pick(2) == 0 ? "e" : "E";
+      if (pick(2) == 0) text += pick(2) == 0 ? "-" : "+";
+      text += digits(1 + pick(3));
+    }
+    if (pick(10) == 0) text = " " + text + " ";
+    return text;
+  }
+
+  std::string special() {
+    if (pick(3) == 0) return std::string(kRangeEdges[pick(std::size(kRangeEdges))]);
+    return std::string(kOddTexts[pick(std::size(kOddTexts))]);
+  }
+
+  std::string junk() { return std::string(kJunk[pick(std::size(kJunk))]); }
+
+  std::string longText() {
+    const std::size_t length = 1'000 + pick(20'000);
+    switch (pick(4)) {
+      case 0:
+        return std::string(length, '9');  // far beyond the double range
+      case 1:
+        return "0." + std::string(length, '0') + "1";  // far below it
+      case 2:
+        return std::string(length, 'a');
+      default:
+        return digits(length / 2);
+    }
+  }
+
+  std::mt19937_64& random_;
+};
+
+// The text left after deleting the last character, as Backspace does.
+std::string WithoutLastCharacter(std::string text) {
+  while (!text.empty()) {
+    const auto byte = static_cast<unsigned char>(text.back());
+    text.pop_back();
+    if ((byte & 0xC0) != 0x80) break;
+  }
+  return text;
+}
+
+// The next event a user could make on the window as it stands.
+Event NextEvent(const SoakRun& run, TextMaker& texts) {
+  const Form& form = run.form();
+  std::vector<const ControlSpec*> fields;
+  std::vector<const ControlSpec*> buttons;
+  for (const ControlSpec* control : form.controls()) {
+    if (!run.reachable(control->name)) continue;
+    if (control->kind == ControlKind::TextBox && !control->locked) fields.push_back(control);
+    if (control->kind == ControlKind::Button || control->kind == ControlKind::Option) {
+      buttons.push_back(control);
+    }
+  }
+  const std::size_t roll = texts.pick(20);
+  if (fields.empty() || roll < 5) {
+    const ControlSpec& button = *buttons[texts.pick(buttons.size())];
+    return {Event::Kind::Click,
+            std::string(button.name),
+            {},
+            texts.pick(2) == 0 ? Answer::Yes : Answer::No};
+  }
+  const ControlSpec& field = *fields[texts.pick(fields.size())];
+  const std::string& now = form.text(field.name);
+  std::string text;
+  if (roll < 10) {
+    text = texts.pasted();
+  } else if (roll < 13) {
+    text = WithoutLastCharacter(now);
+  } else {
+    text = now + texts.key();
+  }
+  return {Event::Kind::Edit, std::string(field.name), std::move(text)};
+}
+
+// MIRVALEN_SOAK_SEED and MIRVALEN_SOAK_EVENTS run another or a longer soak by hand.
+std::uint64_t FromEnvironment(const char* variable, std::uint64_t otherwise) {
+  const char* value = std::getenv(variable);
+  return value == nullptr ? otherwise : std::strtoull(value, nullptr, 10);
+}
+
+class Soak : public ::testing::TestWithParam<SoakedWindow> {};
+
+TEST_P(Soak, KeepsEveryAmountFieldNumericEveryMessageItsOwnAndTheCascadeBounded) {
+  const SoakedWindow& window = GetParam();
+  const std::uint64_t seed = FromEnvironment("MIRVALEN_SOAK_SEED", window.seed);
+  const std::uint64_t count = FromEnvironment("MIRVALEN_SOAK_EVENTS", kEventsPerWindow);
+  std::mt19937_64 random(seed);
+  TextMaker texts(random);
+  SoakRun run(window);
+  std::vector<Event> events;
+  for (std::uint64_t i = 0; i < count; ++i) {
+    events.push_back(NextEvent(run, texts));
+    const std::optional<std::string> fault = run.apply(events.back());
+    if (!fault) continue;
+    const std::vector<Event> shortest = Shortened(window, events);
+    std::ostringstream report;
+    report << window.name << " with seed " << seed << ", after event " << i + 1 << ": " << *fault
+           << "\nThe shortest events that still break it (" << shortest.size()
+           << "), on the window just loaded:\n";
+    for (const Event& event : shortest) report << "  " << Shown(event) << "\n";
+    report << "which end in: " << Replay(window, shortest).value_or("(no fault)");
+    FAIL() << report.str();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Soak,
+                         ::testing::Values(MainWindow(), NisabWindow(), ConceptsWindow()),
+                         [](const auto& info) { return info.param.name; });
+
+std::vector<std::string> UnlockedFields(const Form& form) {
+  std::vector<std::string> names;
+  for (const ControlSpec* control : form.controls()) {
+    if (control->kind == ControlKind::TextBox && !control->locked)
+      names.emplace_back(control->name);
+  }
+  return names;
+}
+
+std::string Repeated(std::string_view text, std::size_t times) {
+  std::string repeated;
+  repeated.reserve(text.size() * times);
+  for (std::size_t i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
+struct Paste {
+  std::string name;
+  std::string text;
+};
+
+void PrintTo(const Paste& paste, std::ostream* out) {
+  *out << paste.name;
+}
+
+class PastingAMillionCharacters : public ::testing::TestWithParam<Paste> {
+ protected:
+  // After the paste, a calculation still gives its result.
+  static void ExpectMainWindowStillCalculates(Form& form) {
+    form.click("Option2");
+    form.edit("Text15", "100");
+    form.edit("Text16", "2");
+    EXPECT_EQ(form.text("Text17"), "200");
+    EXPECT_EQ(form.text("Text18"), "5");
+  }
+
+  static void ExpectNisabWindowStillCalculates(Form& form) {
+    form.click("Option1");
+    form.edit("Text4", "10");
+    form.click("Command1");
+    EXPECT_EQ(form.text("Text1"), "850");
+  }
+
+  void pasteIntoEveryField(const SoakedWindow& window, void (*stillCalculates)(Form&)) {
+    for (const std::string& field : UnlockedFields(*window.load(sink, platform))) {
+      SCOPED_TRACE(field);
+      SoakRun run(window);
+      run.form().edit(field, GetParam().text);
+      EXPECT_EQ(run.fault(), std::nullopt);
+      stillCalculates(run.form());
+    }
+  }
+
+  RecordingSink sink;
+  RecordingPlatform platform;
+};
+
+TEST_P(PastingAMillionCharacters, IntoAnyFieldOfTheMainWindowFinishesItsCascade) {
+  pasteIntoEveryField(MainWindow(), ExpectMainWindowStillCalculates);
+}
+
+TEST_P(PastingAMillionCharacters, IntoAnyFieldOfTheNisabWindowFinishesItsCascade) {
+  pasteIntoEveryField(NisabWindow(), ExpectNisabWindowStillCalculates);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PastingAMillionCharacters,
+    ::testing::Values(Paste{"Nines", std::string(1'000'000, '9')},
+                      Paste{"Letters", std::string(1'000'000, 'a')},
+                      Paste{"ArabicIndicSevens", Repeated("٧", 500'000)},
+                      Paste{"NumberFarBelowTheRange", "0." + std::string(999'997, '0') + "1"},
+                      Paste{"NumberThenLetters", "5" + std::string(999'999, 'x')}),
+    [](const auto& info) { return info.param.name; });
+
+struct AmountField {
+  SoakedWindow window;
+  std::string field;
+};
+
+void PrintTo(const AmountField& row, std::ostream* out) {
+  *out << row.window.name << "." << row.field;
+}
+
+std::vector<AmountField> AmountFields() {
+  std::vector<AmountField> rows;
+  for (const SoakedWindow& window : {MainWindow(), NisabWindow()}) {
+    RecordingSink sink;
+    RecordingPlatform platform;
+    for (const std::string& field : UnlockedFields(*window.load(sink, platform))) {
+      if (!window.freeTextFields.contains(field)) rows.push_back({window, field});
+    }
+  }
+  return rows;
+}
+
+class DigitsFarBeyondTheDoubleRange : public ::testing::TestWithParam<AmountField> {};
+
+TEST_P(DigitsFarBeyondTheDoubleRange, AreRejectedByAnAmountFieldLikeAnyText) {
+  RecordingSink sink;
+  RecordingPlatform platform;
+  const std::unique_ptr<Form> form = GetParam().window.load(sink, platform);
+  form->edit(GetParam().field, std::string(400, '9'));
+  ASSERT_FALSE(sink.messages().empty());
+  EXPECT_EQ(sink.messages().front(), NotNumeric());
+  EXPECT_EQ(form->text(GetParam().field), kZeroText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, DigitsFarBeyondTheDoubleRange, ::testing::ValuesIn(AmountFields()),
+                         [](const auto& info) {
+                           return info.param.window.name + info.param.field;
+                         });
+
+}  // namespace
+}  // namespace mirvalen
