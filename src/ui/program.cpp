@@ -36,6 +36,8 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
     }
     std::_Exit(EXIT_FAILURE);
   }
+  // The fatal message that follows says it once, in the program's own words.
+  if (text.contains("connect to display")) return;
   if (type == QtWarningMsg || type == QtCriticalMsg) {
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
   }
