@@ -5,6 +5,7 @@
 #include <functional>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "fields/form.h"
 
@@ -23,6 +24,7 @@ class FormWindow : public FormObserver {
   FormWindow& operator=(const FormWindow&) = delete;
 
   QWidget* widget() const { return root_; }
+  // The widget of a control; nullptr while it sits in a frame that has not been shown yet.
   QWidget* control(std::string_view name) const;
   // Shows the window and gives the focus to the first control of the tab order that takes it.
   void showCentred(QWidget* over);
@@ -36,7 +38,7 @@ class FormWindow : public FormObserver {
   bool focusRequested(std::string_view control) override;
 
  private:
-  QWidget* build(const ControlSpec& spec, QWidget* parent);
+  void buildWhatIsShown();
   void bind(const ControlSpec& spec, QWidget* widget);
   void setTabOrder();
   void focusFirst();
@@ -45,6 +47,7 @@ class FormWindow : public FormObserver {
   Form& form_;
   QPointer<QWidget> root_;
   std::unordered_map<std::string_view, QWidget*> widgets_;
+  std::vector<const ControlSpec*> unbuilt_;  // in table order, frames before their contents
 };
 
 }  // namespace mirvalen

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOptionGroupBox>
 #include <QTranslator>
 
 // The pictures are linked in from a static library, so their registration is called by name.
@@ -17,6 +20,42 @@ namespace {
 // The classic dark blue of an active title bar; white highlight text stays legible on it.
 constexpr QRgb kActiveTitle = 0x0A246A;
 constexpr int kFontPixels = 12;
+
+// Frames draw their caption on the top border, at the side where reading starts, as classic
+// frames do; the toolkit's own style puts it above the border, over the controls placed just
+// below a frame's top edge.
+class ProgramStyle : public QProxyStyle {
+ public:
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget) const override {
+    const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (control != CC_GroupBox || !box) {
+      QProxyStyle::drawComplexControl(control, option, painter, widget);
+      return;
+    }
+    constexpr int kInset = 8;
+    constexpr int kGap = 3;
+    const QFontMetrics& metrics = option->fontMetrics;
+    const QRect border = option->rect.adjusted(0, metrics.height() / 2, -1, -1);
+    QRect caption;
+    if (!box->text.isEmpty()) {
+      caption = QRect(0, 0, metrics.horizontalAdvance(box->text) + 2 * kGap, metrics.height());
+      const bool fromRight = option->direction == Qt::RightToLeft;
+      caption.moveLeft(fromRight ? option->rect.right() - kInset - caption.width()
+                                 : option->rect.left() + kInset);
+    }
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setClipRegion(QRegion(option->rect).subtracted(caption));
+    painter->setPen(option->palette.color(QPalette::Mid));
+    painter->drawRoundedRect(QRectF(border).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    painter->restore();
+    if (!caption.isNull()) {
+      painter->setPen(option->palette.color(QPalette::WindowText));
+      painter->drawText(caption, Qt::AlignCenter | Qt::TextSingleLine, box->text);
+    }
+  }
+};
 
 }  // namespace
 
@@ -57,6 +96,7 @@ void SetUpApplication(QApplication& app) {
   QApplication::setApplicationVersion(MIRVALEN_VERSION);
   QApplication::setLayoutDirection(Qt::RightToLeft);
   QApplication::setFont(ProgramFont());
+  QApplication::setStyle(new ProgramStyle);
   QApplication::setQuitOnLastWindowClosed(false);
   auto* translator = new QTranslator(&app);
   if (translator->load(QLocale(QLocale::Arabic), "qtbase", "_",

@@ -84,6 +84,13 @@ class AccessibilityTest : public QObject {
     form = MakeForm(name, sink, platform);
     window = std::make_unique<FormWindow>(*form, nullptr, [] {});
     window->showCentred(nullptr);
+    // A hidden panel's controls are built when it is first shown: show every one once, then
+    // come back to the panel the window opens with.
+    for (const ControlSpec* spec : form->controls()) {
+      if (spec->kind == ControlKind::Option) form->click(spec->name);
+    }
+    if (name == "Form1") form->click("Option2");
+    if (name == "Form3") form->click("Option3");
   }
 
   QAccessibleInterface* tree() const {

@@ -115,6 +115,7 @@ class MainWindowTest : public QObject {
   }
 
   void lockedResultFieldsRefuseTyping() {
+    QTest::mouseClick(find<QRadioButton>("Option1"), Qt::LeftButton);
     auto* total = find<QLineEdit>("Text14");
     QVERIFY(total->isReadOnly());
   }

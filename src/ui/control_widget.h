@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+#include <string_view>
+
+#include "fields/control.h"
+
+class QLabel;
+class QWidget;
+
+namespace mirvalen {
+
+QString Q(std::string_view text);
+
+// The widget for one row of a control table, with the given text or caption, at the row's
+// place in its parent.
+QWidget* MakeControlWidget(const ControlSpec& spec, const QString& text, bool selected,
+                           QWidget* parent);
+
+// Draws a label's caption smaller when it does not fit the label at the program font.
+void FitCaption(QLabel* label);
+
+// A picture of the program's resources, at double resolution on a high-density screen.
+QPixmap Picture(std::string_view name, qreal scale);
+QIcon ProgramIcon();
+
+}  // namespace mirvalen
