@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "app/session.h"
 #include "concepts/form2.h"
 #include "concepts/topic_texts.h"
 #include "fields/number_text.h"
@@ -35,6 +36,7 @@ constexpr int kNestingBound = 64;
 
 struct Event {
   enum class Kind { Edit, Click } kind;
+  std::string window;
   std::string control;
   std::string text;              // what an edit leaves in the field
   Answer answer = Answer::None;  // how a click answers the question box it may show
@@ -57,9 +59,12 @@ std::string Shown(std::string_view text) {
 }
 
 std::string Shown(const Event& event) {
-  if (event.kind == Event::Kind::Edit) return "edit " + event.control + " " + Shown(event.text);
-  if (event.answer == Answer::None) return "click " + event.control;
-  return "click " + event.control +
+  const std::string where = event.window + ": ";
+  if (event.kind == Event::Kind::Edit) {
+    return where + "edit " + event.control + " " + Shown(event.text);
+  }
+  if (event.answer == Answer::None) return where + "click " + event.control;
+  return where + "click " + event.control +
          (event.answer == Answer::Yes ? " answering Yes" : " answering No");
 }
 
@@ -141,63 +146,87 @@ class AnsweringSink : public RecordingSink {
   bool asked = false;
 };
 
+// The frame around each control of a window, by name.
+using Frames = std::unordered_map<std::string_view, std::string_view>;
+
+Frames FramesOf(const Form& form) {
+  Frames frames;
+  for (const ControlSpec* control : form.controls()) frames[control->name] = control->parent;
+  return frames;
+}
+
+// Whether a user could reach the control: it and every frame around it are visible.
+bool Reachable(const Form& form, const Frames& frames, std::string_view control) {
+  for (std::string_view name = control; !name.empty(); name = frames.at(name)) {
+    if (!form.isVisible(name)) return false;
+  }
+  return true;
+}
+
+// Makes the event on the window, unless it is meant for another window or its control is out of
+// the user's reach, so that a shortened list of events is still one that a user can make.
+bool Make(Form& form, const Frames& frames, AnsweringSink& sink, Event& event) {
+  if (form.window().name != event.window || !Reachable(form, frames, event.control)) return false;
+  if (event.kind == Event::Kind::Edit) {
+    form.edit(event.control, event.text);
+    return true;
+  }
+  sink.answer = event.answer == Answer::None ? Answer::Yes : event.answer;
+  sink.asked = false;
+  form.click(event.control);
+  // Only an answer that was asked for belongs to the event.
+  if (!sink.asked) event.answer = Answer::None;
+  return true;
+}
+
+// What the window shows that it never may.
+std::optional<std::string> FaultIn(const Form& form, const SoakedWindow& window) {
+  for (const ControlSpec* control : form.controls()) {
+    if (control->kind != ControlKind::TextBox) continue;
+    const std::string name(control->name);
+    if (window.freeTextFields.contains(name)) continue;
+    if (!IsNumericText(form.text(name))) {
+      return window.name + "." + name + " holds " + Shown(form.text(name)) +
+             ", which is not a number text";
+    }
+  }
+  if (form.deepestNesting() >= kNestingBound) {
+    return window.name + " nested handlers " + std::to_string(form.deepestNesting()) + " deep";
+  }
+  return window.alsoHolds(form);
+}
+
+// A message shown since the last look that is none of these; forgets the messages looked at.
+std::optional<std::string> StrangeMessage(RecordingSink& sink, const std::vector<Message>& own) {
+  for (const Message& message : sink.messages()) {
+    if (std::find(own.begin(), own.end(), message) == own.end()) {
+      return "a message that is not the program's own: " + Shown(message.text) + " titled " +
+             Shown(message.title);
+    }
+  }
+  sink.clear();
+  return std::nullopt;
+}
+
 // One window, loaded afresh, with the events run on it in order and checked after each.
 class SoakRun {
  public:
   explicit SoakRun(const SoakedWindow& window)
-      : window_(window), form_(window.load(sink_, platform_)) {
-    for (const ControlSpec* control : form_->controls()) frames_[control->name] = control->parent;
-  }
-
-  // Whether a user could reach the control: it and every frame around it are visible.
-  bool reachable(std::string_view control) const {
-    for (std::string_view name = control; !name.empty(); name = frames_.at(name)) {
-      if (!form_->isVisible(name)) return false;
-    }
-    return true;
-  }
+      : window_(window), form_(window.load(sink_, platform_)), frames_(FramesOf(*form_)) {}
 
   Form& form() { return *form_; }
   const Form& form() const { return *form_; }
+  const Frames& frames() const { return frames_; }
 
-  // What the event broke, if anything. An event on a control out of the user's reach is not made,
-  // so that a shortened list of events is still one that a user can make.
+  // What the event broke, if anything.
   std::optional<std::string> apply(Event& event) {
-    if (!reachable(event.control)) return std::nullopt;
-    if (event.kind == Event::Kind::Edit) {
-      form_->edit(event.control, event.text);
-      return fault();
-    }
-    sink_.answer = event.answer == Answer::None ? Answer::Yes : event.answer;
-    sink_.asked = false;
-    form_->click(event.control);
-    // Only an answer that was asked for belongs to the event.
-    if (!sink_.asked) event.answer = Answer::None;
+    if (!Make(*form_, frames_, sink_, event)) return std::nullopt;
     return fault();
   }
 
-  // What the window shows now that it never may.
   std::optional<std::string> fault() {
-    for (const ControlSpec* control : form_->controls()) {
-      if (control->kind != ControlKind::TextBox) continue;
-      const std::string name(control->name);
-      if (window_.freeTextFields.contains(name)) continue;
-      if (!IsNumericText(form_->text(name))) {
-        return name + " holds " + Shown(form_->text(name)) + ", which is not a number text";
-      }
-    }
-    for (const Message& message : sink_.messages()) {
-      if (std::find(window_.messages.begin(), window_.messages.end(), message) ==
-          window_.messages.end()) {
-        return "a message that is not the program's own: " + Shown(message.text) + " titled " +
-               Shown(message.title);
-      }
-    }
-    sink_.clear();
-    if (form_->deepestNesting() >= kNestingBound) {
-      return "handlers nested " + std::to_string(form_->deepestNesting()) + " deep";
-    }
-    return window_.alsoHolds(*form_);
+    if (auto strange = StrangeMessage(sink_, window_.messages)) return strange;
+    return FaultIn(*form_, window_);
   }
 
  private:
@@ -205,19 +234,24 @@ class SoakRun {
   AnsweringSink sink_;
   RecordingPlatform platform_;
   std::unique_ptr<Form> form_;
-  std::unordered_map<std::string_view, std::string_view> frames_;  // of each control
+  Frames frames_;
 };
 
-std::optional<std::string> Replay(const SoakedWindow& window, std::vector<Event> events) {
-  SoakRun run(window);
-  for (Event& event : events) {
-    if (auto fault = run.apply(event)) return fault;
-  }
-  return std::nullopt;
+using ReplayOf = std::function<std::optional<std::string>(std::vector<Event>)>;
+
+template <class Run, class... Arguments>
+ReplayOf Replaying(const Arguments&... arguments) {
+  return [&arguments...](std::vector<Event> events) -> std::optional<std::string> {
+    Run run(arguments...);
+    for (Event& event : events) {
+      if (auto fault = run.apply(event)) return fault;
+    }
+    return std::nullopt;
+  };
 }
 
 // Delta debugging: drops ever smaller chunks of the events while the rest still fails.
-std::vector<Event> Shortened(const SoakedWindow& window, std::vector<Event> events) {
+std::vector<Event> Shortened(const ReplayOf& replay, std::vector<Event> events) {
   int replays = 0;
   constexpr int kReplayBudget = 20'000;
   for (std::size_t chunk = events.size() / 2; chunk > 0 && replays < kReplayBudget; chunk /= 2) {
@@ -228,7 +262,7 @@ std::vector<Event> Shortened(const SoakedWindow& window, std::vector<Event> even
           events.begin() + static_cast<std::ptrdiff_t>(std::min(start + chunk, events.size())),
           events.end());
       ++replays;
-      if (!rest.empty() && Replay(window, rest)) {
+      if (!rest.empty() && replay(rest)) {
         events = std::move(rest);
       } else {
         start += chunk;
@@ -347,21 +381,22 @@ std::string WithoutLastCharacter(std::string text) {
 }
 
 // The next event a user could make on the window as it stands.
-Event NextEvent(const SoakRun& run, TextMaker& texts) {
-  const Form& form = run.form();
+Event NextEvent(const Form& form, const Frames& frames, TextMaker& texts) {
   std::vector<const ControlSpec*> fields;
   std::vector<const ControlSpec*> buttons;
   for (const ControlSpec* control : form.controls()) {
-    if (!run.reachable(control->name)) continue;
+    if (!Reachable(form, frames, control->name)) continue;
     if (control->kind == ControlKind::TextBox && !control->locked) fields.push_back(control);
     if (control->kind == ControlKind::Button || control->kind == ControlKind::Option) {
       buttons.push_back(control);
     }
   }
+  const std::string window(form.window().name);
   const std::size_t roll = texts.pick(20);
   if (fields.empty() || roll < 5) {
     const ControlSpec& button = *buttons[texts.pick(buttons.size())];
     return {Event::Kind::Click,
+            window,
             std::string(button.name),
             {},
             texts.pick(2) == 0 ? Answer::Yes : Answer::No};
@@ -376,7 +411,7 @@ Event NextEvent(const SoakRun& run, TextMaker& texts) {
   } else {
     text = now + texts.key();
   }
-  return {Event::Kind::Edit, std::string(field.name), std::move(text)};
+  return {Event::Kind::Edit, window, std::string(field.name), std::move(text)};
 }
 
 // MIRVALEN_SOAK_SEED and MIRVALEN_SOAK_EVENTS run another or a longer soak by hand.
@@ -385,34 +420,108 @@ std::uint64_t FromEnvironment(const char* variable, std::uint64_t otherwise) {
   return value == nullptr ? otherwise : std::strtoull(value, nullptr, 10);
 }
 
-class Soak : public ::testing::TestWithParam<SoakedWindow> {};
-
-TEST_P(Soak, KeepsEveryAmountFieldNumericEveryMessageItsOwnAndTheCascadeBounded) {
-  const SoakedWindow& window = GetParam();
-  const std::uint64_t seed = FromEnvironment("MIRVALEN_SOAK_SEED", window.seed);
-  const std::uint64_t count = FromEnvironment("MIRVALEN_SOAK_EVENTS", kEventsPerWindow);
+// Makes the events one by one on the run; at the first fault, fails with the seed and the
+// shortest list of events that still breaks something.
+template <class Run>
+void Soak(Run& run, const ReplayOf& replay, const std::string& what, std::uint64_t seed,
+          std::uint64_t count) {
+  seed = FromEnvironment("MIRVALEN_SOAK_SEED", seed);
+  count = FromEnvironment("MIRVALEN_SOAK_EVENTS", count);
   std::mt19937_64 random(seed);
   TextMaker texts(random);
-  SoakRun run(window);
   std::vector<Event> events;
   for (std::uint64_t i = 0; i < count; ++i) {
-    events.push_back(NextEvent(run, texts));
+    events.push_back(NextEvent(run.form(), run.frames(), texts));
     const std::optional<std::string> fault = run.apply(events.back());
     if (!fault) continue;
-    const std::vector<Event> shortest = Shortened(window, events);
+    const std::vector<Event> shortest = Shortened(replay, events);
     std::ostringstream report;
-    report << window.name << " with seed " << seed << ", after event " << i + 1 << ": " << *fault
+    report << what << " with seed " << seed << ", after event " << i + 1 << ": " << *fault
            << "\nThe shortest events that still break it (" << shortest.size()
-           << "), on the window just loaded:\n";
+           << "), from the start:\n";
     for (const Event& event : shortest) report << "  " << Shown(event) << "\n";
-    report << "which end in: " << Replay(window, shortest).value_or("(no fault)");
+    report << "which end in: " << replay(shortest).value_or("(no fault)");
     FAIL() << report.str();
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, Soak,
+class SoakingOneWindow : public ::testing::TestWithParam<SoakedWindow> {};
+
+TEST_P(SoakingOneWindow, KeepsEveryAmountFieldNumericEveryMessageItsOwnAndTheCascadeBounded) {
+  const SoakedWindow& window = GetParam();
+  SoakRun run(window);
+  Soak(run, Replaying<SoakRun>(window), window.name, window.seed, kEventsPerWindow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SoakingOneWindow,
                          ::testing::Values(MainWindow(), NisabWindow(), ConceptsWindow()),
                          [](const auto& info) { return info.param.name; });
+
+// The whole program without a screen: the user goes from window to window, and once the user has
+// ended the program it starts again.
+class SessionRun {
+ public:
+  SessionRun() : windows_{MainWindow(), NisabWindow(), ConceptsWindow()} {
+    for (const SoakedWindow& window : windows_) {
+      own_.insert(own_.end(), window.messages.begin(), window.messages.end());
+    }
+    start();
+  }
+
+  // The window that takes the user's events: the nisab window while it is open above the main one.
+  Form& form() {
+    if (Form* nisab = session_->nisab()) return *nisab;
+    if (Form* main = session_->main()) return *main;
+    return *session_->concepts();
+  }
+
+  const Frames& frames() {
+    Frames& frames = frames_[std::string(form().window().name)];
+    if (frames.empty()) frames = FramesOf(form());
+    return frames;
+  }
+
+  std::optional<std::string> apply(Event& event) {
+    if (!Make(form(), frames(), sink_, event)) return std::nullopt;
+    // As the event loop does once a handler is done.
+    session_->collect();
+    if (auto strange = StrangeMessage(sink_, own_)) return strange;
+    if (session_->ended()) {
+      start();
+      return std::nullopt;
+    }
+    for (const Form* open :
+         {static_cast<Form*>(session_->main()), static_cast<Form*>(session_->concepts()),
+          static_cast<Form*>(session_->nisab())}) {
+      if (open == nullptr) continue;
+      if (auto fault = FaultIn(*open, described(*open))) return fault;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  void start() {
+    session_ = std::make_unique<Session>(sink_, false);
+    session_->start();
+  }
+
+  const SoakedWindow& described(const Form& form) const {
+    return *std::find_if(windows_.begin(), windows_.end(), [&](const SoakedWindow& window) {
+      return window.name == form.window().name;
+    });
+  }
+
+  std::vector<SoakedWindow> windows_;
+  std::vector<Message> own_;
+  AnsweringSink sink_;
+  std::unique_ptr<Session> session_;
+  std::unordered_map<std::string, Frames> frames_;  // by window name
+};
+
+TEST(SoakingTheWholeProgram, KeepsEveryWindowSoundAsTheUserGoesFromWindowToWindow) {
+  SessionRun run;
+  Soak(run, Replaying<SessionRun>(), "The program", 4, kEventsPerWindow);
+}
 
 std::vector<std::string> UnlockedFields(const Form& form) {
   std::vector<std::string> names;
