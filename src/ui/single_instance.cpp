@@ -7,8 +7,14 @@ namespace mirvalen {
 
 namespace {
 
+// Qt answers no runtime folder when the one it finds is not the user's own with owner-only
+// permissions; the user's cache folder in the home folder is the user's own too.
 QString DefaultPath() {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (folder.isEmpty()) {
+    folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    QDir().mkpath(folder);
+  }
   return QDir(folder).filePath("mirvalen.lock");
 }
 
@@ -22,8 +28,10 @@ SingleInstanceLock::SingleInstanceLock(const QString& path)
   lock_->setStaleLockTime(0);
 }
 
+// Only a lock held by a running copy refuses this one: a lock that cannot be written at all
+// says nothing about other copies, and refusing then would turn the user away for nothing.
 bool SingleInstanceLock::acquire() {
-  return lock_->tryLock(0);
+  return lock_->tryLock(0) || lock_->error() != QLockFile::LockFailedError;
 }
 
 }  // namespace mirvalen

@@ -14,7 +14,8 @@ class SingleInstanceLock {
   SingleInstanceLock();
   explicit SingleInstanceLock(const QString& path);
 
-  // True when this copy now holds the lock, false when another running copy holds it.
+  // False when another running copy holds the lock; true when this copy now holds it, or when
+  // no lock can be made where it should be.
   bool acquire();
 
  private:

@@ -76,6 +76,11 @@ class SingleInstanceTest : public QObject {
     environment.insert("QT_QPA_PLATFORM", "offscreen");
   }
 
+  void aLockThatCannotBeWrittenDoesNotTurnTheUserAway() {
+    SingleInstanceLock lock("/proc/mirvalen-no-such-folder/mirvalen.lock");
+    QVERIFY(lock.acquire());
+  }
+
   void aSecondCopyIsRefusedUntilTheFirstIsKilled_data() {
     QTest::addColumn<RuntimeFolder>("runtime");
     QTest::newRow("private runtime folder") << RuntimeFolder::Private;
