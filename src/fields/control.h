@@ -61,9 +61,9 @@ struct ControlSpec {
 };
 
 // A row with the name a screen reader says for it.
-inline constexpr ControlSpec Named(ControlSpec spec, std::string_view accessibleName) {
-  spec.accessibleName = accessibleName;
-  return spec;
+inline constexpr ControlSpec Named(ControlSpec row, std::string_view accessibleName) {
+  row.accessibleName = accessibleName;
+  return row;
 }
 
 enum class WindowStyle {

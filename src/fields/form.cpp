@@ -24,14 +24,14 @@ Form::Form(const WindowSpec& window, std::initializer_list<std::span<const Contr
            MessageSink& sink)
     : window_(window), sink_(sink) {
   for (std::span<const ControlSpec> table : tables) {
-    for (const ControlSpec& spec : table) {
-      index_.emplace(spec.name, static_cast<int>(controls_.size()));
-      controls_.push_back(Control{&spec, -1, std::string(spec.text)});
-      specs_.push_back(&spec);
+    for (const ControlSpec& row : table) {
+      index_.emplace(row.name, static_cast<int>(controls_.size()));
+      controls_.push_back(Control{&row, -1, std::string(row.text)});
+      rows_.push_back(&row);
     }
   }
   for (Control& control : controls_) {
-    if (!control.spec->parent.empty()) control.parent = indexOf(control.spec->parent);
+    if (!control.row->parent.empty()) control.parent = indexOf(control.row->parent);
   }
 }
 
@@ -46,7 +46,7 @@ int Form::indexOf(std::string_view control) const {
 
 void Form::edit(std::string_view name, std::string_view text) {
   Control& control = at(name);
-  if (control.spec->kind != ControlKind::TextBox || control.spec->locked) return;
+  if (control.row->kind != ControlKind::TextBox || control.row->locked) return;
   if (control.text == text) return;
   replaceText(control, text);
   run(control.change);
@@ -54,7 +54,7 @@ void Form::edit(std::string_view name, std::string_view text) {
 
 void Form::click(std::string_view name) {
   Control& control = at(name);
-  if (control.spec->kind == ControlKind::Option) select(control);
+  if (control.row->kind == ControlKind::Option) select(control);
   run(control.click);
 }
 
@@ -76,7 +76,7 @@ void Form::setCaption(std::string_view name, std::string_view caption) {
 
 void Form::replaceText(Control& control, std::string_view text) {
   control.text.assign(text);
-  if (observer_) observer_->textChanged(control.spec->name, control.text);
+  if (observer_) observer_->textChanged(control.row->name, control.text);
 }
 
 void Form::run(const Handler& handler) {
@@ -91,7 +91,7 @@ void Form::setVisible(std::string_view name, bool visible) {
   Control& control = at(name);
   if (control.visible == visible) return;
   control.visible = visible;
-  if (observer_) observer_->visibilityChanged(control.spec->name, visible);
+  if (observer_) observer_->visibilityChanged(control.row->name, visible);
 }
 
 bool Form::isVisible(std::string_view control) const {
@@ -104,16 +104,16 @@ bool Form::isSelected(std::string_view option) const {
 
 void Form::select(Control& option) {
   for (Control& other : controls_) {
-    if (other.spec->kind != ControlKind::Option || other.parent != option.parent) continue;
+    if (other.row->kind != ControlKind::Option || other.parent != option.parent) continue;
     const bool selected = &other == &option;
     if (other.selected == selected) continue;
     other.selected = selected;
-    if (observer_) observer_->selectionChanged(other.spec->name, selected);
+    if (observer_) observer_->selectionChanged(other.row->name, selected);
   }
 }
 
 bool Form::canTakeFocus(const Control& control) const {
-  if (!shown_ || !TakesFocus(control.spec->kind)) return false;
+  if (!shown_ || !TakesFocus(control.row->kind)) return false;
   for (const Control* c = &control; c; c = c->parent < 0 ? nullptr : &controls_[c->parent]) {
     if (!c->visible) return false;
   }
@@ -122,9 +122,9 @@ bool Form::canTakeFocus(const Control& control) const {
 
 bool Form::requestFocus(std::string_view name) {
   const Control& control = at(name);
-  focusRequests_.emplace_back(control.spec->name);
+  focusRequests_.emplace_back(control.row->name);
   if (!canTakeFocus(control)) return false;
-  return observer_ == nullptr || observer_->focusRequested(control.spec->name);
+  return observer_ == nullptr || observer_->focusRequested(control.row->name);
 }
 
 Answer Form::ShowMessage(std::string_view text, MessageKind kind, std::string_view title) {

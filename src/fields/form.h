@@ -77,7 +77,7 @@ class Form {
   void onClick(std::string_view control, Handler handler);
 
   const WindowSpec& window() const { return window_; }
-  const std::vector<const ControlSpec*>& controls() const { return specs_; }
+  const std::vector<const ControlSpec*>& controls() const { return rows_; }
   void setObserver(FormObserver* observer) { observer_ = observer; }
   // Whether the window is on screen; a focus request needs it.
   void setShown(bool shown) { shown_ = shown; }
@@ -87,7 +87,7 @@ class Form {
 
  private:
   struct Control {
-    const ControlSpec* spec;
+    const ControlSpec* row;
     int parent;  // index of the containing frame, -1 for the window
     std::string text;
     bool visible = true;
@@ -108,7 +108,7 @@ class Form {
   const WindowSpec& window_;
   MessageSink& sink_;
   std::vector<Control> controls_;
-  std::vector<const ControlSpec*> specs_;
+  std::vector<const ControlSpec*> rows_;
   std::unordered_map<std::string_view, int> index_;
   std::vector<std::string> focusRequests_;
   FormObserver* observer_ = nullptr;

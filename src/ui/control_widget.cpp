@@ -46,11 +46,11 @@ Qt::Alignment AlignmentOf(Align align) {
   return Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop;
 }
 
-void Paint(QWidget* widget, const ControlSpec& spec, QPalette::ColorRole back,
+void Paint(QWidget* widget, const ControlSpec& row, QPalette::ColorRole back,
            QPalette::ColorRole fore) {
   QPalette palette = widget->palette();
-  const QColor background = ColourOf(spec.background, palette);
-  const QColor foreground = ColourOf(spec.foreground, palette);
+  const QColor background = ColourOf(row.background, palette);
+  const QColor foreground = ColourOf(row.foreground, palette);
   if (background.isValid()) {
     palette.setColor(back, background);
     widget->setAutoFillBackground(background.alpha() > 0);
@@ -134,10 +134,10 @@ QIcon ProgramIcon() {
   return icon;
 }
 
-QWidget* MakeControlWidget(const ControlSpec& spec, const QString& text, bool selected,
+QWidget* MakeControlWidget(const ControlSpec& row, const QString& text, bool selected,
                            QWidget* parent) {
   QWidget* widget = nullptr;
-  switch (spec.kind) {
+  switch (row.kind) {
     case ControlKind::Frame:
       widget = new QGroupBox(text, parent);
       break;
@@ -145,21 +145,21 @@ QWidget* MakeControlWidget(const ControlSpec& spec, const QString& text, bool se
       auto* label = new QLabel(text, parent);
       label->setWordWrap(true);
       label->setTextFormat(Qt::PlainText);
-      label->setAlignment(AlignmentOf(spec.align));
-      Paint(label, spec, QPalette::Window, QPalette::WindowText);
+      label->setAlignment(AlignmentOf(row.align));
+      Paint(label, row, QPalette::Window, QPalette::WindowText);
       widget = label;
       break;
     }
     case ControlKind::TextBox: {
       auto* box = new QLineEdit(text, parent);
       box->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-      box->setReadOnly(spec.locked);
-      Paint(box, spec, QPalette::Base, QPalette::Text);
+      box->setReadOnly(row.locked);
+      Paint(box, row, QPalette::Base, QPalette::Text);
       widget = box;
       break;
     }
     case ControlKind::Button:
-      widget = new Button(Wrapped(text, parent->fontMetrics(), PixelRect(spec.geometry)), parent);
+      widget = new Button(Wrapped(text, parent->fontMetrics(), PixelRect(row.geometry)), parent);
       break;
     case ControlKind::Option: {
       auto* option = new QRadioButton(text, parent);
@@ -169,18 +169,18 @@ QWidget* MakeControlWidget(const ControlSpec& spec, const QString& text, bool se
     }
     case ControlKind::Picture: {
       auto* picture = new QLabel(parent);
-      picture->setPixmap(Picture(spec.picture, parent->devicePixelRatioF()));
+      picture->setPixmap(Picture(row.picture, parent->devicePixelRatioF()));
       picture->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop);
       widget = picture;
       break;
     }
   }
-  widget->setObjectName(Q(spec.name));
-  widget->setGeometry(PixelRect(spec.geometry));
-  if (!spec.tooltip.empty()) widget->setToolTip(Q(spec.tooltip));
+  widget->setObjectName(Q(row.name));
+  widget->setGeometry(PixelRect(row.geometry));
+  if (!row.tooltip.empty()) widget->setToolTip(Q(row.tooltip));
   // Without a name of its own, Qt names a button, an option or a frame by its current caption.
-  if (!spec.accessibleName.empty()) widget->setAccessibleName(Q(spec.accessibleName));
-  if (auto* label = qobject_cast<QLabel*>(widget); label && spec.picture.empty()) {
+  if (!row.accessibleName.empty()) widget->setAccessibleName(Q(row.accessibleName));
+  if (auto* label = qobject_cast<QLabel*>(widget); label && row.picture.empty()) {
     FitCaption(label);
   }
   return widget;

@@ -16,7 +16,7 @@ QString Q(std::string_view text);
 
 // The widget for one row of a control table, with the given text or caption, at the row's
 // place in its parent.
-QWidget* MakeControlWidget(const ControlSpec& spec, const QString& text, bool selected,
+QWidget* MakeControlWidget(const ControlSpec& row, const QString& text, bool selected,
                            QWidget* parent);
 
 // Draws a label's caption smaller when it does not fit the label at the program font.

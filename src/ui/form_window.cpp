@@ -99,27 +99,27 @@ QWidget* FormWindow::control(std::string_view name) const {
 // The contents of a hidden frame are built when the frame is first shown: most of the main
 // window's panels are never opened in a session, and building them costs start-up time.
 void FormWindow::buildWhatIsShown() {
-  const auto shown = [this](const ControlSpec* spec) {
-    if (spec->parent.empty()) return true;
-    return control(spec->parent) != nullptr && form_.isVisible(spec->parent);
+  const auto shown = [this](const ControlSpec* row) {
+    if (row->parent.empty()) return true;
+    return control(row->parent) != nullptr && form_.isVisible(row->parent);
   };
   bool built = false;
-  std::erase_if(unbuilt_, [&](const ControlSpec* spec) {
-    if (!shown(spec)) return false;
-    QWidget* parent = spec->parent.empty() ? root_.data() : control(spec->parent);
+  std::erase_if(unbuilt_, [&](const ControlSpec* row) {
+    if (!shown(row)) return false;
+    QWidget* parent = row->parent.empty() ? root_.data() : control(row->parent);
     QWidget* widget =
-        MakeControlWidget(*spec, Q(form_.text(spec->name)), form_.isSelected(spec->name), parent);
-    widget->setVisible(form_.isVisible(spec->name));
-    widgets_.emplace(spec->name, widget);
-    bind(*spec, widget);
+        MakeControlWidget(*row, Q(form_.text(row->name)), form_.isSelected(row->name), parent);
+    widget->setVisible(form_.isVisible(row->name));
+    widgets_.emplace(row->name, widget);
+    bind(*row, widget);
     built = true;
     return true;
   });
   if (built) setTabOrder();
 }
 
-void FormWindow::bind(const ControlSpec& spec, QWidget* widget) {
-  const std::string_view name = spec.name;
+void FormWindow::bind(const ControlSpec& row, QWidget* widget) {
+  const std::string_view name = row.name;
   if (auto* box = qobject_cast<QLineEdit*>(widget)) {
     QObject::connect(box, &QLineEdit::textEdited, box,
                      [this, name](const QString& text) { form_.edit(name, text.toStdString()); });

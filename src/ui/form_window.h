@@ -39,7 +39,7 @@ class FormWindow : public FormObserver {
 
  private:
   void buildWhatIsShown();
-  void bind(const ControlSpec& spec, QWidget* widget);
+  void bind(const ControlSpec& row, QWidget* widget);
   void setTabOrder();
   void focusFirst();
   void centre(QWidget* over);

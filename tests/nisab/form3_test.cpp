@@ -374,10 +374,10 @@ TEST_F(Form3Test, CloseButtonUnloadsTheWindow) {
 
 TEST_F(Form3Test, TabOrderNamesEveryControlThatTakesTheFocusOnce) {
   Fields focusable;
-  for (const ControlSpec* spec : form.controls()) {
-    if (spec->kind == ControlKind::TextBox || spec->kind == ControlKind::Button ||
-        spec->kind == ControlKind::Option) {
-      focusable.emplace_back(spec->name);
+  for (const ControlSpec* row : form.controls()) {
+    if (row->kind == ControlKind::TextBox || row->kind == ControlKind::Button ||
+        row->kind == ControlKind::Option) {
+      focusable.emplace_back(row->name);
     }
   }
   Fields tabOrder(form.window().tabOrder.begin(), form.window().tabOrder.end());
@@ -388,11 +388,11 @@ TEST_F(Form3Test, TabOrderNamesEveryControlThatTakesTheFocusOnce) {
 
 TEST_F(Form3Test, EveryFrameComesBeforeTheControlsInIt) {
   Fields placed;
-  for (const ControlSpec* spec : form.controls()) {
-    if (!spec->parent.empty()) {
-      EXPECT_NE(std::find(placed.begin(), placed.end(), spec->parent), placed.end()) << spec->name;
+  for (const ControlSpec* row : form.controls()) {
+    if (!row->parent.empty()) {
+      EXPECT_NE(std::find(placed.begin(), placed.end(), row->parent), placed.end()) << row->name;
     }
-    placed.emplace_back(spec->name);
+    placed.emplace_back(row->name);
   }
 }
 

@@ -39,8 +39,8 @@ class HighDensityTest : public QObject {
     window->showCentred(nullptr);
     // A hidden panel's controls are built when it is first shown: show every one once, then
     // come back to the panel the window opens with.
-    for (const ControlSpec* spec : form->controls()) {
-      if (spec->kind == ControlKind::Option) form->click(spec->name);
+    for (const ControlSpec* row : form->controls()) {
+      if (row->kind == ControlKind::Option) form->click(row->name);
     }
     if (name == "Form1") form->click("Option2");
     if (name == "Form3") form->click("Option3");
