@@ -13,6 +13,7 @@
 #include "nisab/form3.h"
 #include "ui/form_window.h"
 #include "ui/look.h"
+#include "window_alone.h"
 
 namespace mirvalen {
 
@@ -66,12 +67,6 @@ QString ControlOf(QAccessibleInterface* node) {
   return node->object() ? node->object()->objectName() : QString();
 }
 
-std::unique_ptr<Form> MakeForm(const QString& window, MessageSink& sink, Platform& platform) {
-  if (window == "Form2") return std::make_unique<Form2>(sink, platform);
-  if (window == "Form3") return std::make_unique<Form3>(sink, platform);
-  return std::make_unique<Form1>(sink, platform);
-}
-
 }  // namespace
 
 // The three windows as a screen reader meets them, through Qt's accessibility interfaces.
@@ -79,19 +74,7 @@ class AccessibilityTest : public QObject {
   Q_OBJECT
 
  private:
-  void open(const QString& name) {
-    window.reset();
-    form = MakeForm(name, sink, platform);
-    window = std::make_unique<FormWindow>(*form, nullptr, [] {});
-    window->showCentred(nullptr);
-    // A hidden panel's controls are built when it is first shown: show every one once, then
-    // come back to the panel the window opens with.
-    for (const ControlSpec* row : form->controls()) {
-      if (row->kind == ControlKind::Option) form->click(row->name);
-    }
-    if (name == "Form1") form->click("Option2");
-    if (name == "Form3") form->click("Option3");
-  }
+  void open(const QString& name) { OpenAlone(name, sink, platform, form, window); }
 
   QAccessibleInterface* tree() const {
     return QAccessible::queryAccessibleInterface(window->widget());

@@ -12,18 +12,9 @@
 #include "nisab/form3.h"
 #include "ui/form_window.h"
 #include "ui/look.h"
+#include "window_alone.h"
 
 namespace mirvalen {
-
-namespace {
-
-std::unique_ptr<Form> MakeForm(const QString& window, MessageSink& sink, Platform& platform) {
-  if (window == "Form2") return std::make_unique<Form2>(sink, platform);
-  if (window == "Form3") return std::make_unique<Form3>(sink, platform);
-  return std::make_unique<Form1>(sink, platform);
-}
-
-}  // namespace
 
 // The windows on a screen of two device pixels to the pixel (QT_SCALE_FACTOR=2, set before the
 // application starts): the layout stays in twips and the pictures are drawn from their
@@ -32,19 +23,7 @@ class HighDensityTest : public QObject {
   Q_OBJECT
 
  private:
-  void open(const QString& name) {
-    window.reset();
-    form = MakeForm(name, sink, platform);
-    window = std::make_unique<FormWindow>(*form, nullptr, [] {});
-    window->showCentred(nullptr);
-    // A hidden panel's controls are built when it is first shown: show every one once, then
-    // come back to the panel the window opens with.
-    for (const ControlSpec* row : form->controls()) {
-      if (row->kind == ControlKind::Option) form->click(row->name);
-    }
-    if (name == "Form1") form->click("Option2");
-    if (name == "Form3") form->click("Option3");
-  }
+  void open(const QString& name) { OpenAlone(name, sink, platform, form, window); }
 
   RecordingSink sink;
   RecordingPlatform platform;
