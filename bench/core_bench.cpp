@@ -59,6 +59,14 @@ void RegisterFormat(double value, const char* written) {
     for (auto _ : state) benchmark::DoNotOptimize(mirvalen::FormatNumber(input));
     ReportAllocations(state, before);
   });
+  // What a handler's write uses: the same text in a buffer of its own.
+  const std::string inPlace = std::string("FormatNumberText(") + written + ")";
+  benchmark::RegisterBenchmark(inPlace.c_str(), [value](benchmark::State& state) {
+    const std::size_t before = mirvalen::bench::AllocationCount();
+    volatile double input = value;
+    for (auto _ : state) benchmark::DoNotOptimize(mirvalen::FormatNumberText(input));
+    ReportAllocations(state, before);
+  });
 }
 
 // A panel with its other fields filled, and a field whose text one key turns into another.

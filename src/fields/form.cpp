@@ -148,7 +148,7 @@ Reading Form::leading(std::string_view control) const {
 }
 
 void Form::writeNumber(std::string_view control, Reading number) {
-  if (number.ok()) write(control, FormatNumber(number.value()));
+  if (number.ok()) write(control, FormatNumberText(number.value()).View());
 }
 
 void Form::onChange(std::string_view control, Handler handler) {

@@ -240,29 +240,7 @@ Decimal RoundToSignificantDigits(double value) {
   return decimal;
 }
 
-// Collects a result of FormatNumber, whose longest form ("-0.0000" and 15 digits) has 22 chars.
-class TextBuilder {
- public:
-  void Put(char c) { chars_[size_++] = c; }
-  void Put(std::string_view text) {
-    for (const char c : text) Put(c);
-  }
-  void PutZeros(std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) Put('0');
-  }
-  void PutNumber(int number) {
-    size_ = static_cast<std::size_t>(
-        std::to_chars(chars_.data() + size_, chars_.data() + chars_.size(), number).ptr -
-        chars_.data());
-  }
-  std::string Text() const { return std::string(chars_.data(), size_); }
-
- private:
-  std::array<char, 32> chars_;
-  std::size_t size_ = 0;
-};
-
-void WritePlain(const Decimal& decimal, TextBuilder& text) {
+void WritePlain(const Decimal& decimal, NumberText& text) {
   const std::string_view digits = decimal.Digits();
   if (decimal.exponent < 0) {
     text.Put("0.");
@@ -281,7 +259,7 @@ void WritePlain(const Decimal& decimal, TextBuilder& text) {
   text.Put(digits.substr(whole));
 }
 
-void WriteWithExponent(const Decimal& decimal, TextBuilder& text) {
+void WriteWithExponent(const Decimal& decimal, NumberText& text) {
   const std::string_view digits = decimal.Digits();
   text.Put(digits.front());
   if (digits.size() > 1) {
@@ -320,20 +298,39 @@ std::optional<double> ParseLeading(std::string_view text) {
   return ToDouble(scanner.Normalised());
 }
 
+void NumberText::PutNumber(int number) {
+  size_ = static_cast<std::size_t>(
+      std::to_chars(chars_.data() + size_, chars_.data() + chars_.size(), number).ptr -
+      chars_.data());
+}
+
 std::string FormatNumber(double value) {
-  if (std::isnan(value)) return "nan";
-  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
-  if (value == 0) return "0";  // -0 as well
+  return std::string(FormatNumberText(value).View());
+}
+
+NumberText FormatNumberText(double value) {
+  NumberText text;
+  if (std::isnan(value)) {
+    text.Put("nan");
+    return text;
+  }
+  if (std::isinf(value)) {
+    text.Put(value < 0 ? "-inf" : "inf");
+    return text;
+  }
+  if (value == 0) {  // -0 as well
+    text.Put('0');
+    return text;
+  }
   const Decimal decimal =
       RoundToSignificantDigits(std::clamp(value, -kLargestWritable, kLargestWritable));
-  TextBuilder text;
   if (decimal.negative) text.Put('-');
   if (decimal.exponent >= kPlainFrom && decimal.exponent < kPlainBelow) {
     WritePlain(decimal, text);
   } else {
     WriteWithExponent(decimal, text);
   }
-  return text.Text();
+  return text;
 }
 
 }  // namespace mirvalen

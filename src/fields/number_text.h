@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,5 +26,26 @@ std::optional<double> ParseLeading(std::string_view text);
 // The value with at most 15 significant digits, plain from 1e-5 up to below 1e15 and in
 // exponent form ("1.5E+15") outside that; never "-0". Both readings read the result back.
 std::string FormatNumber(double value);
+
+// FormatNumber's text in a buffer of its own, so that writing a result into a field allocates
+// nothing. Its longest form ("-0.0000" and 15 digits) has 22 characters.
+class NumberText {
+ public:
+  void Put(char c) { chars_[size_++] = c; }
+  void Put(std::string_view text) {
+    for (const char c : text) Put(c);
+  }
+  void PutZeros(std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) Put('0');
+  }
+  void PutNumber(int number);
+  std::string_view View() const { return {chars_.data(), size_}; }
+
+ private:
+  std::array<char, 32> chars_;
+  std::size_t size_ = 0;
+};
+
+NumberText FormatNumberText(double value);
 
 }  // namespace mirvalen
