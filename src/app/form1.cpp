@@ -33,22 +33,6 @@ constexpr WindowSpec kWindow = {
     .tabOrder = kTabOrder,
 };
 
-constexpr ControlSpec Option(std::string_view name, std::string_view caption, Twips geometry) {
-  return {.name = name,
-          .kind = ControlKind::Option,
-          .parent = "selc",
-          .text = caption,
-          .geometry = geometry};
-}
-
-constexpr ControlSpec Command(std::string_view name, std::string_view caption, Twips geometry) {
-  return {.name = name,
-          .kind = ControlKind::Button,
-          .parent = "Frame7",
-          .text = caption,
-          .geometry = geometry};
-}
-
 constexpr ControlSpec kControls[] = {
     {.name = "Image7",
      .kind = ControlKind::Picture,
@@ -59,20 +43,20 @@ constexpr ControlSpec kControls[] = {
      .kind = ControlKind::Frame,
      .geometry = {5880, 1080, 1575, 3255},
      .accessibleName = "نوع الزكاة"},
-    Option("Option1", "زكاة الذهب", {240, 840, 1215, 255}),
-    Option("Option2", "زكاة الفضة", {360, 1200, 1095, 195}),
-    Option("Option3", "زكاة النقود", {360, 1440, 1095, 375}),
-    Option("Option4", "زكاة الزروع", {240, 1800, 1215, 255}),
-    Option("Option5", "زكاة الاستثمار", {120, 2160, 1335, 255}),
-    Option("Option6", "زكاة الركاز", {240, 2520, 1215, 255}),
+    OptionRow("Option1", "selc", "زكاة الذهب", {240, 840, 1215, 255}),
+    OptionRow("Option2", "selc", "زكاة الفضة", {360, 1200, 1095, 195}),
+    OptionRow("Option3", "selc", "زكاة النقود", {360, 1440, 1095, 375}),
+    OptionRow("Option4", "selc", "زكاة الزروع", {240, 1800, 1215, 255}),
+    OptionRow("Option5", "selc", "زكاة الاستثمار", {120, 2160, 1335, 255}),
+    OptionRow("Option6", "selc", "زكاة الركاز", {240, 2520, 1215, 255}),
     {.name = "Frame7",
      .kind = ControlKind::Frame,
      .geometry = {120, 4440, 7335, 855},
      .accessibleName = "أوامر البرنامج"},
-    Command("Command7", "بعض المفاهيم", {5400, 240, 1695, 495}),
-    Command("Command8", "حساب النصاب", {3600, 240, 1695, 495}),
-    Command("Command9", "حول البرنامج", {1920, 240, 1575, 495}),
-    Command("Command10", "خروج", {240, 240, 1575, 495}),
+    ButtonRow("Command7", "Frame7", "بعض المفاهيم", {5400, 240, 1695, 495}),
+    ButtonRow("Command8", "Frame7", "حساب النصاب", {3600, 240, 1695, 495}),
+    ButtonRow("Command9", "Frame7", "حول البرنامج", {1920, 240, 1575, 495}),
+    ButtonRow("Command10", "Frame7", "خروج", {240, 240, 1575, 495}),
 };
 
 constexpr std::array<std::string_view, 6> kPanels = {"Frame1", "Frame2", "Frame3",

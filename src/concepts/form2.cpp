@@ -30,10 +30,7 @@ constexpr WindowSpec kWindow = {
 };
 
 constexpr ControlSpec Button(std::string_view name, std::string_view caption, int left, int top) {
-  return {.name = name,
-          .kind = ControlKind::Button,
-          .text = caption,
-          .geometry = {left, top, 1215, 975}};
+  return ButtonRow(name, {}, caption, {left, top, 1215, 975});
 }
 
 // Both labels start empty and see-through, so the one not yet given a text shows nothing.

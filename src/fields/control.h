@@ -66,6 +66,40 @@ inline constexpr ControlSpec Named(ControlSpec row, std::string_view accessibleN
   return row;
 }
 
+// A row that gives no more than a control's kind, place, container and text; the other
+// columns keep their defaults. The named forms below read like the tables they build.
+inline constexpr ControlSpec Row(ControlKind kind, std::string_view name, std::string_view parent,
+                                 std::string_view text, Twips geometry) {
+  return {.name = name, .kind = kind, .parent = parent, .text = text, .geometry = geometry};
+}
+
+inline constexpr ControlSpec FrameRow(std::string_view name, std::string_view parent,
+                                      std::string_view caption, Twips geometry) {
+  return Row(ControlKind::Frame, name, parent, caption, geometry);
+}
+
+inline constexpr ControlSpec OptionRow(std::string_view name, std::string_view parent,
+                                       std::string_view caption, Twips geometry) {
+  return Row(ControlKind::Option, name, parent, caption, geometry);
+}
+
+inline constexpr ControlSpec ButtonRow(std::string_view name, std::string_view parent,
+                                       std::string_view caption, Twips geometry) {
+  return Row(ControlKind::Button, name, parent, caption, geometry);
+}
+
+inline constexpr ControlSpec TextBoxRow(std::string_view name, std::string_view parent,
+                                        std::string_view text, Twips geometry) {
+  return Row(ControlKind::TextBox, name, parent, text, geometry);
+}
+
+inline constexpr ControlSpec LabelRow(std::string_view name, std::string_view parent,
+                                      std::string_view caption, Twips geometry) {
+  ControlSpec label = Row(ControlKind::Label, name, parent, caption, geometry);
+  label.align = Align::Right;
+  return label;
+}
+
 enum class WindowStyle {
   Sizable,  // minimise button, no maximise button, controls never move
   ToolDialog,

@@ -38,89 +38,49 @@ constexpr Twips kMethodFrameGeometry = {120, 120, 2895, 2655};
 constexpr Colour kPriceLabelText = Role(ColourRole::TooltipText);
 constexpr Colour kPriceLabelBackground = Role(ColourRole::Transparent);
 
-constexpr ControlSpec Frame(std::string_view name, std::string_view caption, Twips geometry) {
-  return {.name = name, .kind = ControlKind::Frame, .text = caption, .geometry = geometry};
-}
-
-constexpr ControlSpec Option(std::string_view name, std::string_view caption, Twips geometry) {
-  return {.name = name,
-          .kind = ControlKind::Option,
-          .parent = "Frame2",
-          .text = caption,
-          .geometry = geometry};
-}
-
-constexpr ControlSpec Label(std::string_view name, std::string_view frame, std::string_view caption,
-                            Twips geometry) {
-  return {.name = name,
-          .kind = ControlKind::Label,
-          .parent = frame,
-          .text = caption,
-          .geometry = geometry,
-          .align = Align::Right};
-}
-
 constexpr ControlSpec PriceLabel(std::string_view name, std::string_view frame,
                                  std::string_view caption, Twips geometry) {
-  ControlSpec label = Label(name, frame, caption, geometry);
+  ControlSpec label = LabelRow(name, frame, caption, geometry);
   label.background = kPriceLabelBackground;
   label.foreground = kPriceLabelText;
   return label;
 }
 
-constexpr ControlSpec TextBox(std::string_view name, std::string_view frame, std::string_view text,
-                              Twips geometry) {
-  return {.name = name,
-          .kind = ControlKind::TextBox,
-          .parent = frame,
-          .text = text,
-          .geometry = geometry};
-}
-
-constexpr ControlSpec Button(std::string_view name, std::string_view frame,
-                             std::string_view caption, Twips geometry) {
-  return {.name = name,
-          .kind = ControlKind::Button,
-          .parent = frame,
-          .text = caption,
-          .geometry = geometry};
-}
-
 constexpr ControlSpec kControls[] = {
-    Frame("Frame2", "خيارات الحساب :", {3120, 120, 2175, 2655}),
-    Option("Option1", "حساب بالذهب فقط", {240, 840, 1815, 375}),
-    Option("Option2", "حساب بالفضة فقط", {360, 1200, 1695, 375}),
-    Option("Option3", "حساب عالي الدقة", {120, 480, 1935, 375}),
+    FrameRow("Frame2", "", "خيارات الحساب :", {3120, 120, 2175, 2655}),
+    OptionRow("Option1", "Frame2", "حساب بالذهب فقط", {240, 840, 1815, 375}),
+    OptionRow("Option2", "Frame2", "حساب بالفضة فقط", {360, 1200, 1695, 375}),
+    OptionRow("Option3", "Frame2", "حساب عالي الدقة", {120, 480, 1935, 375}),
 
-    Frame("gold", "حساب النصاب بمعلومية سعر الذهب :", kMethodFrameGeometry),
+    FrameRow("gold", "", "حساب النصاب بمعلومية سعر الذهب :", kMethodFrameGeometry),
     PriceLabel("Label4", "gold", kGoldPriceCaption, {1440, 600, 1215, 255}),
-    Named(TextBox("Text4", "gold", kZeroText, {240, 600, 1095, 285}), "سعر غرام الذهب"),
-    Named(Button("Command1", "gold", kComputeCaption, {840, 1320, 975, 375}),
+    Named(TextBoxRow("Text4", "gold", kZeroText, {240, 600, 1095, 285}), "سعر غرام الذهب"),
+    Named(ButtonRow("Command1", "gold", kComputeCaption, {840, 1320, 975, 375}),
           "احسب النصاب بمعلومية سعر الذهب"),
-    Label("Label1", "gold", kNisabCaption, {1680, 2040, 855, 255}),
-    Named(TextBox("Text1", "gold", kNoNisabText, {240, 2040, 1335, 285}),
+    LabelRow("Label1", "gold", kNisabCaption, {1680, 2040, 855, 255}),
+    Named(TextBoxRow("Text1", "gold", kNoNisabText, {240, 2040, 1335, 285}),
           "النصاب بمعلومية سعر الذهب"),
 
-    Frame("silver", "حساب النصاب بمعلومية سعر الفضة :", kMethodFrameGeometry),
+    FrameRow("silver", "", "حساب النصاب بمعلومية سعر الفضة :", kMethodFrameGeometry),
     PriceLabel("Label3", "silver", kSilverPriceCaption, {1440, 600, 1215, 255}),
-    Named(TextBox("Text3", "silver", kZeroText, {240, 600, 1095, 285}), "سعر غرام الفضة"),
-    Named(Button("Command2", "silver", kComputeCaption, {840, 1320, 975, 375}),
+    Named(TextBoxRow("Text3", "silver", kZeroText, {240, 600, 1095, 285}), "سعر غرام الفضة"),
+    Named(ButtonRow("Command2", "silver", kComputeCaption, {840, 1320, 975, 375}),
           "احسب النصاب بمعلومية سعر الفضة"),
-    Label("Label5", "silver", kNisabCaption, {1680, 2040, 855, 255}),
-    Named(TextBox("Text5", "silver", kNoNisabText, {240, 2040, 1335, 285}),
+    LabelRow("Label5", "silver", kNisabCaption, {1680, 2040, 855, 255}),
+    Named(TextBoxRow("Text5", "silver", kNoNisabText, {240, 2040, 1335, 285}),
           "النصاب بمعلومية سعر الفضة"),
 
-    Frame("Frame4", "حساب النصاب بشكل دقيق :", kMethodFrameGeometry),
+    FrameRow("Frame4", "", "حساب النصاب بشكل دقيق :", kMethodFrameGeometry),
     PriceLabel("Label2", "Frame4", kGoldPriceCaption, {1440, 480, 1215, 255}),
-    Named(TextBox("Text7", "Frame4", kZeroText, {240, 480, 1095, 285}), "سعر غرام الذهب"),
-    Label("Label7", "Frame4", kSilverPriceCaption, {1440, 840, 1215, 255}),
-    Named(TextBox("Text8", "Frame4", kZeroText, {240, 840, 1095, 285}), "سعر غرام الفضة"),
-    Named(Button("Command4", "Frame4", kComputeCaption, {840, 1320, 975, 375}),
+    Named(TextBoxRow("Text7", "Frame4", kZeroText, {240, 480, 1095, 285}), "سعر غرام الذهب"),
+    LabelRow("Label7", "Frame4", kSilverPriceCaption, {1440, 840, 1215, 255}),
+    Named(TextBoxRow("Text8", "Frame4", kZeroText, {240, 840, 1095, 285}), "سعر غرام الفضة"),
+    Named(ButtonRow("Command4", "Frame4", kComputeCaption, {840, 1320, 975, 375}),
           "احسب النصاب بشكل دقيق"),
-    Label("Label8", "Frame4", kNisabCaption, {1920, 2040, 855, 255}),
-    Named(TextBox("Text2", "Frame4", kNoNisabText, {480, 2040, 1335, 285}), "النصاب بشكل دقيق"),
+    LabelRow("Label8", "Frame4", kNisabCaption, {1920, 2040, 855, 255}),
+    Named(TextBoxRow("Text2", "Frame4", kNoNisabText, {480, 2040, 1335, 285}), "النصاب بشكل دقيق"),
 
-    Button("Command3", {}, "إغلاق", {2160, 2880, 1095, 375}),
+    ButtonRow("Command3", {}, "إغلاق", {2160, 2880, 1095, 375}),
 };
 
 }  // namespace

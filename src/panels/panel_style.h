@@ -30,7 +30,7 @@ inline constexpr Colour kHeadBackground = Role(ColourRole::Highlight);
 inline constexpr Colour kHeadText = Role(ColourRole::HighlightText);
 
 inline constexpr ControlSpec PanelFrame(std::string_view name, std::string_view caption) {
-  return {.name = name, .kind = ControlKind::Frame, .text = caption, .geometry = kPanelGeometry};
+  return FrameRow(name, {}, caption, kPanelGeometry);
 }
 
 inline constexpr ControlSpec Arrow(std::string_view name, std::string_view frame, int left,
@@ -85,56 +85,42 @@ inline constexpr ControlSpec ColumnHead(std::string_view name, std::string_view 
 // A field the user types an amount into.
 inline constexpr ControlSpec AmountField(std::string_view name, std::string_view frame,
                                          Twips geometry, std::string_view tooltip = {}) {
-  return {.name = name,
-          .kind = ControlKind::TextBox,
-          .parent = frame,
-          .text = "0",
-          .geometry = geometry,
-          .tooltip = tooltip};
+  ControlSpec field = TextBoxRow(name, frame, "0", geometry);
+  field.tooltip = tooltip;
+  return field;
 }
 
 // A row's result, written by the program only.
 inline constexpr ControlSpec RowResultField(std::string_view name, std::string_view frame,
                                             Twips geometry, std::string_view tooltip = {}) {
-  return {.name = name,
-          .kind = ControlKind::TextBox,
-          .parent = frame,
-          .text = "0",
-          .geometry = geometry,
-          .locked = true,
-          .tooltip = tooltip};
+  ControlSpec field = AmountField(name, frame, geometry, tooltip);
+  field.locked = true;
+  return field;
+}
+
+// A panel's total or zakat due: locked, "0.0" until first written, on a background of its own.
+inline constexpr ControlSpec SummaryField(std::string_view name, std::string_view frame,
+                                          Twips geometry, Colour background) {
+  ControlSpec field = TextBoxRow(name, frame, "0.0", geometry);
+  field.locked = true;
+  field.background = background;
+  return field;
 }
 
 inline constexpr ControlSpec TotalField(std::string_view name, std::string_view frame,
                                         Twips geometry) {
-  return {.name = name,
-          .kind = ControlKind::TextBox,
-          .parent = frame,
-          .text = "0.0",
-          .geometry = geometry,
-          .locked = true,
-          .background = kTotalBackground};
+  return SummaryField(name, frame, geometry, kTotalBackground);
 }
 
 // The panel's zakat due, the field the arrow points at.
 inline constexpr ControlSpec ZakatDueField(std::string_view name, std::string_view frame,
                                            Twips geometry) {
-  return {.name = name,
-          .kind = ControlKind::TextBox,
-          .parent = frame,
-          .text = "0.0",
-          .geometry = geometry,
-          .locked = true,
-          .background = kZakatDueBackground};
+  return SummaryField(name, frame, geometry, kZakatDueBackground);
 }
 
 inline constexpr ControlSpec NewCalculationButton(std::string_view name, std::string_view frame,
                                                   Twips geometry) {
-  return {.name = name,
-          .kind = ControlKind::Button,
-          .parent = frame,
-          .text = kNewCalculation,
-          .geometry = geometry};
+  return ButtonRow(name, frame, kNewCalculation, geometry);
 }
 
 }  // namespace mirvalen
