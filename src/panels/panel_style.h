@@ -43,43 +43,34 @@ inline constexpr ControlSpec Arrow(std::string_view name, std::string_view frame
           .accessibleName = kArrowName};
 }
 
+// A right-aligned label on a coloured ground.
+inline constexpr ControlSpec ColouredLabel(std::string_view name, std::string_view frame,
+                                           std::string_view caption, Twips geometry,
+                                           Colour background, Colour text) {
+  ControlSpec label = LabelRow(name, frame, caption, geometry);
+  label.background = background;
+  label.foreground = text;
+  return label;
+}
+
 // The label at the right of a row, light text on dark teal.
 inline constexpr ControlSpec RowLabel(std::string_view name, std::string_view frame,
                                       std::string_view caption, Twips geometry,
                                       Colour text = kRowLabelText) {
-  return {.name = name,
-          .kind = ControlKind::Label,
-          .parent = frame,
-          .text = caption,
-          .geometry = geometry,
-          .background = kRowLabelBackground,
-          .foreground = text,
-          .align = Align::Right};
+  return ColouredLabel(name, frame, caption, geometry, kRowLabelBackground, text);
 }
 
 // The head of the rightmost column, the one the user types into.
 inline constexpr ControlSpec FirstColumnHead(std::string_view name, std::string_view frame,
                                              std::string_view caption, Twips geometry) {
-  return {.name = name,
-          .kind = ControlKind::Label,
-          .parent = frame,
-          .text = caption,
-          .geometry = geometry,
-          .background = kFirstHeadBackground,
-          .foreground = kHeadText,
-          .align = Align::Right};
+  return ColouredLabel(name, frame, caption, geometry, kFirstHeadBackground, kHeadText);
 }
 
 inline constexpr ControlSpec ColumnHead(std::string_view name, std::string_view frame,
                                         std::string_view caption, Twips geometry) {
-  return {.name = name,
-          .kind = ControlKind::Label,
-          .parent = frame,
-          .text = caption,
-          .geometry = geometry,
-          .background = kHeadBackground,
-          .foreground = kHeadText,
-          .align = Align::Center};
+  ControlSpec head = ColouredLabel(name, frame, caption, geometry, kHeadBackground, kHeadText);
+  head.align = Align::Center;
+  return head;
 }
 
 // A field the user types an amount into.
