@@ -13,6 +13,7 @@
 #include "concepts/form2.h"
 #include "fields/recording_platform.h"
 #include "nisab/form3.h"
+#include "panels/catalogue.h"
 #include "ui/desktop.h"
 #include "ui/form_window.h"
 #include "ui/look.h"
@@ -48,10 +49,9 @@ int main(int argc, char* argv[]) {
   QWidget* window = desktop.windowOf(main)->widget();
 
   bool ok = Save(window, folder, "main-window");
-  const char* panels[] = {"gold", "silver", "cash", "crops", "investment", "rikaz"};
-  for (int kind = 1; kind <= 6; ++kind) {
-    main.click("Option" + std::to_string(kind));
-    ok = Save(window, folder, QString("panel-%1").arg(panels[kind - 1])) && ok;
+  for (const mirvalen::PanelDescription* kind : mirvalen::KindsOfWealth().kinds) {
+    main.click(kind->option.name);
+    ok = Save(window, folder, "panel-" + QString::fromUtf8(kind->name)) && ok;
   }
 
   // The other two windows, each driven alone.

@@ -1,6 +1,7 @@
 #include "app/form1.h"
 
-#include <array>
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace mirvalen {
@@ -12,17 +13,6 @@ constexpr std::string_view kAboutPlace = "الأردن - عمّان";
 constexpr std::string_view kAboutContact = "mirvalen@example.org";
 constexpr std::string_view kLineBreak = "\r\n";
 
-constexpr std::string_view kTabOrder[] = {
-    "Text37",   "Text41",   "Text43",   "Text44",    "Command5", "Text1",  "Text2",    "Text3",
-    "Text4",    "Text5",    "Text6",    "Text7",     "Text8",    "Text9",  "Text10",   "Text11",
-    "Text12",   "Command1", "Text27",   "Text30",    "Text34",   "Text33", "Text32",   "Text31",
-    "Command4", "Text13",   "Text14",   "Option1",   "Option2",  "Text15", "Text16",   "Text17",
-    "Command2", "Text18",   "Text19",   "Text20",    "Option3",  "Text35", "Text36",   "Option4",
-    "Text39",   "Text40",   "Option5",  "Text29",    "Text28",   "Text21", "Text22",   "Text23",
-    "Text24",   "Text25",   "Text26",   "Command3",  "Text38",   "Text42", "Command6", "Option6",
-    "Command7", "Command8", "Command9", "Command10",
-};
-
 constexpr WindowSpec kWindow = {
     .name = "Form1",
     .caption = "Mirvalen",
@@ -30,10 +20,10 @@ constexpr WindowSpec kWindow = {
     .clientHeight = 5415,
     .style = WindowStyle::Sizable,
     .hasIcon = true,
-    .tabOrder = kTabOrder,
 };
 
-constexpr ControlSpec kControls[] = {
+// Above the kinds' options.
+constexpr ControlSpec kSelector[] = {
     {.name = "Image7",
      .kind = ControlKind::Picture,
      .geometry = {1920, -120, 3750, 1200},
@@ -43,12 +33,9 @@ constexpr ControlSpec kControls[] = {
      .kind = ControlKind::Frame,
      .geometry = {5880, 1080, 1575, 3255},
      .accessibleName = "نوع الزكاة"},
-    OptionRow("Option1", "selc", "زكاة الذهب", {240, 840, 1215, 255}),
-    OptionRow("Option2", "selc", "زكاة الفضة", {360, 1200, 1095, 195}),
-    OptionRow("Option3", "selc", "زكاة النقود", {360, 1440, 1095, 375}),
-    OptionRow("Option4", "selc", "زكاة الزروع", {240, 1800, 1215, 255}),
-    OptionRow("Option5", "selc", "زكاة الاستثمار", {120, 2160, 1335, 255}),
-    OptionRow("Option6", "selc", "زكاة الركاز", {240, 2520, 1215, 255}),
+};
+
+constexpr ControlSpec kCommandBar[] = {
     {.name = "Frame7",
      .kind = ControlKind::Frame,
      .geometry = {120, 4440, 7335, 855},
@@ -59,53 +46,73 @@ constexpr ControlSpec kControls[] = {
     ButtonRow("Command10", "Frame7", "خروج", {240, 240, 1575, 495}),
 };
 
-constexpr std::array<std::string_view, 6> kPanels = {"Frame1", "Frame2", "Frame3",
-                                                     "Frame4", "Frame5", "Frame6"};
-// The order in which an option shows and hides the panels.
-constexpr std::array<int, 6> kPanelOrder = {2, 1, 3, 4, 5, 6};
+// The command bar comes after every panel in the tab order.
+constexpr TabStop kTabStops[] = {
+    {"Command7", 100},
+    {"Command8", 101},
+    {"Command9", 102},
+    {"Command10", 103},
+};
+
+constexpr HandlerRow<Form1> kHandlers[] = {
+    {"Command7", &Form1::Command7_Click},
+    {"Command8", &Form1::Command8_Click},
+    {"Command9", &Form1::Command9_Click},
+    {"Command10", &Form1::Command10_Click},
+};
 
 }  // namespace
 
-Form1::Form1(MessageSink& sink, Platform& platform)
-    : Form(kWindow,
-           {kControls, GoldPanel::controls(), SilverPanel::controls(), CashPanel::controls(),
-            CropsPanel::controls(), InvestmentPanel::controls(), RikazPanel::controls()},
-           sink),
-      platform_(platform),
-      gold_(*this),
-      silver_(*this),
-      cash_(*this),
-      crops_(*this),
-      investment_(*this),
-      rikaz_(*this) {
-  for (int kind = 1; kind <= 6; ++kind) {
-    onClick("Option" + std::to_string(kind), [this, kind] { Option_Click(kind); });
+MainWindowParts::MainWindowParts(Catalogue catalogue) : catalogue_(catalogue), layout_(kWindow) {
+  tables_.emplace_back(kSelector);
+  for (const PanelDescription* kind : catalogue.kinds) tables_.emplace_back(&kind->option, 1);
+  tables_.emplace_back(kCommandBar);
+  for (const PanelDescription* kind : catalogue.kinds) tables_.push_back(kind->controls);
+
+  std::vector<TabStop> stops(std::begin(kTabStops), std::end(kTabStops));
+  for (const PanelDescription* kind : catalogue.kinds) {
+    stops.insert(stops.end(), kind->tabStops.begin(), kind->tabStops.end());
   }
-  onClick("Command7", [this] { Command7_Click(); });
-  onClick("Command8", [this] { Command8_Click(); });
-  onClick("Command9", [this] { Command9_Click(); });
-  onClick("Command10", [this] { Command10_Click(); });
+  std::stable_sort(stops.begin(), stops.end(),
+                   [](const TabStop& a, const TabStop& b) { return a.index < b.index; });
+  for (const TabStop& stop : stops) tabOrder_.push_back(stop.control);
+  layout_.tabOrder = tabOrder_;
+
+  panelOrder_.push_back(catalogue.start);
+  for (const PanelDescription* kind : catalogue.kinds) {
+    if (kind != catalogue.start) panelOrder_.push_back(kind);
+  }
+}
+
+Form1::Form1(MessageSink& sink, Platform& platform, Catalogue catalogue)
+    : MainWindowParts(catalogue), Form(layout_, tables_, sink), platform_(platform) {
+  for (const PanelDescription* kind : catalogue_.kinds) panels_.push_back(kind->bind(*this));
+  for (std::size_t kind = 0; kind < catalogue_.kinds.size(); ++kind) {
+    const int number = static_cast<int>(kind) + 1;
+    onClick(catalogue_.kinds[kind]->option.name, [this, number] { Option_Click(number); });
+  }
+  bind<Form1>(*this, kHandlers);
   Form_Load();
 }
 
 void Form1::Form_Load() {
-  show("Frame2");
-  hide("Frame1");
-  hide("Frame3");
-  hide("Frame4");
-  hide("Frame5");
-  hide("Frame6");
+  showPanelOf(catalogue_.start);
   if (!platform_.anotherCopyRunning()) return;
   ShowMessage(kSecondCopyMessage, MessageKind::Error, kProgramTitle);
   platform_.unload(*this);
 }
 
 void Form1::Option_Click(int kind) {
-  for (int panel : kPanelOrder) {
+  showPanelOf(catalogue_.kinds[static_cast<std::size_t>(kind) - 1]);
+}
+
+// Shows the kind's panel and hides every other one, in the same order each time.
+void Form1::showPanelOf(const PanelDescription* kind) {
+  for (const PanelDescription* panel : panelOrder_) {
     if (panel == kind) {
-      show(kPanels[panel - 1]);
+      show(panel->frame());
     } else {
-      hide(kPanels[panel - 1]);
+      hide(panel->frame());
     }
   }
 }

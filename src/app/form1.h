@@ -1,16 +1,14 @@
 #pragma once
 
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fields/form.h"
 #include "fields/platform.h"
-#include "panels/cash_panel.h"
-#include "panels/crops_panel.h"
-#include "panels/gold_panel.h"
-#include "panels/investment_panel.h"
-#include "panels/rikaz_panel.h"
-#include "panels/silver_panel.h"
+#include "panels/catalogue.h"
 
 namespace mirvalen {
 
@@ -19,14 +17,29 @@ inline constexpr std::string_view kSecondCopyMessage =
 inline constexpr std::string_view kExitQuestion = "هل ترغب في الخروج من البرنامج ؟";
 inline constexpr std::string_view kAboutTitle = "حول البرنامج";
 
-// The main window: the banner, the kind selector with its six panels, and the command bar.
-class Form1 : public Form {
+// What the main window is made of, put together from the catalogue before the window itself.
+class MainWindowParts {
+ protected:
+  explicit MainWindowParts(Catalogue catalogue);
+
+  Catalogue catalogue_;
+  WindowSpec layout_;
+  std::vector<std::span<const ControlSpec>> tables_;
+  std::vector<std::string_view> tabOrder_;
+  // The order in which an option shows and hides the panels: the one opened on first.
+  std::vector<const PanelDescription*> panelOrder_;
+};
+
+// The main window: the banner, the kind selector with a panel for each kind of wealth in the
+// catalogue, and the command bar.
+class Form1 : private MainWindowParts, public Form {
  public:
   // Loads the window: layout texts, no handler runs, then Form_Load.
-  Form1(MessageSink& sink, Platform& platform);
+  Form1(MessageSink& sink, Platform& platform, Catalogue catalogue = KindsOfWealth());
 
   void Form_Load();
-  void Option_Click(int kind);  // Option1_Click to Option6_Click
+  // Option1_Click, Option2_Click, ...: the kind's place in the selector, from 1.
+  void Option_Click(int kind);
   void Command7_Click();
   void Command8_Click();
   void Command9_Click();
@@ -35,13 +48,10 @@ class Form1 : public Form {
   static std::string AboutText();
 
  private:
+  void showPanelOf(const PanelDescription* kind);
+
   Platform& platform_;
-  GoldPanel gold_;
-  SilverPanel silver_;
-  CashPanel cash_;
-  CropsPanel crops_;
-  InvestmentPanel investment_;
-  RikazPanel rikaz_;
+  std::vector<std::unique_ptr<PanelHandlers>> panels_;
 };
 
 }  // namespace mirvalen

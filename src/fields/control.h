@@ -10,6 +10,15 @@ enum class ControlKind { Frame, Label, TextBox, Button, Option, Picture };
 
 enum class Align { Default, Left, Right, Center };
 
+// What a field of a panel holds, for anything that reads across panels.
+enum class FieldRole {
+  None,
+  Amount,    // an amount the user types: a weight, a price, a sum of money
+  RowValue,  // a row's value or zakat, worked out from the row's amounts
+  Total,     // what the panel's zakat is taken from: its total, net or only value
+  ZakatDue,  // the panel's zakat due
+};
+
 // A colour is either a fixed #RRGGBB or a role whose shade the desktop decides.
 enum class ColourRole {
   Default,
@@ -58,6 +67,7 @@ struct ControlSpec {
   std::string_view picture = {};  // resource name of a picture's image
   // What a screen reader says for the control; empty: its caption, which a field has none of.
   std::string_view accessibleName = {};
+  FieldRole role = FieldRole::None;
 };
 
 // A row with the name a screen reader says for it.

@@ -20,10 +20,10 @@ bool TakesFocus(ControlKind kind) {
 
 }  // namespace
 
-Form::Form(const WindowSpec& window, std::initializer_list<std::span<const ControlSpec>> tables,
+Form::Form(const WindowSpec& window, std::vector<std::span<const ControlSpec>> tables,
            MessageSink& sink)
     : window_(window), sink_(sink) {
-  for (std::span<const ControlSpec> table : tables) {
+  for (const std::span<const ControlSpec> table : tables) {
     for (const ControlSpec& row : table) {
       index_.emplace(row.name, static_cast<int>(controls_.size()));
       controls_.push_back(Control{&row, -1, std::string(row.text)});
@@ -76,7 +76,7 @@ void Form::setCaption(std::string_view name, std::string_view caption) {
 
 void Form::replaceText(Control& control, std::string_view text) {
   control.text.assign(text);
-  if (observer_) observer_->textChanged(control.row->name, control.text);
+  tell([&](FormObserver& observer) { observer.textChanged(control.row->name, control.text); });
 }
 
 void Form::run(const Handler& handler) {
@@ -91,7 +91,7 @@ void Form::setVisible(std::string_view name, bool visible) {
   Control& control = at(name);
   if (control.visible == visible) return;
   control.visible = visible;
-  if (observer_) observer_->visibilityChanged(control.row->name, visible);
+  tell([&](FormObserver& observer) { observer.visibilityChanged(control.row->name, visible); });
 }
 
 bool Form::isVisible(std::string_view control) const {
@@ -108,7 +108,7 @@ void Form::select(Control& option) {
     const bool selected = &other == &option;
     if (other.selected == selected) continue;
     other.selected = selected;
-    if (observer_) observer_->selectionChanged(other.row->name, selected);
+    tell([&](FormObserver& observer) { observer.selectionChanged(other.row->name, selected); });
   }
 }
 
@@ -124,7 +124,11 @@ bool Form::requestFocus(std::string_view name) {
   const Control& control = at(name);
   focusRequests_.emplace_back(control.row->name);
   if (!canTakeFocus(control)) return false;
-  return observer_ == nullptr || observer_->focusRequested(control.row->name);
+  bool granted = true;
+  tell([&](FormObserver& observer) {
+    granted = observer.focusRequested(control.row->name) && granted;
+  });
+  return granted;
 }
 
 Answer Form::ShowMessage(std::string_view text, MessageKind kind, std::string_view title) {
@@ -152,11 +156,33 @@ void Form::writeNumber(std::string_view control, Reading number) {
 }
 
 void Form::onChange(std::string_view control, Handler handler) {
-  at(control).change = std::move(handler);
+  Bind(at(control).change, control, std::move(handler));
 }
 
 void Form::onClick(std::string_view control, Handler handler) {
-  at(control).click = std::move(handler);
+  Bind(at(control).click, control, std::move(handler));
+}
+
+void Form::bindHandler(std::string_view control, Handler handler) {
+  if (row(control).kind == ControlKind::TextBox) {
+    onChange(control, std::move(handler));
+  } else {
+    onClick(control, std::move(handler));
+  }
+}
+
+// A second handler would silently disable the first one's behaviour.
+void Form::Bind(Handler& slot, std::string_view control, Handler handler) {
+  if (slot) throw std::logic_error(std::string(control) + " has a handler already");
+  slot = std::move(handler);
+}
+
+void Form::addObserver(FormObserver& observer) {
+  observers_.push_back(&observer);
+}
+
+void Form::removeObserver(FormObserver& observer) {
+  std::erase(observers_, &observer);
 }
 
 }  // namespace mirvalen

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,15 +17,23 @@ inline constexpr std::string_view kProgramTitle = "Mirvalen";
 inline constexpr std::string_view kZeroText = "0";
 inline constexpr std::string_view kNotNumericMessage = "القيمة المدخلة ليست عددية!";
 
-// What the window layer does with a form's changes; the form works the same without one.
+// What follows a form's changes: the window layer, or another window reading its fields. The
+// form works the same without any.
 class FormObserver {
  public:
   virtual ~FormObserver() = default;
-  virtual void textChanged(std::string_view control, const std::string& text) = 0;
-  virtual void visibilityChanged(std::string_view control, bool visible) = 0;
-  virtual void selectionChanged(std::string_view option, bool selected) = 0;
+  virtual void textChanged(std::string_view /*control*/, const std::string& /*text*/) {}
+  virtual void visibilityChanged(std::string_view /*control*/, bool /*visible*/) {}
+  virtual void selectionChanged(std::string_view /*option*/, bool /*selected*/) {}
   // Puts the keyboard focus into the control; false when the toolkit refuses.
-  virtual bool focusRequested(std::string_view control) = 0;
+  virtual bool focusRequested(std::string_view /*control*/) { return true; }
+};
+
+// A handler of an object, as a row of a table that binds a window's or panel's handlers.
+template <class Owner>
+struct HandlerRow {
+  std::string_view control;
+  void (Owner::*handler)();
 };
 
 // A window of the program: its controls by name, their texts, the change cascade and the
@@ -35,7 +42,7 @@ class Form {
  public:
   using Handler = std::function<void()>;
 
-  Form(const WindowSpec& window, std::initializer_list<std::span<const ControlSpec>> tables,
+  Form(const WindowSpec& window, std::vector<std::span<const ControlSpec>> tables,
        MessageSink& sink);
   virtual ~Form() = default;
   Form(const Form&) = delete;
@@ -73,15 +80,25 @@ class Form {
   // Writes the number through FormatNumber; a failed reading or result drops the write.
   void writeNumber(std::string_view control, Reading number);
 
+  // A control has one change handler and one click handler: binding a second one throws.
   void onChange(std::string_view control, Handler handler);
   void onClick(std::string_view control, Handler handler);
+  // Binds each row's handler of the owner: a text box's to its change, any other's to its click.
+  template <class Owner>
+  void bind(Owner& owner, std::span<const HandlerRow<Owner>> handlers) {
+    for (const HandlerRow<Owner>& row : handlers) {
+      bindHandler(row.control, [&owner, handler = row.handler] { (owner.*handler)(); });
+    }
+  }
 
   const WindowSpec& window() const { return window_; }
   const std::vector<const ControlSpec*>& controls() const { return rows_; }
-  void setObserver(FormObserver* observer) { observer_ = observer; }
+  const ControlSpec& row(std::string_view control) const { return *at(control).row; }
+  // Every observer hears every change, in the order they were added.
+  void addObserver(FormObserver& observer);
+  void removeObserver(FormObserver& observer);
   // Whether the window is on screen; a focus request needs it.
   void setShown(bool shown) { shown_ = shown; }
-  bool isShown() const { return shown_; }
   // The deepest nesting of handlers run so far.
   int deepestNesting() const { return deepestNesting_; }
 
@@ -101,6 +118,13 @@ class Form {
   const Control& at(std::string_view control) const { return controls_[indexOf(control)]; }
   void replaceText(Control& control, std::string_view text);
   void run(const Handler& handler);
+  void bindHandler(std::string_view control, Handler handler);
+  static void Bind(Handler& slot, std::string_view control, Handler handler);
+  template <class Call>
+  void tell(Call call) {
+    // By index: an observer may stop following while it is told.
+    for (std::size_t i = 0; i < observers_.size(); ++i) call(*observers_[i]);
+  }
   void setVisible(std::string_view control, bool visible);
   void select(Control& option);
   bool canTakeFocus(const Control& control) const;
@@ -111,7 +135,7 @@ class Form {
   std::vector<const ControlSpec*> rows_;
   std::unordered_map<std::string_view, int> index_;
   std::vector<std::string> focusRequests_;
-  FormObserver* observer_ = nullptr;
+  std::vector<FormObserver*> observers_;
   bool shown_ = false;
   int nesting_ = 0;
   int deepestNesting_ = 0;

@@ -1,6 +1,7 @@
 #include "panels/cash_panel.h"
 
 #include "panels/panel_style.h"
+#include "panels/row_panel.h"
 
 namespace mirvalen {
 
@@ -34,81 +35,63 @@ constexpr ControlSpec kControls[] = {
     NewCalculationButton("Command3", kFrame, {4320, 2640, 1215, 375}),
 };
 
+constexpr ZakatRow kRows[] = {
+    {.amount = "Text29", .zakat = "Text28", .rate = kRate},
+    {.amount = "Text21", .zakat = "Text22", .rate = kRate},
+    {.amount = "Text23", .zakat = "Text24", .rate = kRate},
+    {.amount = "Text25", .zakat = "Text26", .rate = kRate},
+};
+constexpr std::string_view kAmounts[] = {"Text29", "Text21", "Text23", "Text25"};
+// The total zakat adds the rows' zakat texts as they stand, not the rate on the total amount.
+constexpr std::string_view kZakats[] = {"Text28", "Text22", "Text24", "Text26"};
+constexpr Cleared kCleared[] = {{"Text19"}, {"Text20"}, {"Text21"}, {"Text22"}, {"Text23"},
+                                {"Text24"}, {"Text25"}, {"Text26"}, {"Text28"}, {"Text29"}};
+constexpr PanelRows kPanelRows = {.rows = kRows,
+                                  .total = {"Text19", kAmounts},
+                                  .totalZakat = {"Text20", kZakats},
+                                  .cleared = kCleared};
+
+// A row's zakat, and with it the total zakat, is written before the total amount.
+class CashPanel : public RowPanel {
+ public:
+  explicit CashPanel(Form& form) : RowPanel(form, kPanelRows) {}
+
+  void Text29_Change() { entryChanged("Text29"); }
+  void Text21_Change() { entryChanged("Text21"); }
+  void Text23_Change() { entryChanged("Text23"); }
+  void Text25_Change() { entryChanged("Text25"); }
+  void Text28_Change() { entryChanged("Text28"); }
+  void Text22_Change() { entryChanged("Text22"); }
+  void Text24_Change() { entryChanged("Text24"); }
+  void Text26_Change() { entryChanged("Text26"); }
+  void Command3_Click() { clear(); }
+};
+
+constexpr HandlerRow<CashPanel> kHandlers[] = {
+    {"Text29", &CashPanel::Text29_Change},    {"Text21", &CashPanel::Text21_Change},
+    {"Text23", &CashPanel::Text23_Change},    {"Text25", &CashPanel::Text25_Change},
+    {"Text28", &CashPanel::Text28_Change},    {"Text22", &CashPanel::Text22_Change},
+    {"Text24", &CashPanel::Text24_Change},    {"Text26", &CashPanel::Text26_Change},
+    {"Command3", &CashPanel::Command3_Click},
+};
+
+constexpr double kRates[] = {kRate};
+
+constexpr TabStop kTabStops[] = {
+    {"Text19", 34}, {"Text20", 35}, {"Option3", 36}, {"Text29", 43},
+    {"Text28", 44}, {"Text21", 45}, {"Text22", 46},  {"Text23", 47},
+    {"Text24", 48}, {"Text25", 49}, {"Text26", 50},  {"Command3", 51},
+};
+
 }  // namespace
 
-std::span<const ControlSpec> CashPanel::controls() {
-  return kControls;
-}
-
-CashPanel::CashPanel(Form& form) : form_(form) {
-  form.onChange("Text29", [this] { Text29_Change(); });
-  form.onChange("Text21", [this] { Text21_Change(); });
-  form.onChange("Text23", [this] { Text23_Change(); });
-  form.onChange("Text25", [this] { Text25_Change(); });
-  form.onChange("Text28", [this] { Text28_Change(); });
-  form.onChange("Text22", [this] { Text22_Change(); });
-  form.onChange("Text24", [this] { Text24_Change(); });
-  form.onChange("Text26", [this] { Text26_Change(); });
-  form.onClick("Command3", [this] { Command3_Click(); });
-}
-
-void CashPanel::Text29_Change() {
-  changeAmount("Text29", "Text28");
-}
-
-void CashPanel::Text21_Change() {
-  changeAmount("Text21", "Text22");
-}
-
-void CashPanel::Text23_Change() {
-  changeAmount("Text23", "Text24");
-}
-
-void CashPanel::Text25_Change() {
-  changeAmount("Text25", "Text26");
-}
-
-// The row's zakat, and with it the total zakat, is written before the total amount.
-void CashPanel::changeAmount(std::string_view amount, std::string_view zakat) {
-  if (form_.rejectInvalidEntry(amount)) return;
-  form_.writeNumber(zakat, form_.strict(amount) * kRate);
-  form_.writeNumber("Text19", form_.leading("Text29") + form_.leading("Text21") +
-                                  form_.leading("Text23") + form_.leading("Text25"));
-}
-
-void CashPanel::Text28_Change() {
-  writeTotalZakat();
-}
-
-void CashPanel::Text22_Change() {
-  writeTotalZakat();
-}
-
-void CashPanel::Text24_Change() {
-  writeTotalZakat();
-}
-
-void CashPanel::Text26_Change() {
-  writeTotalZakat();
-}
-
-// The total zakat adds the rows' zakat texts as they stand, not the rate on the total amount.
-void CashPanel::writeTotalZakat() {
-  form_.writeNumber("Text20", form_.leading("Text28") + form_.leading("Text22") +
-                                  form_.leading("Text24") + form_.leading("Text26"));
-}
-
-void CashPanel::Command3_Click() {
-  form_.write("Text19", kZeroText);
-  form_.write("Text20", kZeroText);
-  form_.write("Text21", kZeroText);
-  form_.write("Text22", kZeroText);
-  form_.write("Text23", kZeroText);
-  form_.write("Text24", kZeroText);
-  form_.write("Text25", kZeroText);
-  form_.write("Text26", kZeroText);
-  form_.write("Text28", kZeroText);
-  form_.write("Text29", kZeroText);
-}
+constexpr PanelDescription kCashPanel = {
+    .name = "cash",
+    .option = OptionRow("Option3", "selc", "زكاة النقود", {360, 1440, 1095, 375}),
+    .controls = kControls,
+    .tabStops = kTabStops,
+    .rates = kRates,
+    .bind = BindPanel<CashPanel, kHandlers>,
+};
 
 }  // namespace mirvalen

@@ -1,6 +1,7 @@
 #include "panels/crops_panel.h"
 
 #include "panels/panel_style.h"
+#include "panels/row_panel.h"
 
 namespace mirvalen {
 
@@ -36,69 +37,58 @@ constexpr ControlSpec kControls[] = {
     NewCalculationButton("Command4", kFrame, {4320, 2640, 1215, 375}),
 };
 
+constexpr ZakatRow kRows[] = {
+    {.amount = "Text27", .zakat = "Text30", .rate = kRainRate},
+    {.amount = "Text34", .zakat = "Text33", .rate = kIrrigationRate},
+    {.amount = "Text32", .zakat = "Text31", .rate = kJointRate},
+};
+constexpr std::string_view kValues[] = {"Text27", "Text34", "Text32"};
+// The total zakat adds the rows' zakat texts as they stand, not a rate on the total value.
+constexpr std::string_view kZakats[] = {"Text30", "Text31", "Text33"};
+constexpr Cleared kCleared[] = {{"Text27"}, {"Text30"}, {"Text31"}, {"Text32"},
+                                {"Text33"}, {"Text34"}, {"Text35"}, {"Text36"}};
+constexpr PanelRows kPanelRows = {.rows = kRows,
+                                  .total = {"Text36", kValues},
+                                  .totalZakat = {"Text35", kZakats},
+                                  .cleared = kCleared};
+
+// A row's zakat, and with it the total zakat, is written before the total market value.
+class CropsPanel : public RowPanel {
+ public:
+  explicit CropsPanel(Form& form) : RowPanel(form, kPanelRows) {}
+
+  void Text27_Change() { entryChanged("Text27"); }
+  void Text34_Change() { entryChanged("Text34"); }
+  void Text32_Change() { entryChanged("Text32"); }
+  void Text30_Change() { entryChanged("Text30"); }
+  void Text31_Change() { entryChanged("Text31"); }
+  void Text33_Change() { entryChanged("Text33"); }
+  void Command4_Click() { clear(); }
+};
+
+constexpr HandlerRow<CropsPanel> kHandlers[] = {
+    {"Text27", &CropsPanel::Text27_Change},    {"Text34", &CropsPanel::Text34_Change},
+    {"Text32", &CropsPanel::Text32_Change},    {"Text30", &CropsPanel::Text30_Change},
+    {"Text31", &CropsPanel::Text31_Change},    {"Text33", &CropsPanel::Text33_Change},
+    {"Command4", &CropsPanel::Command4_Click},
+};
+
+constexpr double kRates[] = {kRainRate, kIrrigationRate, kJointRate};
+
+constexpr TabStop kTabStops[] = {
+    {"Text27", 18}, {"Text30", 19},   {"Text34", 20}, {"Text33", 21}, {"Text32", 22},
+    {"Text31", 23}, {"Command4", 24}, {"Text35", 37}, {"Text36", 38}, {"Option4", 39},
+};
+
 }  // namespace
 
-std::span<const ControlSpec> CropsPanel::controls() {
-  return kControls;
-}
-
-CropsPanel::CropsPanel(Form& form) : form_(form) {
-  form.onChange("Text27", [this] { Text27_Change(); });
-  form.onChange("Text34", [this] { Text34_Change(); });
-  form.onChange("Text32", [this] { Text32_Change(); });
-  form.onChange("Text30", [this] { Text30_Change(); });
-  form.onChange("Text31", [this] { Text31_Change(); });
-  form.onChange("Text33", [this] { Text33_Change(); });
-  form.onClick("Command4", [this] { Command4_Click(); });
-}
-
-void CropsPanel::Text27_Change() {
-  changeValue("Text27", "Text30", kRainRate);
-}
-
-void CropsPanel::Text34_Change() {
-  changeValue("Text34", "Text33", kIrrigationRate);
-}
-
-void CropsPanel::Text32_Change() {
-  changeValue("Text32", "Text31", kJointRate);
-}
-
-// The row's zakat, and with it the total zakat, is written before the total market value.
-void CropsPanel::changeValue(std::string_view value, std::string_view zakat, double rate) {
-  if (form_.rejectInvalidEntry(value)) return;
-  form_.writeNumber(zakat, form_.strict(value) * rate);
-  form_.writeNumber("Text36",
-                    form_.leading("Text27") + form_.leading("Text34") + form_.leading("Text32"));
-}
-
-void CropsPanel::Text30_Change() {
-  writeTotalZakat();
-}
-
-void CropsPanel::Text31_Change() {
-  writeTotalZakat();
-}
-
-void CropsPanel::Text33_Change() {
-  writeTotalZakat();
-}
-
-// The total zakat adds the rows' zakat texts as they stand, not a rate on the total value.
-void CropsPanel::writeTotalZakat() {
-  form_.writeNumber("Text35",
-                    form_.leading("Text30") + form_.leading("Text31") + form_.leading("Text33"));
-}
-
-void CropsPanel::Command4_Click() {
-  form_.write("Text27", kZeroText);
-  form_.write("Text30", kZeroText);
-  form_.write("Text31", kZeroText);
-  form_.write("Text32", kZeroText);
-  form_.write("Text33", kZeroText);
-  form_.write("Text34", kZeroText);
-  form_.write("Text35", kZeroText);
-  form_.write("Text36", kZeroText);
-}
+constexpr PanelDescription kCropsPanel = {
+    .name = "crops",
+    .option = OptionRow("Option4", "selc", "زكاة الزروع", {240, 1800, 1215, 255}),
+    .controls = kControls,
+    .tabStops = kTabStops,
+    .rates = kRates,
+    .bind = BindPanel<CropsPanel, kHandlers>,
+};
 
 }  // namespace mirvalen

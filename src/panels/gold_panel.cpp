@@ -1,6 +1,7 @@
 #include "panels/gold_panel.h"
 
 #include "panels/panel_style.h"
+#include "panels/row_panel.h"
 
 namespace mirvalen {
 
@@ -8,12 +9,6 @@ namespace {
 
 constexpr double kRate = 0.025;
 constexpr std::string_view kFrame = "Frame1";
-
-// What a new calculation and an empty total set back to the zero text, in this order. The total
-// value is not among them: the rows' cascades rewrite it.
-constexpr std::string_view kRowFields[] = {"Text1",  "Text2",  "Text3", "Text4", "Text5",
-                                           "Text6",  "Text7",  "Text8", "Text9", "Text10",
-                                           "Text11", "Text12", "Text13"};
 
 constexpr ControlSpec kControls[] = {
     PanelFrame(kFrame, "زكاة الذهب :"),
@@ -27,18 +22,19 @@ constexpr ControlSpec kControls[] = {
     Named(AmountField("Text1", kFrame, {3480, 720, 975, 285}), "الوزن بالجرام - عيار 24 قيراط"),
     Named(AmountField("Text2", kFrame, {2520, 720, 855, 285}, kPriceTooltip),
           "سعر الجرام - عيار 24 قيراط"),
-    Named(AmountField("Text3", kFrame, {1440, 720, 975, 285}), "القيمة الفعلية - عيار 24 قيراط"),
-    Named(AmountField("Text4", kFrame, {240, 720, 1095, 285}), "قيمة الزكاة - عيار 24 قيراط"),
+    Named(RowValueField("Text3", kFrame, {1440, 720, 975, 285}), "القيمة الفعلية - عيار 24 قيراط"),
+    Named(RowValueField("Text4", kFrame, {240, 720, 1095, 285}), "قيمة الزكاة - عيار 24 قيراط"),
     Named(AmountField("Text5", kFrame, {3480, 1080, 975, 285}), "الوزن بالجرام - عيار 21 قيراط"),
     Named(AmountField("Text6", kFrame, {2520, 1080, 855, 285}, kPriceTooltip),
           "سعر الجرام - عيار 21 قيراط"),
-    Named(AmountField("Text7", kFrame, {1440, 1080, 975, 285}), "القيمة الفعلية - عيار 21 قيراط"),
-    Named(AmountField("Text8", kFrame, {240, 1080, 1095, 285}), "قيمة الزكاة - عيار 21 قيراط"),
+    Named(RowValueField("Text7", kFrame, {1440, 1080, 975, 285}), "القيمة الفعلية - عيار 21 قيراط"),
+    Named(RowValueField("Text8", kFrame, {240, 1080, 1095, 285}), "قيمة الزكاة - عيار 21 قيراط"),
     Named(AmountField("Text9", kFrame, {3480, 1440, 975, 285}), "الوزن بالجرام - عيار 18 قيراط"),
     Named(AmountField("Text10", kFrame, {2520, 1440, 855, 285}, kPriceTooltip),
           "سعر الجرام - عيار 18 قيراط"),
-    Named(AmountField("Text11", kFrame, {1440, 1440, 975, 285}), "القيمة الفعلية - عيار 18 قيراط"),
-    Named(AmountField("Text12", kFrame, {240, 1440, 1095, 285}), "قيمة الزكاة - عيار 18 قيراط"),
+    Named(RowValueField("Text11", kFrame, {1440, 1440, 975, 285}),
+          "القيمة الفعلية - عيار 18 قيراط"),
+    Named(RowValueField("Text12", kFrame, {240, 1440, 1095, 285}), "قيمة الزكاة - عيار 18 قيراط"),
     {.name = "Label6",
      .kind = ControlKind::Label,
      .parent = kFrame,
@@ -51,122 +47,74 @@ constexpr ControlSpec kControls[] = {
     NewCalculationButton("Command1", kFrame, {4440, 2520, 975, 375}),
 };
 
+// A row's value follows its weight as it follows its price, so it always equals weight x price.
+constexpr ZakatRow kRows[] = {
+    {.weight = "Text1", .price = "Text2", .amount = "Text3", .zakat = "Text4", .rate = kRate},
+    {.weight = "Text5", .price = "Text6", .amount = "Text7", .zakat = "Text8", .rate = kRate},
+    {.weight = "Text9", .price = "Text10", .amount = "Text11", .zakat = "Text12", .rate = kRate},
+};
+constexpr std::string_view kValues[] = {"Text3", "Text7", "Text11"};
+constexpr std::string_view kZakats[] = {"Text4", "Text8", "Text12"};
+// The total value is not cleared: the rows' cascades rewrite it.
+constexpr Cleared kCleared[] = {{"Text1"},  {"Text2"},  {"Text3"}, {"Text4"}, {"Text5"},
+                                {"Text6"},  {"Text7"},  {"Text8"}, {"Text9"}, {"Text10"},
+                                {"Text11"}, {"Text12"}, {"Text13"}};
+constexpr PanelRows kPanelRows = {.rows = kRows,
+                                  .total = {"Text14", kValues},
+                                  .totalZakat = {"Text13", kZakats},
+                                  .cleared = kCleared};
+
+// Zakat on gold of three purities: each row's value and zakat, the totals, and a cleared panel
+// when nothing is left.
+class GoldPanel : public RowPanel {
+ public:
+  explicit GoldPanel(Form& form) : RowPanel(form, kPanelRows) {}
+
+  void Text1_Change() { entryChanged("Text1"); }
+  void Text2_Change() { entryChanged("Text2"); }
+  void Text3_Change() { entryChanged("Text3"); }
+  void Text4_Change() { entryChanged("Text4"); }
+  void Text5_Change() { entryChanged("Text5"); }
+  void Text6_Change() { entryChanged("Text6"); }
+  void Text7_Change() { entryChanged("Text7"); }
+  void Text8_Change() { entryChanged("Text8"); }
+  void Text9_Change() { entryChanged("Text9"); }
+  void Text10_Change() { entryChanged("Text10"); }
+  void Text11_Change() { entryChanged("Text11"); }
+  void Text12_Change() { entryChanged("Text12"); }
+  // The clearing may run this test again, nested, and each run shows its own message.
+  void Text14_Change() { clearWhenNothingIn("Text14"); }
+  void Command1_Click() { clear(); }
+};
+
+constexpr HandlerRow<GoldPanel> kHandlers[] = {
+    {"Text1", &GoldPanel::Text1_Change},   {"Text2", &GoldPanel::Text2_Change},
+    {"Text3", &GoldPanel::Text3_Change},   {"Text4", &GoldPanel::Text4_Change},
+    {"Text5", &GoldPanel::Text5_Change},   {"Text6", &GoldPanel::Text6_Change},
+    {"Text7", &GoldPanel::Text7_Change},   {"Text8", &GoldPanel::Text8_Change},
+    {"Text9", &GoldPanel::Text9_Change},   {"Text10", &GoldPanel::Text10_Change},
+    {"Text11", &GoldPanel::Text11_Change}, {"Text12", &GoldPanel::Text12_Change},
+    {"Text14", &GoldPanel::Text14_Change}, {"Command1", &GoldPanel::Command1_Click},
+};
+
+constexpr double kRates[] = {kRate};
+
+constexpr TabStop kTabStops[] = {
+    {"Text1", 5},     {"Text2", 6},   {"Text3", 7},   {"Text4", 8},
+    {"Text5", 9},     {"Text6", 10},  {"Text7", 11},  {"Text8", 12},
+    {"Text9", 13},    {"Text10", 14}, {"Text11", 15}, {"Text12", 16},
+    {"Command1", 17}, {"Text13", 25}, {"Text14", 26}, {"Option1", 27},
+};
+
 }  // namespace
 
-std::span<const ControlSpec> GoldPanel::controls() {
-  return kControls;
-}
-
-GoldPanel::GoldPanel(Form& form) : form_(form) {
-  form.onChange("Text1", [this] { Text1_Change(); });
-  form.onChange("Text2", [this] { Text2_Change(); });
-  form.onChange("Text3", [this] { Text3_Change(); });
-  form.onChange("Text4", [this] { Text4_Change(); });
-  form.onChange("Text5", [this] { Text5_Change(); });
-  form.onChange("Text6", [this] { Text6_Change(); });
-  form.onChange("Text7", [this] { Text7_Change(); });
-  form.onChange("Text8", [this] { Text8_Change(); });
-  form.onChange("Text9", [this] { Text9_Change(); });
-  form.onChange("Text10", [this] { Text10_Change(); });
-  form.onChange("Text11", [this] { Text11_Change(); });
-  form.onChange("Text12", [this] { Text12_Change(); });
-  form.onChange("Text14", [this] { Text14_Change(); });
-  form.onClick("Command1", [this] { Command1_Click(); });
-}
-
-// A row's value follows its weight as it follows its price, so it always equals weight x price.
-void GoldPanel::Text1_Change() {
-  if (form_.rejectInvalidEntry("Text1")) return;
-  writeValue("Text1", "Text2", "Text3");
-}
-
-void GoldPanel::Text2_Change() {
-  if (form_.rejectInvalidEntry("Text2")) return;
-  writeValue("Text1", "Text2", "Text3");
-}
-
-void GoldPanel::Text3_Change() {
-  if (form_.rejectInvalidEntry("Text3")) return;
-  form_.writeNumber("Text4", form_.strict("Text3") * kRate);
-  writeTotalValue();
-}
-
-void GoldPanel::Text4_Change() {
-  if (form_.rejectInvalidEntry("Text4")) return;
-  writeTotalZakat();
-}
-
-void GoldPanel::Text5_Change() {
-  if (form_.rejectInvalidEntry("Text5")) return;
-  writeValue("Text5", "Text6", "Text7");
-}
-
-void GoldPanel::Text6_Change() {
-  if (form_.rejectInvalidEntry("Text6")) return;
-  writeValue("Text5", "Text6", "Text7");
-}
-
-void GoldPanel::Text7_Change() {
-  if (form_.rejectInvalidEntry("Text7")) return;
-  form_.writeNumber("Text8", form_.strict("Text7") * kRate);
-  writeTotalValue();
-}
-
-void GoldPanel::Text8_Change() {
-  if (form_.rejectInvalidEntry("Text8")) return;
-  writeTotalZakat();
-}
-
-void GoldPanel::Text9_Change() {
-  if (form_.rejectInvalidEntry("Text9")) return;
-  writeValue("Text9", "Text10", "Text11");
-}
-
-void GoldPanel::Text10_Change() {
-  if (form_.rejectInvalidEntry("Text10")) return;
-  writeValue("Text9", "Text10", "Text11");
-}
-
-void GoldPanel::Text11_Change() {
-  if (form_.rejectInvalidEntry("Text11")) return;
-  form_.writeNumber("Text12", form_.strict("Text11") * kRate);
-  writeTotalValue();
-}
-
-void GoldPanel::Text12_Change() {
-  if (form_.rejectInvalidEntry("Text12")) return;
-  writeTotalZakat();
-}
-
-// The no-money test. A total that cannot be read counts as empty; the clearing may run this test
-// again, nested, and each run shows its own message once its writes are done.
-void GoldPanel::Text14_Change() {
-  if (form_.strict("Text14").isAbove(0)) return;
-  writeZeroIntoRows();
-  form_.ShowMessage(kNoMoneyMessage, MessageKind::Information, kProgramTitle);
-}
-
-void GoldPanel::Command1_Click() {
-  writeZeroIntoRows();
-}
-
-void GoldPanel::writeValue(std::string_view weight, std::string_view price,
-                           std::string_view value) {
-  form_.writeNumber(value, form_.strict(price) * form_.strict(weight));
-}
-
-void GoldPanel::writeTotalValue() {
-  form_.writeNumber("Text14",
-                    form_.leading("Text3") + form_.leading("Text7") + form_.leading("Text11"));
-}
-
-void GoldPanel::writeTotalZakat() {
-  form_.writeNumber("Text13",
-                    form_.leading("Text4") + form_.leading("Text8") + form_.leading("Text12"));
-}
-
-void GoldPanel::writeZeroIntoRows() {
-  for (std::string_view field : kRowFields) form_.write(field, kZeroText);
-}
+constexpr PanelDescription kGoldPanel = {
+    .name = "gold",
+    .option = OptionRow("Option1", "selc", "زكاة الذهب", {240, 840, 1215, 255}),
+    .controls = kControls,
+    .tabStops = kTabStops,
+    .rates = kRates,
+    .bind = BindPanel<GoldPanel, kHandlers>,
+};
 
 }  // namespace mirvalen

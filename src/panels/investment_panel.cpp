@@ -1,6 +1,7 @@
 #include "panels/investment_panel.h"
 
 #include "panels/panel_style.h"
+#include "panels/row_panel.h"
 
 namespace mirvalen {
 
@@ -41,68 +42,60 @@ constexpr ControlSpec kControls[] = {
     NewCalculationButton("Command5", kFrame, {3960, 2640, 1215, 375}),
 };
 
+// The net is the panel's one row: its zakat follows it.
+constexpr ZakatRow kRows[] = {{.amount = "Text39", .zakat = "Text40", .rate = kRate}};
+constexpr Cleared kCleared[] = {{"Text37"}, {"Text41"}, {"Text43"},
+                                {"Text44"}, {"Text39"}, {"Text40"}};
+constexpr PanelRows kPanelRows = {.rows = kRows, .cleared = kCleared};
+
+class InvestmentPanel : public RowPanel {
+ public:
+  explicit InvestmentPanel(Form& form) : RowPanel(form, kPanelRows) {}
+
+  void Text37_Change() { writeNet("Text37"); }
+  void Text41_Change() { writeNet("Text41"); }
+  void Text43_Change() { writeNet("Text43"); }
+  // Only the doubtful debts can leave nothing to pay zakat on; the clearing writes "0" into
+  // this field too, which runs this handler once more, nested, with its own message.
+  void Text44_Change() {
+    if (writeNet("Text44")) clearWhenNothingIn("Text39");
+  }
+  void Text39_Change() { entryChanged("Text39"); }
+  void Command5_Click() { clear(); }
+
+ private:
+  // Judges the entry and writes the net; false when the entry was rejected.
+  bool writeNet(std::string_view entry) {
+    if (form_.rejectInvalidEntry(entry)) return false;
+    // Sums read their amounts leniently, the changed field as much as the others.
+    form_.writeNumber("Text39", (form_.leading("Text37") + form_.leading("Text41")) -
+                                    (form_.leading("Text43") + form_.leading("Text44")));
+    return true;
+  }
+};
+
+constexpr HandlerRow<InvestmentPanel> kHandlers[] = {
+    {"Text37", &InvestmentPanel::Text37_Change}, {"Text41", &InvestmentPanel::Text41_Change},
+    {"Text43", &InvestmentPanel::Text43_Change}, {"Text44", &InvestmentPanel::Text44_Change},
+    {"Text39", &InvestmentPanel::Text39_Change}, {"Command5", &InvestmentPanel::Command5_Click},
+};
+
+constexpr double kRates[] = {kRate};
+
+constexpr TabStop kTabStops[] = {
+    {"Text37", 0},   {"Text41", 1},  {"Text43", 2},  {"Text44", 3},
+    {"Command5", 4}, {"Text39", 40}, {"Text40", 41}, {"Option5", 42},
+};
+
 }  // namespace
 
-std::span<const ControlSpec> InvestmentPanel::controls() {
-  return kControls;
-}
-
-InvestmentPanel::InvestmentPanel(Form& form) : form_(form) {
-  form.onChange("Text37", [this] { Text37_Change(); });
-  form.onChange("Text41", [this] { Text41_Change(); });
-  form.onChange("Text43", [this] { Text43_Change(); });
-  form.onChange("Text44", [this] { Text44_Change(); });
-  form.onChange("Text39", [this] { Text39_Change(); });
-  form.onClick("Command5", [this] { Command5_Click(); });
-}
-
-// Sums read their amounts leniently, the changed field as much as the others.
-Reading InvestmentPanel::net() const {
-  return (form_.leading("Text37") + form_.leading("Text41")) -
-         (form_.leading("Text43") + form_.leading("Text44"));
-}
-
-void InvestmentPanel::Text37_Change() {
-  if (form_.rejectInvalidEntry("Text37")) return;
-  form_.writeNumber("Text39", net());
-}
-
-void InvestmentPanel::Text41_Change() {
-  if (form_.rejectInvalidEntry("Text41")) return;
-  form_.writeNumber("Text39", net());
-}
-
-void InvestmentPanel::Text43_Change() {
-  if (form_.rejectInvalidEntry("Text43")) return;
-  form_.writeNumber("Text39", net());
-}
-
-// Only the doubtful debts can leave nothing to pay zakat on; the clearing writes "0" into
-// this field too, which runs this handler once more, nested, with its own message.
-void InvestmentPanel::Text44_Change() {
-  if (form_.rejectInvalidEntry("Text44")) return;
-  form_.writeNumber("Text39", net());
-  if (form_.strict("Text39").isAbove(0)) return;
-  form_.write("Text37", kZeroText);
-  form_.write("Text41", kZeroText);
-  form_.write("Text43", kZeroText);
-  form_.write("Text44", kZeroText);
-  form_.write("Text39", kZeroText);
-  form_.write("Text40", kZeroText);
-  form_.ShowMessage(kNoMoneyMessage, MessageKind::Information, kProgramTitle);
-}
-
-void InvestmentPanel::Text39_Change() {
-  form_.writeNumber("Text40", form_.strict("Text39") * kRate);
-}
-
-void InvestmentPanel::Command5_Click() {
-  form_.write("Text37", kZeroText);
-  form_.write("Text41", kZeroText);
-  form_.write("Text43", kZeroText);
-  form_.write("Text44", kZeroText);
-  form_.write("Text39", kZeroText);
-  form_.write("Text40", kZeroText);
-}
+constexpr PanelDescription kInvestmentPanel = {
+    .name = "investment",
+    .option = OptionRow("Option5", "selc", "زكاة الاستثمار", {120, 2160, 1335, 255}),
+    .controls = kControls,
+    .tabStops = kTabStops,
+    .rates = kRates,
+    .bind = BindPanel<InvestmentPanel, kHandlers>,
+};
 
 }  // namespace mirvalen

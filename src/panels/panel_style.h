@@ -73,40 +73,69 @@ inline constexpr ControlSpec ColumnHead(std::string_view name, std::string_view 
   return head;
 }
 
+// A field the user types into, starting at "0".
+inline constexpr ControlSpec TypedField(std::string_view name, std::string_view frame,
+                                        Twips geometry, std::string_view tooltip, FieldRole role) {
+  ControlSpec field = TextBoxRow(name, frame, "0", geometry);
+  field.tooltip = tooltip;
+  field.role = role;
+  return field;
+}
+
 // A field the user types an amount into.
 inline constexpr ControlSpec AmountField(std::string_view name, std::string_view frame,
                                          Twips geometry, std::string_view tooltip = {}) {
-  ControlSpec field = TextBoxRow(name, frame, "0", geometry);
-  field.tooltip = tooltip;
-  return field;
+  return TypedField(name, frame, geometry, tooltip, FieldRole::Amount);
+}
+
+// A row's value or zakat, worked out by the program and open to the user as well.
+inline constexpr ControlSpec RowValueField(std::string_view name, std::string_view frame,
+                                           Twips geometry, std::string_view tooltip = {}) {
+  return TypedField(name, frame, geometry, tooltip, FieldRole::RowValue);
 }
 
 // A row's result, written by the program only.
 inline constexpr ControlSpec RowResultField(std::string_view name, std::string_view frame,
                                             Twips geometry, std::string_view tooltip = {}) {
-  ControlSpec field = AmountField(name, frame, geometry, tooltip);
+  ControlSpec field = RowValueField(name, frame, geometry, tooltip);
   field.locked = true;
   return field;
 }
 
+// The one value of a panel that has no total: the user types what the zakat is taken from.
+inline constexpr ControlSpec TypedTotalField(std::string_view name, std::string_view frame,
+                                             Twips geometry) {
+  return TypedField(name, frame, geometry, {}, FieldRole::Total);
+}
+
 // A panel's total or zakat due: locked, "0.0" until first written, on a background of its own.
 inline constexpr ControlSpec SummaryField(std::string_view name, std::string_view frame,
-                                          Twips geometry, Colour background) {
+                                          Twips geometry, Colour background, FieldRole role) {
   ControlSpec field = TextBoxRow(name, frame, "0.0", geometry);
   field.locked = true;
   field.background = background;
+  field.role = role;
   return field;
 }
 
 inline constexpr ControlSpec TotalField(std::string_view name, std::string_view frame,
                                         Twips geometry) {
-  return SummaryField(name, frame, geometry, kTotalBackground);
+  return SummaryField(name, frame, geometry, kTotalBackground, FieldRole::Total);
 }
 
 // The panel's zakat due, the field the arrow points at.
 inline constexpr ControlSpec ZakatDueField(std::string_view name, std::string_view frame,
                                            Twips geometry) {
-  return SummaryField(name, frame, geometry, kZakatDueBackground);
+  return SummaryField(name, frame, geometry, kZakatDueBackground, FieldRole::ZakatDue);
+}
+
+// A zakat due that the user may type over and that follows nothing else of the panel.
+inline constexpr ControlSpec OpenZakatDueField(std::string_view name, std::string_view frame,
+                                               Twips geometry) {
+  ControlSpec field = TextBoxRow(name, frame, "0.0", geometry);
+  field.background = kZakatDueBackground;
+  field.role = FieldRole::ZakatDue;
+  return field;
 }
 
 inline constexpr ControlSpec NewCalculationButton(std::string_view name, std::string_view frame,

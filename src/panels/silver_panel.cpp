@@ -1,6 +1,7 @@
 #include "panels/silver_panel.h"
 
 #include "panels/panel_style.h"
+#include "panels/row_panel.h"
 
 namespace mirvalen {
 
@@ -17,57 +18,53 @@ constexpr ControlSpec kControls[] = {
     Named(AmountField("Text15", kFrame, {3840, 1500, 975, 285}), "الوزن بالجرام - الفضة"),
     Named(AmountField("Text16", kFrame, {2880, 1500, 855, 285}, kPriceTooltip),
           "سعر الجرام - الفضة"),
-    Named(AmountField("Text17", kFrame, {1800, 1500, 975, 285}), "القيمة الفعلية - الفضة"),
+    Named(TypedTotalField("Text17", kFrame, {1800, 1500, 975, 285}), "القيمة الفعلية - الفضة"),
     // Unlike the other panels' zakat due, this one is open to the user and reacts to nothing.
-    {.name = "Text18",
-     .kind = ControlKind::TextBox,
-     .parent = kFrame,
-     .text = "0.0",
-     .geometry = {600, 2160, 1095, 285},
-     .background = kZakatDueBackground,
-     .accessibleName = "الزكاة المستحقة على الفضة"},
+    Named(OpenZakatDueField("Text18", kFrame, {600, 2160, 1095, 285}), "الزكاة المستحقة على الفضة"),
     Arrow("Image2", kFrame, 1800, 1940),
     NewCalculationButton("Command2", kFrame, {4320, 2760, 1215, 375}),
 };
 
+// The value follows the weight as it follows the price, so it always equals weight x price.
+constexpr ZakatRow kRows[] = {
+    {.weight = "Text15", .price = "Text16", .amount = "Text17", .zakat = "Text18", .rate = kRate},
+};
+constexpr Cleared kCleared[] = {{"Text15"}, {"Text16"}, {"Text17"}, {"Text18", "0.0"}};
+constexpr PanelRows kPanelRows = {.rows = kRows, .cleared = kCleared};
+
+class SilverPanel : public RowPanel {
+ public:
+  explicit SilverPanel(Form& form) : RowPanel(form, kPanelRows) {}
+
+  void Text15_Change() { entryChanged("Text15"); }
+  void Text16_Change() { entryChanged("Text16"); }
+  void Text17_Change() { entryChanged("Text17"); }
+  void Command2_Click() { clear(); }
+};
+
+constexpr HandlerRow<SilverPanel> kHandlers[] = {
+    {"Text15", &SilverPanel::Text15_Change},
+    {"Text16", &SilverPanel::Text16_Change},
+    {"Text17", &SilverPanel::Text17_Change},
+    {"Command2", &SilverPanel::Command2_Click},
+};
+
+constexpr double kRates[] = {kRate};
+
+constexpr TabStop kTabStops[] = {
+    {"Option2", 28}, {"Text15", 29},   {"Text16", 30},
+    {"Text17", 31},  {"Command2", 32}, {"Text18", 33},
+};
+
 }  // namespace
 
-std::span<const ControlSpec> SilverPanel::controls() {
-  return kControls;
-}
-
-SilverPanel::SilverPanel(Form& form) : form_(form) {
-  form.onChange("Text15", [this] { Text15_Change(); });
-  form.onChange("Text16", [this] { Text16_Change(); });
-  form.onChange("Text17", [this] { Text17_Change(); });
-  form.onClick("Command2", [this] { Command2_Click(); });
-}
-
-// The value follows the weight as it follows the price, so it always equals weight x price.
-void SilverPanel::Text15_Change() {
-  if (form_.rejectInvalidEntry("Text15")) return;
-  writeValue();
-}
-
-void SilverPanel::Text16_Change() {
-  if (form_.rejectInvalidEntry("Text16")) return;
-  writeValue();
-}
-
-void SilverPanel::writeValue() {
-  form_.writeNumber("Text17", form_.strict("Text15") * form_.strict("Text16"));
-}
-
-void SilverPanel::Text17_Change() {
-  if (form_.rejectInvalidEntry("Text17")) return;
-  form_.writeNumber("Text18", form_.strict("Text17") * kRate);
-}
-
-void SilverPanel::Command2_Click() {
-  form_.write("Text15", kZeroText);
-  form_.write("Text16", kZeroText);
-  form_.write("Text17", kZeroText);
-  form_.write("Text18", "0.0");
-}
+constexpr PanelDescription kSilverPanel = {
+    .name = "silver",
+    .option = OptionRow("Option2", "selc", "زكاة الفضة", {360, 1200, 1095, 195}),
+    .controls = kControls,
+    .tabStops = kTabStops,
+    .rates = kRates,
+    .bind = BindPanel<SilverPanel, kHandlers>,
+};
 
 }  // namespace mirvalen

@@ -1,27 +1,10 @@
 #pragma once
 
-#include <span>
-
-#include "fields/control.h"
-#include "fields/form.h"
+#include "panels/panel_description.h"
 
 namespace mirvalen {
 
 // Zakat on silver: weight times price gives the value, and 2.5% of the value the zakat.
-class SilverPanel {
- public:
-  static std::span<const ControlSpec> controls();
-  explicit SilverPanel(Form& form);
-
-  void Text15_Change();
-  void Text16_Change();
-  void Text17_Change();
-  void Command2_Click();
-
- private:
-  void writeValue();
-
-  Form& form_;
-};
+extern const PanelDescription kSilverPanel;
 
 }  // namespace mirvalen

@@ -83,11 +83,11 @@ FormWindow::FormWindow(Form& form, QWidget* owner, CloseRequest closeRequest)
     : form_(form), root_(MakeRoot(form.window(), owner, std::move(closeRequest))) {
   unbuilt_ = form.controls();
   buildWhatIsShown();
-  form.setObserver(this);
+  form.addObserver(*this);
 }
 
 FormWindow::~FormWindow() {
-  form_.setObserver(nullptr);
+  form_.removeObserver(*this);
   if (root_) root_->deleteLater();
 }
 

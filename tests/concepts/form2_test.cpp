@@ -90,9 +90,9 @@ class Form2StepOrderTest : public Form2Test, public ::testing::WithParamInterfac
 TEST_P(Form2StepOrderTest, ButtonSetsTheLabelsVisibleBeforeItSetsTheText) {
   for (const char* button : GetParam().before) form.click(button);
   RecordingObserver recorder;
-  form.setObserver(&recorder);
+  form.addObserver(recorder);
   form.click(GetParam().button);
-  form.setObserver(nullptr);
+  form.removeObserver(recorder);
   EXPECT_EQ(recorder.events(), GetParam().steps);
 }
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "fields/recording_observer.h"
 
 namespace mirvalen {
 namespace {
@@ -120,6 +123,65 @@ TEST_F(FormTest, HandlerThatWritesItselfForeverIsCutOffInsteadOfOverflowingTheSt
 
 TEST_F(FormTest, UnknownControlNameIsAnError) {
   EXPECT_THROW(form.text("Text99"), std::invalid_argument);
+}
+
+TEST_F(FormTest, BindingASecondHandlerToAControlThrowsAndKeepsTheFirst) {
+  EXPECT_THROW(form.onChange("Text1", [] {}), std::logic_error);
+  form.onClick("Command1", [this] { log.push_back("first"); });
+  EXPECT_THROW(form.onClick("Command1", [this] { log.push_back("second"); }), std::logic_error);
+  form.click("Command1");
+  form.edit("Text1", "4");
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "Text1:4", "Text2:8", "Text1 done"}));
+}
+
+// Owns handlers bound from a table, as a panel does.
+struct Clicks {
+  void Command1_Click() { ++clicks; }
+  void Text3_Change() { ++changes; }
+  int clicks = 0;
+  int changes = 0;
+};
+
+TEST_F(FormTest, HandlerTableBindsButtonsToClicksAndTextBoxesToChangesOnce) {
+  Clicks owner;
+  constexpr HandlerRow<Clicks> kHandlers[] = {{"Command1", &Clicks::Command1_Click},
+                                              {"Text3", &Clicks::Text3_Change}};
+  form.bind<Clicks>(owner, kHandlers);
+  form.click("Command1");
+  form.write("Text3", "5");
+  EXPECT_EQ(owner.clicks, 1);
+  EXPECT_EQ(owner.changes, 1);
+  EXPECT_THROW(form.bind<Clicks>(owner, kHandlers), std::logic_error);
+}
+
+// Refuses every focus request, as a toolkit does for a widget it cannot focus.
+class RefusingObserver : public RecordingObserver {
+ public:
+  bool focusRequested(std::string_view control) override {
+    RecordingObserver::focusRequested(control);
+    return false;
+  }
+};
+
+TEST_F(FormTest, EveryObserverFollowsEveryChangeUntilItStops) {
+  RecordingObserver window;
+  RefusingObserver summary;
+  form.addObserver(window);
+  form.addObserver(summary);
+  form.edit("Text1", "4");
+  form.hide("Frame1");
+  const std::vector<std::string> expected = {"Text1 = 4", "Text2 = 8", "hide Frame1"};
+  EXPECT_EQ(window.events(), expected);
+  EXPECT_EQ(summary.events(), expected);
+
+  form.show("Frame1");
+  EXPECT_FALSE(form.requestFocus("Text1")) << "one observer refusing the focus refuses it";
+  form.removeObserver(summary);
+  EXPECT_TRUE(form.requestFocus("Text1"));
+  form.write("Text3", "7");
+  EXPECT_EQ(summary.events().back(), "focus Text1");
+  EXPECT_EQ(window.events().back(), "Text3 = 7");
+  form.removeObserver(window);
 }
 
 }  // namespace

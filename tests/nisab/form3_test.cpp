@@ -331,12 +331,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, Form3Methods,
 
 TEST_F(Form3Test, MethodSwitchTouchesSilverThenGoldThenPrecise) {
   RecordingObserver recorder;
-  form.setObserver(&recorder);
+  form.addObserver(recorder);
   form.click("Option1");
   form.click("Option2");
   form.click("Option3");
   form.click("Option1");
-  form.setObserver(nullptr);
+  form.removeObserver(recorder);
   EXPECT_EQ(recorder.eventsStartingWith({"show ", "hide "}),
             (Fields{"show gold", "hide Frame4", "show silver", "hide gold", "hide silver",
                     "show Frame4", "show gold", "hide Frame4"}));

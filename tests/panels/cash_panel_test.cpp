@@ -115,9 +115,9 @@ TEST_F(CashPanelTest, AmountBeyondTheDoubleRangeIsNotANumber) {
 
 TEST_F(CashPanelTest, RowZakatAndTotalZakatAreWrittenBeforeTheTotalAmount) {
   RecordingObserver trace;
-  form.setObserver(&trace);
+  form.addObserver(trace);
   form.edit("Text29", "10000");
-  form.setObserver(nullptr);
+  form.removeObserver(trace);
   EXPECT_EQ(trace.events(), (std::vector<std::string>{"Text29 = 10000", "Text28 = 250",
                                                       "Text20 = 250", "Text19 = 10000"}));
 }
@@ -125,9 +125,9 @@ TEST_F(CashPanelTest, RowZakatAndTotalZakatAreWrittenBeforeTheTotalAmount) {
 TEST_F(CashPanelTest, NewCalculationClearsInOrderWhileTheTotalsFollowTheRowsLeft) {
   enterWorkedExample();
   RecordingObserver trace;
-  form.setObserver(&trace);
+  form.addObserver(trace);
   form.click("Command3");
-  form.setObserver(nullptr);
+  form.removeObserver(trace);
   EXPECT_EQ(trace.events(),
             (std::vector<std::string>{"Text19 = 0", "Text20 = 0", "Text21 = 0", "Text22 = 0",
                                       "Text20 = 800", "Text19 = 32000", "Text23 = 0", "Text24 = 0",

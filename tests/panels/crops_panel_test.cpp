@@ -102,9 +102,9 @@ TEST_F(CropsPanelTest, ValueBeyondTheDoubleRangeIsNotANumber) {
 
 TEST_F(CropsPanelTest, RowZakatAndTotalZakatAreWrittenBeforeTheTotalValue) {
   RecordingObserver trace;
-  form.setObserver(&trace);
+  form.addObserver(trace);
   form.edit("Text34", "1000");
-  form.setObserver(nullptr);
+  form.removeObserver(trace);
   EXPECT_EQ(trace.events(), (std::vector<std::string>{"Text34 = 1000", "Text33 = 50", "Text35 = 50",
                                                       "Text36 = 1000"}));
 }
@@ -112,9 +112,9 @@ TEST_F(CropsPanelTest, RowZakatAndTotalZakatAreWrittenBeforeTheTotalValue) {
 TEST_F(CropsPanelTest, NewCalculationClearsInOrderWhileTheTotalsFollowTheRowsLeft) {
   enterThousandInEachRow();
   RecordingObserver trace;
-  form.setObserver(&trace);
+  form.addObserver(trace);
   form.click("Command4");
-  form.setObserver(nullptr);
+  form.removeObserver(trace);
   EXPECT_EQ(trace.events(),
             (std::vector<std::string>{"Text27 = 0", "Text30 = 0", "Text35 = 125", "Text36 = 2000",
                                       "Text31 = 0", "Text35 = 50", "Text32 = 0", "Text36 = 1000",

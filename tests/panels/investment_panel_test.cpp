@@ -152,11 +152,11 @@ INSTANTIATE_TEST_SUITE_P(
 class InvestmentPanelOnScreen : public ::testing::Test {
  protected:
   InvestmentPanelOnScreen() {
-    form.setObserver(&screen);
+    form.addObserver(screen);
     form.setShown(true);
     form.click("Option5");
   }
-  ~InvestmentPanelOnScreen() override { form.setObserver(nullptr); }
+  ~InvestmentPanelOnScreen() override { form.removeObserver(screen); }
 
   void type(const Edits& edits) {
     for (const auto& [field, text] : edits) form.edit(field, text);

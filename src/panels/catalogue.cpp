@@ -1,0 +1,24 @@
+#include "panels/catalogue.h"
+
+#include "panels/cash_panel.h"
+#include "panels/crops_panel.h"
+#include "panels/gold_panel.h"
+#include "panels/investment_panel.h"
+#include "panels/rikaz_panel.h"
+#include "panels/silver_panel.h"
+
+namespace mirvalen {
+
+namespace {
+
+constexpr const PanelDescription* kKinds[] = {
+    &kGoldPanel, &kSilverPanel, &kCashPanel, &kCropsPanel, &kInvestmentPanel, &kRikazPanel,
+};
+
+}  // namespace
+
+Catalogue KindsOfWealth() {
+  return {.kinds = kKinds, .start = &kSilverPanel};
+}
+
+}  // namespace mirvalen

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "fields/control.h"
+#include "fields/form.h"
+
+namespace mirvalen {
+
+// A panel's handlers, bound to the main window's form for as long as both live.
+class PanelHandlers {
+ public:
+  virtual ~PanelHandlers() = default;
+};
+
+// A control's place in the main window's tab order: the controls are visited by rising index.
+struct TabStop {
+  std::string_view control;
+  int index = 0;
+};
+
+// One kind of wealth as its panel unit describes it: everything the main window and anything
+// that reads across panels need to know of it.
+struct PanelDescription {
+  std::string_view name;                  // in English, for file names: "gold"
+  ControlSpec option;                     // its row in the kind selector, captioned with the kind
+  std::span<const ControlSpec> controls;  // its control table, the panel's frame first
+  std::span<const TabStop> tabStops;      // its option and controls in the main window's order
+  std::span<const double> rates;          // what its zakat is taken at, a rate a row if they differ
+  std::unique_ptr<PanelHandlers> (*bind)(Form& form);  // makes its handlers on the main window
+
+  // The kind as the selector names it: "زكاة الذهب".
+  std::string_view caption() const { return option.text; }
+  std::string_view frame() const { return controls.front().name; }
+  // The first field of the panel with the role; empty when it has none.
+  std::string_view field(FieldRole role) const;
+  // What the panel's zakat is taken from: its total, net or only value.
+  std::string_view total() const { return field(FieldRole::Total); }
+  std::string_view zakatDue() const { return field(FieldRole::ZakatDue); }
+};
+
+// A panel unit's bind: its handlers made on the form and bound from the panel's one table.
+template <class Panel, const auto& handlers>
+std::unique_ptr<PanelHandlers> BindPanel(Form& form) {
+  auto panel = std::make_unique<Panel>(form);
+  form.bind<Panel>(*panel, handlers);
+  return panel;
+}
+
+}  // namespace mirvalen
