@@ -107,14 +107,60 @@ std::optional<double> ReferenceValue(std::string_view numberText) {
   return value;
 }
 
+// The size of the digit or group separator at the start of a text whose digits are all zeros;
+// 0 when it begins with neither.
+std::size_t ZeroDigitSize(std::string_view zeroed) {
+  if (zeroed.starts_with('0')) return 1;
+  if (zeroed.starts_with("\xD9\xA0") || zeroed.starts_with("\xDB\xB0")) return 2;
+  return 0;
+}
+
+std::size_t GroupSeparatorSize(std::string_view zeroed) {
+  if (zeroed.starts_with(',')) return 1;
+  if (zeroed.starts_with("\xD9\xAC")) return 2;
+  return 0;
+}
+
+// Whether every group separator of a number text stands between groups of its whole part, with
+// one to three digits before the first and exactly three after each.
+bool GroupsWhereTheyBelong(std::string_view text) {
+  const std::string zeroed = WithZeroDigits(text);
+  std::string_view rest = zeroed;
+  while (rest.starts_with(' ') || rest.starts_with('+') || rest.starts_with('-')) {
+    rest.remove_prefix(1);
+  }
+  std::size_t groups = 0;
+  std::size_t digits = 0;
+  for (;;) {
+    if (const std::size_t size = ZeroDigitSize(rest)) {
+      ++digits;
+      rest.remove_prefix(size);
+      continue;
+    }
+    const std::size_t separator = GroupSeparatorSize(rest);
+    const bool groupComplete = groups == 0 ? digits >= 1 && digits <= 3 : digits == 3;
+    if (groups > 0 && !groupComplete) return false;
+    if (separator == 0) break;
+    if (!groupComplete) return false;
+    ++groups;
+    digits = 0;
+    rest.remove_prefix(separator);
+  }
+  return rest.find(',') == std::string_view::npos &&
+         rest.find("\xD9\xAC") == std::string_view::npos;
+}
+
 // The length of the longest start of the text that is a number text by its form, whatever its
-// value; 0 when the text does not begin with a number.
+// value, and that does not split a run of digits; 0 when the text does not begin with a number.
 std::size_t LeadingNumberLength(std::string_view text) {
   const std::string zeroed = WithZeroDigits(text);
   // A number holds no character outside these, nor one of a script other than ASCII and Arabic.
   const std::size_t end = zeroed.find_first_not_of(" +-.,eE0\xD9\xDB\xA0\xAB\xAC\xB0");
   for (std::size_t length = std::min(end, zeroed.size()); length > 0; --length) {
-    if (IsNumericText(std::string_view(zeroed).substr(0, length))) return length;
+    const std::string_view start = std::string_view(zeroed).substr(0, length);
+    if (IsNumericText(start) && ZeroDigitSize(std::string_view(zeroed).substr(length)) == 0) {
+      return length;
+    }
   }
   return 0;
 }
@@ -132,6 +178,9 @@ void CheckReadings(std::string_view text) {
   if (IsNumericText(WithZeroDigits(text))) {
     ExpectSame(strict, ReferenceValue(text),
                "ParseStrict gives the value of a number text, failing only beyond the range", text);
+    Expect(GroupsWhereTheyBelong(text),
+           "A number text has group separators only between groups of three of its whole part",
+           text);
   }
   const std::optional<double> leading = ParseLeading(text);
   const std::size_t length = LeadingNumberLength(text);

@@ -57,6 +57,8 @@ Unit ArabicUnit(unsigned char lead, unsigned char trail) {
   return {};
 }
 
+constexpr std::size_t kGroupDigits = 3;
+
 Unit UnitAt(std::string_view text, std::size_t pos) {
   if (pos >= text.size()) return {Kind::kEnd, 0, 0};
   const auto lead = static_cast<unsigned char>(text[pos]);
@@ -111,14 +113,30 @@ class Scanner {
     return count;
   }
 
-  // A group separator belongs to the number only between two digits of the whole part.
+  // A group separator belongs to the number only between groups in the usual places: one to
+  // three digits before the first, exactly three after each. Any other one ends the number, so
+  // "1,5" is never read as 15.
   void ReadWholePart() {
-    while (true) {
+    const std::size_t leading_group = ReadDigits();
+    mantissa_digits_ += leading_group;
+    if (leading_group == 0 || leading_group > kGroupDigits) return;
+    while (AtGroup()) {
+      pos_ += Peek().size;
       mantissa_digits_ += ReadDigits();
-      const Unit group = Peek();
-      if (group.kind != Kind::kGroup || !HasDigits() || After(group).kind != Kind::kDigit) return;
-      pos_ += group.size;
     }
+  }
+
+  // A group separator followed by exactly three digits.
+  bool AtGroup() const {
+    const Unit group = Peek();
+    if (group.kind != Kind::kGroup) return false;
+    std::size_t at = pos_ + group.size;
+    for (std::size_t i = 0; i < kGroupDigits; ++i) {
+      const Unit digit = UnitAt(text_, at);
+      if (digit.kind != Kind::kDigit) return false;
+      at += digit.size;
+    }
+    return UnitAt(text_, at).kind != Kind::kDigit;
   }
 
   void ReadFraction() {

@@ -11,6 +11,8 @@ namespace mirvalen {
 // The four operations through which every number of the program is read from a text and
 // written back. All of them ignore the C locale, which the window toolkit sets at start-up.
 // Arabic-Indic and Persian digits, with "٫" and "٬" as separators, read like 0-9, "." and ",".
+// A group separator stands only between groups of the whole part: one to three digits before
+// the first, exactly three after each ("12,345,678.5"); anywhere else it ends the number.
 
 // True exactly when ParseStrict succeeds on the text.
 bool IsNumericText(std::string_view text);
@@ -20,7 +22,8 @@ bool IsNumericText(std::string_view text);
 std::optional<double> ParseStrict(std::string_view text);
 
 // The number at the start of the text, 0 when the text does not begin with one; nullopt only
-// when that number lies beyond the double range.
+// when that number lies beyond the double range. It never splits a run of digits: "1,5" and
+// "1,2345" read as 1, and every text ParseStrict takes reads the same here.
 std::optional<double> ParseLeading(std::string_view text);
 
 // The value with at most 15 significant digits, plain from 1e-5 up to below 1e15 and in
