@@ -1,6 +1,7 @@
 #include "nisab/form3.h"
 
 #include <array>
+#include <string>
 
 namespace mirvalen {
 
@@ -156,11 +157,19 @@ void Form3::Command4_Click() {
   writeNumber("Text2", nisab);
 }
 
-// Fails when neither price is positive, and when a price, a nisab or their average lies
-// beyond the double range: no field may show a number that does not follow from the prices.
+// A price left empty or blank was not given and counts as 0, so the other price alone gives
+// the nisab; any other text must be a whole number text, or "1 250 000" would read as 1.
+Reading Form3::givenPrice(std::string_view price) const {
+  if (text(price).find_first_not_of(' ') == std::string::npos) return 0.0;
+  return strict(price);
+}
+
+// Fails when a price is not a number, when neither price is positive, and when a price, a
+// nisab or their average lies beyond the double range: no field may show a number that does
+// not follow from the prices.
 Reading Form3::preciseNisab() const {
-  const Reading gold = leading("Text7");
-  const Reading silver = leading("Text8");
+  const Reading gold = givenPrice("Text7");
+  const Reading silver = givenPrice("Text8");
   const Reading goldNisab = gold * kGoldGrams;
   const Reading silverNisab = silver * kSilverGrams;
   const Reading average = (goldNisab + silverNisab) / 2;

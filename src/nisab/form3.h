@@ -33,6 +33,7 @@ class Form3 : public Form {
  private:
   void showMethod(std::string_view frame);
   void computeSinglePrice(std::string_view price, std::string_view nisab, double grams);
+  Reading givenPrice(std::string_view price) const;
   Reading preciseNisab() const;
   void rejectImplausibleInput(std::string_view nisab,
                               std::initializer_list<std::string_view> prices);
