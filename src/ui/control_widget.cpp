@@ -5,14 +5,21 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionFrame>
+#include <QTextOption>
+#include <cmath>
 
 #include "ui/look.h"
 
 namespace mirvalen {
 
 namespace {
+
+// The smallest font a caption or a number is drawn in when it does not fit at the program font.
+constexpr int kSmallestPixels = 9;
 
 // A push button answers Enter as it answers Space, in a window as in a dialog. None stands by as
 // a dialog's default button, so Enter in a field presses nothing.
@@ -77,6 +84,101 @@ QString Wrapped(const QString& caption, const QFontMetrics& metrics, const QRect
   return lines.join('\n');
 }
 
+// The start of a text, cut to the width with an ellipsis. A number's exponent is kept whole, so
+// that the digits cut are still the least significant ones.
+QString CutToWidth(const QString& text, const QFontMetrics& metrics, int width) {
+  const qsizetype mark = text.indexOf('E', 0, Qt::CaseInsensitive);
+  if (mark > 0 && text[mark - 1].isDigit()) {
+    const QString exponent = text.mid(mark);
+    const QString mantissa = metrics.elidedText(text.left(mark), Qt::ElideRight,
+                                                width - metrics.horizontalAdvance(exponent));
+    if (mantissa.size() > 1) return mantissa + exponent;
+  }
+  return metrics.elidedText(text, Qt::ElideRight, width);
+}
+
+// A text box never hides the start of its text, where a number has its leading digits: a text
+// too wide for the box is drawn smaller, down to the legible floor, and beyond that its start is
+// shown with an ellipsis where it is cut, except while the user edits it. While the text does not
+// fit at the box's own size, the tooltip holds the whole text above the box's own tooltip.
+class TextBox : public QLineEdit {
+ public:
+  TextBox(const QString& text, const QString& tooltip, QWidget* parent)
+      : QLineEdit(text, parent), tooltip_(tooltip), fullPixels_(QFontInfo(font()).pixelSize()) {
+    connect(this, &QLineEdit::textChanged, this, &TextBox::fit);
+    fit();
+  }
+
+  void fit() {
+    QFont font = this->font();
+    font.setPixelSize(fullPixels_);
+    const bool fitsAtFullSize = fits(font);
+    while (font.pixelSize() > kSmallestPixels && !fits(font)) {
+      font.setPixelSize(font.pixelSize() - 1);
+    }
+    if (font != this->font()) setFont(font);
+    const bool cut = !fits(font);
+    if (cut != cut_) update();
+    cut_ = cut;
+    QString tooltip = tooltip_;
+    if (!fitsAtFullSize) tooltip = tooltip_.isEmpty() ? text() : text() + '\n' + tooltip_;
+    if (tooltip != toolTip()) setToolTip(tooltip);
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QLineEdit::resizeEvent(event);
+    fit();
+  }
+
+  // The cut view gives way to the editing view while the user edits the box, and comes back.
+  void focusInEvent(QFocusEvent* event) override {
+    QLineEdit::focusInEvent(event);
+    update();
+  }
+
+  void focusOutEvent(QFocusEvent* event) override {
+    QLineEdit::focusOutEvent(event);
+    update();
+  }
+
+  void paintEvent(QPaintEvent* event) override {
+    if (!cut_ || (hasFocus() && !isReadOnly())) {
+      QLineEdit::paintEvent(event);
+      return;
+    }
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    const QString whole = text();
+    QTextOption option(Qt::AlignLeading | Qt::AlignVCenter);
+    option.setTextDirection(whole.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setWrapMode(QTextOption::NoWrap);
+    const QRect area = textArea();
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(area, CutToWidth(whole, fontMetrics(), area.width()), option);
+  }
+
+ private:
+  // Where QLineEdit lays out its text: inside the frame, less its margins on either side.
+  QRect textArea() const {
+    constexpr int kTextMargin = 2;
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    return contents.marginsRemoved(textMargins()).adjusted(kTextMargin, 0, -kTextMargin, 0);
+  }
+
+  bool fits(const QFont& font) const {
+    return std::ceil(QFontMetricsF(font).horizontalAdvance(text())) <= textArea().width();
+  }
+
+  QString tooltip_;
+  int fullPixels_;
+  bool cut_ = false;
+};
+
 bool HoldsOneLine(const QLabel* label) {
   return label->height() < 2 * label->fontMetrics().lineSpacing();
 }
@@ -107,7 +209,6 @@ QString Q(std::string_view text) {
 // a floor that stays legible, rather than losing its last words. A label one line high keeps
 // its caption on that line, centred, so that letters reaching below the line are not cut off.
 void FitCaption(QLabel* label) {
-  constexpr int kSmallestPixels = 9;
   const bool oneLine = HoldsOneLine(label);
   label->setWordWrap(!oneLine);
   if (oneLine) label->setAlignment((label->alignment() & ~Qt::AlignTop) | Qt::AlignVCenter);
@@ -116,6 +217,10 @@ void FitCaption(QLabel* label) {
     font.setPixelSize(font.pixelSize() - 1);
     label->setFont(font);
   }
+}
+
+void FitText(QLineEdit* box) {
+  if (auto* fitting = dynamic_cast<TextBox*>(box)) fitting->fit();
 }
 
 QPixmap Picture(std::string_view name, qreal scale) {
@@ -151,7 +256,7 @@ QWidget* MakeControlWidget(const ControlSpec& row, const QString& text, bool sel
       break;
     }
     case ControlKind::TextBox: {
-      auto* box = new QLineEdit(text, parent);
+      auto* box = new TextBox(text, Q(row.tooltip), parent);
       box->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
       box->setReadOnly(row.locked);
       Paint(box, row, QPalette::Base, QPalette::Text);
@@ -177,7 +282,7 @@ QWidget* MakeControlWidget(const ControlSpec& row, const QString& text, bool sel
   }
   widget->setObjectName(Q(row.name));
   widget->setGeometry(PixelRect(row.geometry));
-  if (!row.tooltip.empty()) widget->setToolTip(Q(row.tooltip));
+  if (!row.tooltip.empty() && row.kind != ControlKind::TextBox) widget->setToolTip(Q(row.tooltip));
   // Without a name of its own, Qt names a button, an option or a frame by its current caption.
   if (!row.accessibleName.empty()) widget->setAccessibleName(Q(row.accessibleName));
   if (auto* label = qobject_cast<QLabel*>(widget); label && row.picture.empty()) {

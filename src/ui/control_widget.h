@@ -8,6 +8,7 @@
 #include "fields/control.h"
 
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace mirvalen {
@@ -21,6 +22,10 @@ QWidget* MakeControlWidget(const ControlSpec& row, const QString& text, bool sel
 
 // Draws a label's caption smaller when it does not fit the label at the program font.
 void FitCaption(QLabel* label);
+
+// Fits a text box's new text to the box, as its own edits are; a write with its signals blocked
+// must call it.
+void FitText(QLineEdit* box);
 
 // A picture of the program's resources, at double resolution on a high-density screen.
 QPixmap Picture(std::string_view name, qreal scale);

@@ -199,6 +199,7 @@ void FormWindow::textChanged(std::string_view name, const std::string& text) {
     if (box->text() == value) return;
     const QSignalBlocker blocker(box);
     box->setText(value);
+    FitText(box);
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
     label->setText(value);
     label->setFont(root_->font());
