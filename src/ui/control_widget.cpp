@@ -10,7 +10,12 @@
 #include <QRadioButton>
 #include <QStyleOptionFrame>
 #include <QTextOption>
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <optional>
+#include <vector>
 
 #include "ui/look.h"
 
@@ -84,6 +89,9 @@ QString Wrapped(const QString& caption, const QFontMetrics& metrics, const QRect
   return lines.join('\n');
 }
 
+// Every character a number text may hold, but for digits of other scripts.
+constexpr QStringView kNumberCharacters = u"0123456789.,-+eE ";
+
 // The start of a text, cut to the width with an ellipsis. A number's exponent is kept whole, so
 // that the digits cut are still the least significant ones.
 QString CutToWidth(const QString& text, const QFontMetrics& metrics, int width) {
@@ -97,6 +105,51 @@ QString CutToWidth(const QString& text, const QFontMetrics& metrics, int width) 
   return metrics.elidedText(text, Qt::ElideRight, width);
 }
 
+// Measures number texts by the advances of their characters, each measured once per font size:
+// shaping the text would cost most of a write into a field.
+class NumberMeasure {
+ public:
+  NumberMeasure(const QFont& font, int smallestPixels, int fullPixels)
+      : font_(font), smallestPixels_(smallestPixels) {
+    sizes_.resize(static_cast<std::size_t>(std::max(fullPixels - smallestPixels + 1, 1)));
+  }
+
+  // Nothing for a text that holds any character but those of numbers.
+  std::optional<qreal> width(const QString& text, int pixels) {
+    Size& size = sizeOf(pixels);
+    qreal width = 0;
+    for (const QChar c : text) {
+      const qsizetype at = kNumberCharacters.indexOf(c);
+      if (at < 0) return std::nullopt;
+      qreal& advance = size.advances[static_cast<std::size_t>(at)];
+      if (advance < 0) advance = size.metrics.horizontalAdvance(c);
+      width += advance;
+    }
+    return width;
+  }
+
+ private:
+  struct Size {
+    QFontMetricsF metrics;
+    std::array<qreal, kNumberCharacters.size()> advances;
+  };
+
+  Size& sizeOf(int pixels) {
+    std::optional<Size>& size = sizes_[static_cast<std::size_t>(pixels - smallestPixels_)];
+    if (!size) {
+      QFont font = font_;
+      font.setPixelSize(pixels);
+      size.emplace(Size{QFontMetricsF(font), {}});
+      size->advances.fill(-1);
+    }
+    return *size;
+  }
+
+  QFont font_;
+  int smallestPixels_;
+  std::vector<std::optional<Size>> sizes_;  // from the smallest size up
+};
+
 // A text box never hides the start of its text, where a number has its leading digits: a text
 // too wide for the box is drawn smaller, down to the legible floor, and beyond that its start is
 // shown with an ellipsis where it is cut, except while the user edits it. While the text does not
@@ -104,30 +157,39 @@ QString CutToWidth(const QString& text, const QFontMetrics& metrics, int width) 
 class TextBox : public QLineEdit {
  public:
   TextBox(const QString& text, const QString& tooltip, QWidget* parent)
-      : QLineEdit(text, parent), tooltip_(tooltip), fullPixels_(QFontInfo(font()).pixelSize()) {
+      : QLineEdit(text, parent),
+        tooltip_(tooltip),
+        fullPixels_(QFontInfo(font()).pixelSize()),
+        smallestPixels_(std::min(kSmallestPixels, fullPixels_)),
+        numbers_(font(), smallestPixels_, fullPixels_),
+        room_(textArea().width()) {
     connect(this, &QLineEdit::textChanged, this, &TextBox::fit);
     fit();
   }
 
   void fit() {
-    QFont font = this->font();
-    font.setPixelSize(fullPixels_);
-    const bool fitsAtFullSize = fits(font);
-    while (font.pixelSize() > kSmallestPixels && !fits(font)) {
-      font.setPixelSize(font.pixelSize() - 1);
+    const QString whole = text();
+    int pixels = fullPixels_;
+    qreal width = widthAt(whole, pixels);
+    const bool fitsAtFullSize = std::ceil(width) <= room_;
+    while (pixels > smallestPixels_ && std::ceil(width) > room_) width = widthAt(whole, --pixels);
+    if (pixels != font().pixelSize()) {
+      QFont smaller = font();
+      smaller.setPixelSize(pixels);
+      setFont(smaller);
     }
-    if (font != this->font()) setFont(font);
-    const bool cut = !fits(font);
+    const bool cut = std::ceil(width) > room_;
     if (cut != cut_) update();
     cut_ = cut;
     QString tooltip = tooltip_;
-    if (!fitsAtFullSize) tooltip = tooltip_.isEmpty() ? text() : text() + '\n' + tooltip_;
+    if (!fitsAtFullSize) tooltip = tooltip_.isEmpty() ? whole : whole + '\n' + tooltip_;
     if (tooltip != toolTip()) setToolTip(tooltip);
   }
 
  protected:
   void resizeEvent(QResizeEvent* event) override {
     QLineEdit::resizeEvent(event);
+    room_ = textArea().width();
     fit();
   }
 
@@ -170,12 +232,18 @@ class TextBox : public QLineEdit {
     return contents.marginsRemoved(textMargins()).adjusted(kTextMargin, 0, -kTextMargin, 0);
   }
 
-  bool fits(const QFont& font) const {
-    return std::ceil(QFontMetricsF(font).horizontalAdvance(text())) <= textArea().width();
+  qreal widthAt(const QString& text, int pixels) {
+    if (const std::optional<qreal> width = numbers_.width(text, pixels)) return *width;
+    QFont font = this->font();
+    font.setPixelSize(pixels);
+    return QFontMetricsF(font).horizontalAdvance(text);
   }
 
   QString tooltip_;
   int fullPixels_;
+  int smallestPixels_;
+  NumberMeasure numbers_;
+  int room_;
   bool cut_ = false;
 };
 
