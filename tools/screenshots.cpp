@@ -1,5 +1,6 @@
 // Renders the main window in each of its panel states, and each kind of message box, to PNG
 // files, with no display needed (QT_QPA_PLATFORM=offscreen).
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
@@ -11,6 +12,7 @@
 #include "app/form1.h"
 #include "app/session.h"
 #include "concepts/form2.h"
+#include "concepts/topic_texts.h"
 #include "fields/recording_platform.h"
 #include "nisab/form3.h"
 #include "panels/catalogue.h"
@@ -64,9 +66,15 @@ int main(int argc, char* argv[]) {
   mirvalen::FormWindow conceptsWindow(concepts, nullptr, [] {});
   conceptsWindow.widget()->show();
   ok = Save(conceptsWindow.widget(), folder, "concepts-window") && ok;
-  concepts.click("Command15");
+  // Topics are picked with their real buttons, so that the picked one shows pressed.
+  const auto pick = [&conceptsWindow](int topic) {
+    auto* button =
+        qobject_cast<QAbstractButton*>(conceptsWindow.control("Command" + std::to_string(topic)));
+    if (button) button->click();
+  };
+  pick(mirvalen::LongestTopic());
   ok = Save(conceptsWindow.widget(), folder, "concepts-longest-topic") && ok;
-  concepts.click("Command19");
+  pick(mirvalen::kTopicCount);
   ok = Save(conceptsWindow.widget(), folder, "concepts-source") && ok;
 
   const mirvalen::Message boxes[] = {

@@ -29,8 +29,16 @@ constexpr WindowSpec kWindow = {
     .tabOrder = kTabOrder,
 };
 
-constexpr ControlSpec Button(std::string_view name, std::string_view caption, int left, int top) {
-  return ButtonRow(name, {}, caption, {left, top, 1215, 975});
+constexpr Twips ButtonAt(int left, int top) {
+  return {left, top, 1215, 975};
+}
+
+// A topic button picks the text its label shows; the window opens on the definition.
+constexpr ControlSpec Topic(std::string_view name, std::string_view caption, int left, int top,
+                            Pick pick = Pick::Text) {
+  ControlSpec button = ButtonRow(name, {}, caption, ButtonAt(left, top));
+  button.pick = pick;
+  return button;
 }
 
 // Both labels start empty and see-through, so the one not yet given a text shows nothing.
@@ -38,40 +46,44 @@ constexpr ControlSpec kControls[] = {
     {.name = kFrame,
      .kind = ControlKind::Frame,
      .geometry = {1440, 1080, 5175, 4335},
-     .accessibleName = "نص الموضوع"},
+     .accessibleName = "الموضوع"},
     {.name = kTextLabel,
      .kind = ControlKind::Label,
      .parent = kFrame,
      .geometry = {50, 120, 5055, 4215},
      .background = Role(ColourRole::Transparent),
-     .align = Align::Right},
+     .align = Align::Right,
+     .accessibleName = "نص الموضوع",
+     .longText = true},
     {.name = kSourceLabel,
      .kind = ControlKind::Label,
      .parent = kFrame,
      .geometry = {480, 1560, 4215, 1215},
      .background = Role(ColourRole::Transparent),
      .foreground = Rgb(0x008000),
-     .align = Align::Right},
-    Button("Command1", "تعريف الزكاة", 6720, 120),
-    Button("Command2", "أهمية الزكاة", 5400, 120),
-    Button("Command3", "حكمة الزكاة", 4080, 120),
-    Button("Command4", "نصاب الزكاة", 2760, 120),
-    Button("Command5", "الذهب والفضة", 1440, 120),
-    Button("Command6", "حلي الذهب والفضة", 120, 120),
-    Button("Command7", "مقتنيات الذهب والفضة", 6720, 1200),
-    Button("Command8", "العملات الورقية", 120, 1200),
-    Button("Command9", "زكاة العقارات", 6720, 2280),
-    Button("Command10", "عروض التجارة", 120, 2280),
-    Button("Command11", "الثروة الصناعية ", 6720, 3360),
-    Button("Command12", "زكاة الديون ", 120, 3360),
-    Button("Command13", "حساب الزكاة", 6720, 4440),
-    Button("Command14", "أركان الزكاة", 120, 4440),
-    Button("Command15", "الزروع والثمار", 6720, 5520),
-    Button("Command16", "الركاز والمعدن", 120, 5520),
-    Button("Command17", "مصارف الزكاة", 5400, 5520),
-    Button("Command18", "استفسارات هامة حول الزكاة", 4080, 5520),
-    Button("Command19", "مصدر هذه الأحكام", 2760, 5520),
-    Button("Command20", "عودة للبرنامج", 1440, 5520),
+     .align = Align::Right,
+     .accessibleName = "نص المصدر",
+     .longText = true},
+    Topic("Command1", "تعريف الزكاة", 6720, 120, Pick::OpeningText),
+    Topic("Command2", "أهمية الزكاة", 5400, 120),
+    Topic("Command3", "حكمة الزكاة", 4080, 120),
+    Topic("Command4", "نصاب الزكاة", 2760, 120),
+    Topic("Command5", "الذهب والفضة", 1440, 120),
+    Topic("Command6", "حلي الذهب والفضة", 120, 120),
+    Topic("Command7", "مقتنيات الذهب والفضة", 6720, 1200),
+    Topic("Command8", "العملات الورقية", 120, 1200),
+    Topic("Command9", "زكاة العقارات", 6720, 2280),
+    Topic("Command10", "عروض التجارة", 120, 2280),
+    Topic("Command11", "الثروة الصناعية ", 6720, 3360),
+    Topic("Command12", "زكاة الديون ", 120, 3360),
+    Topic("Command13", "حساب الزكاة", 6720, 4440),
+    Topic("Command14", "أركان الزكاة", 120, 4440),
+    Topic("Command15", "الزروع والثمار", 6720, 5520),
+    Topic("Command16", "الركاز والمعدن", 120, 5520),
+    Topic("Command17", "مصارف الزكاة", 5400, 5520),
+    Topic("Command18", "استفسارات هامة حول الزكاة", 4080, 5520),
+    Topic("Command19", "مصدر هذه الأحكام", 2760, 5520),
+    ButtonRow("Command20", {}, "عودة للبرنامج", ButtonAt(1440, 5520)),
 };
 
 std::string CommandName(int number) {

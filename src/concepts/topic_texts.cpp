@@ -103,4 +103,12 @@ std::string JoinedTopicText(int topic) {
   return joined;
 }
 
+int LongestTopic() {
+  int longest = 1;
+  for (int topic = 2; topic < kTopicCount; ++topic) {
+    if (JoinedTopicText(topic).size() > JoinedTopicText(longest).size()) longest = topic;
+  }
+  return longest;
+}
+
 }  // namespace mirvalen

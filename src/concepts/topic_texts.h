@@ -20,4 +20,7 @@ extern const std::array<TopicText, kTopicCount> kTopicTexts;
 // Throws std::out_of_range for a topic outside 1..19.
 std::string JoinedTopicText(int topic);
 
+// The topic of 1..18 whose text is the longest, the one that runs furthest past its label.
+int LongestTopic();
+
 }  // namespace mirvalen

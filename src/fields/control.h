@@ -44,6 +44,14 @@ inline constexpr Colour Role(ColourRole role) {
   return {role, 0};
 }
 
+// A push button that picks which long text its window shows stays pressed while that text is on
+// show, and its click hands the focus to the text, so that a screen reader reads it at once.
+enum class Pick {
+  None,
+  Text,
+  OpeningText,  // picks the text the window opens with
+};
+
 // Positions and sizes in twips (1440 to the inch), from the left edge of the container.
 struct Twips {
   int left = 0;
@@ -68,6 +76,10 @@ struct ControlSpec {
   // What a screen reader says for the control; empty: its caption, which a field has none of.
   std::string_view accessibleName = {};
   FieldRole role = FieldRole::None;
+  // A label whose text may outgrow its area: it scrolls there at the window's font, can be
+  // selected and copied, and takes the focus.
+  bool longText = false;
+  Pick pick = Pick::None;
 };
 
 // A row with the name a screen reader says for it.

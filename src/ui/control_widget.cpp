@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "ui/long_text.h"
 #include "ui/look.h"
 
 namespace mirvalen {
@@ -45,6 +46,8 @@ class Button : public QPushButton {
   }
 };
 
+}  // namespace
+
 Qt::Alignment AlignmentOf(Align align) {
   switch (align) {
     case Align::Left:
@@ -70,6 +73,8 @@ void Paint(QWidget* widget, const ControlSpec& row, QPalette::ColorRole back,
   if (foreground.isValid()) palette.setColor(fore, foreground);
   widget->setPalette(palette);
 }
+
+namespace {
 
 // Buttons do not wrap their captions; a caption wider than its button is broken at blanks
 // into lines that fit, when the button is tall enough to hold them.
@@ -315,6 +320,10 @@ QWidget* MakeControlWidget(const ControlSpec& row, const QString& text, bool sel
       widget = new QGroupBox(text, parent);
       break;
     case ControlKind::Label: {
+      if (row.longText) {
+        widget = MakeLongText(row, text, parent);
+        break;
+      }
       auto* label = new QLabel(text, parent);
       label->setWordWrap(true);
       label->setTextFormat(Qt::PlainText);

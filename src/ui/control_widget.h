@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QPalette>
 #include <QPixmap>
 #include <QString>
 #include <string_view>
@@ -19,6 +20,13 @@ QString Q(std::string_view text);
 // place in its parent.
 QWidget* MakeControlWidget(const ControlSpec& row, const QString& text, bool selected,
                            QWidget* parent);
+
+// Where a control's text stands in its area: right unless the row says otherwise.
+Qt::Alignment AlignmentOf(Align align);
+
+// Gives a widget the row's background and text colours, in the palette roles it draws them with.
+void Paint(QWidget* widget, const ControlSpec& row, QPalette::ColorRole back,
+           QPalette::ColorRole fore);
 
 // Draws a label's caption smaller when it does not fit the label at the program font.
 void FitCaption(QLabel* label);

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -126,9 +127,42 @@ void FormWindow::bind(const ControlSpec& row, QWidget* widget) {
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     QObject::connect(button, &QAbstractButton::clicked, button,
                      [this, name] { form_.click(name); });
-  } else {
+    if (row.pick != Pick::None) bindPick(row, button);
+  } else if (!row.longText) {
     widget->setFocusPolicy(Qt::NoFocus);
   }
+}
+
+QWidget* FormWindow::textOnShow() const {
+  for (const ControlSpec* row : form_.controls()) {
+    if (row->longText && form_.isVisible(row->name) && !form_.text(row->name).empty()) {
+      return control(row->name);
+    }
+  }
+  return nullptr;
+}
+
+void FormWindow::followWithText(QWidget* button) {
+  QWidget* text = textOnShow();
+  if (text) QWidget::setTabOrder(button, text);
+}
+
+// A pick button is pressed and stays so while its text is on show. The buttons are no exclusive
+// group: the toolkit would then take every unpressed one out of the tab order.
+void FormWindow::bindPick(const ControlSpec& row, QAbstractButton* button) {
+  button->setCheckable(true);
+  button->setChecked(row.pick == Pick::OpeningText);
+  QObject::connect(button, &QAbstractButton::clicked, button,
+                   [this, button] { showPicked(button); });
+}
+
+void FormWindow::showPicked(QAbstractButton* picked) {
+  for (const ControlSpec* row : form_.controls()) {
+    auto* button = qobject_cast<QAbstractButton*>(control(row->name));
+    if (row->pick != Pick::None && button) button->setChecked(button == picked);
+  }
+  followWithText(picked);
+  if (QWidget* text = textOnShow()) text->setFocus(Qt::OtherFocusReason);
 }
 
 void FormWindow::setTabOrder() {
@@ -138,6 +172,10 @@ void FormWindow::setTabOrder() {
     if (!next || !(next->focusPolicy() & Qt::TabFocus)) continue;
     if (previous) QWidget::setTabOrder(previous, next);
     previous = next;
+  }
+  for (const ControlSpec* row : form_.controls()) {
+    auto* button = qobject_cast<QAbstractButton*>(control(row->name));
+    if (row->pick != Pick::None && button && button->isChecked()) followWithText(button);
   }
 }
 
@@ -200,6 +238,8 @@ void FormWindow::textChanged(std::string_view name, const std::string& text) {
     const QSignalBlocker blocker(box);
     box->setText(value);
     FitText(box);
+  } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
+    text->setPlainText(value);
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
     label->setText(value);
     label->setFont(root_->font());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -41,6 +42,13 @@ class FormWindow : public FormObserver {
   void buildWhatIsShown();
   void bind(const ControlSpec& row, QWidget* widget);
   void setTabOrder();
+  // The long text on show: visible and holding a text; nullptr when there is none.
+  QWidget* textOnShow() const;
+  // The text on show follows the button that picked it in the tab order, so Tab goes on to the
+  // next button.
+  void followWithText(QWidget* button);
+  void bindPick(const ControlSpec& row, QAbstractButton* button);
+  void showPicked(QAbstractButton* picked);
   void focusFirst();
   void centre(QWidget* over);
 

@@ -41,6 +41,7 @@ bool IsControl(QAccessible::Role role) {
   switch (role) {
     case QAccessible::EditableText:
     case QAccessible::PushButton:
+    case QAccessible::CheckBox:
     case QAccessible::RadioButton:
     case QAccessible::Grouping:
     case QAccessible::Graphic:
@@ -50,10 +51,11 @@ bool IsControl(QAccessible::Role role) {
   }
 }
 
-// What the user can reach with the keyboard: fields, buttons and options.
+// What the user can reach with the keyboard: fields, texts, buttons (a button that stays pressed
+// is a check box to the toolkit) and options.
 bool TakesFocus(QAccessible::Role role) {
   return role == QAccessible::EditableText || role == QAccessible::PushButton ||
-         role == QAccessible::RadioButton;
+         role == QAccessible::CheckBox || role == QAccessible::RadioButton;
 }
 
 bool HasArabicLetter(const QString& text) {
@@ -165,6 +167,7 @@ class AccessibilityTest : public QObject {
     QTest::newRow("frame by its caption") << "Form1" << "Frame4" << "زكاة الزروع والثمار :";
     QTest::newRow("nisab gold price") << "Form3" << "Text7" << "سعر غرام الذهب";
     QTest::newRow("concepts back button") << "Form2" << "Command20" << "عودة للبرنامج";
+    QTest::newRow("concepts topic text") << "Form2" << "Label1" << "نص الموضوع";
     // clang-format on
   }
 

@@ -1,0 +1,266 @@
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QWheelEvent>
+#include <memory>
+#include <string>
+
+#include "app/form1.h"
+#include "app/session.h"
+#include "concepts/form2.h"
+#include "concepts/topic_texts.h"
+#include "fields/recording_platform.h"
+#include "ui/desktop.h"
+#include "ui/form_window.h"
+#include "ui/look.h"
+#include "window_alone.h"
+
+namespace mirvalen {
+
+namespace {
+
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+std::string CommandName(int number) {
+  return "Command" + std::to_string(number);
+}
+
+int VisibleWindows() {
+  int count = 0;
+  for (const QWidget* widget : QApplication::topLevelWidgets()) count += widget->isVisible();
+  return count;
+}
+
+}  // namespace
+
+// The concepts window on real widgets: every topic at the window's font, its whole text reached
+// by scrolling, selectable, read as text, and the real buttons swap the texts and the windows.
+class TopicTextTest : public QObject {
+  Q_OBJECT
+
+ private:
+  template <class Widget>
+  static Widget* find(QWidget* window, const std::string& name) {
+    auto* widget = window->findChild<Widget*>(Q(name));
+    if (!widget) qFatal("no widget %s", name.c_str());
+    return widget;
+  }
+
+  QAbstractButton* button(int topic) const {
+    return find<QAbstractButton>(window->widget(), CommandName(topic));
+  }
+
+  // Picks a topic with the mouse and returns the text that shows it.
+  QPlainTextEdit* pick(int topic) const {
+    QTest::mouseClick(button(topic), Qt::LeftButton);
+    QCoreApplication::processEvents();  // lays out the scroll bar the new text needs
+    return find<QPlainTextEdit>(window->widget(), topic == kTopicCount ? "Label2" : "Label1");
+  }
+
+  static void addTopicRows() {
+    QTest::addColumn<int>("topic");
+    for (int topic = 1; topic <= kTopicCount; ++topic) QTest::addRow("topic %d", topic) << topic;
+  }
+
+  RecordingSink sink;
+  RecordingPlatform platform;
+  std::unique_ptr<Form> form;
+  std::unique_ptr<FormWindow> window;
+
+ private slots:
+  void initTestCase() {
+    SetUpApplication(*qobject_cast<QApplication*>(qApp));
+    OpenAlone("Form2", sink, platform, form, window);
+    QVERIFY(QTest::qWaitForWindowActive(window->widget()));
+  }
+
+  void cleanupTestCase() {
+    window.reset();
+    form.reset();
+  }
+
+  void everyTopicShowsAtTheWindowFontAndScrollsToItsLastLine_data() { addTopicRows(); }
+
+  // PageDown from the top until the text moves no more: its last line is then in sight.
+  void everyTopicShowsAtTheWindowFontAndScrollsToItsLastLine() {
+    QFETCH(int, topic);
+    QPlainTextEdit* text = pick(topic);
+    QCOMPARE(text->toPlainText(), Q(JoinedTopicText(topic)));
+    QVERIFY(text->isVisible());
+    QCOMPARE(QFontInfo(text->font()).pixelSize(), QFontInfo(button(topic)->font()).pixelSize());
+    QCOMPARE(QFontInfo(text->font()).pixelSize(), QFontInfo(ProgramFont()).pixelSize());
+
+    QScrollBar* bar = text->verticalScrollBar();
+    QCOMPARE(bar->value(), 0);
+    QTextCursor end(text->document());
+    end.movePosition(QTextCursor::End);
+    const bool longer = bar->maximum() > 0;
+    QCOMPARE(bar->isVisible(), longer);
+    QCOMPARE(text->viewport()->rect().contains(text->cursorRect(end)), !longer);
+    constexpr int kMostPages = 20;
+    for (int page = 0, last = -1; page < kMostPages && bar->value() != last; ++page) {
+      last = bar->value();
+      QTest::keyClick(text, Qt::Key_PageDown);
+    }
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(text->viewport()->rect().contains(text->cursorRect(end)));
+    qInfo("topic %d: %d characters, %d lines, %d scroll steps in a %d px high text", topic,
+          int(text->toPlainText().size()), text->document()->lineCount(), bar->maximum(),
+          text->height());
+  }
+
+  void pickedTopicTakesTheFocusAndItsButtonStaysPressed_data() { addTopicRows(); }
+
+  void pickedTopicTakesTheFocusAndItsButtonStaysPressed() {
+    QFETCH(int, topic);
+    QPlainTextEdit* text = pick(topic);
+    QCOMPARE(QApplication::focusWidget(), text);
+    for (int other = 1; other <= kTopicCount; ++other) {
+      QCOMPARE(button(other)->isChecked(), other == topic);
+    }
+    QVERIFY(!button(20)->isCheckable());
+    QTest::keyClick(text, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), topic < kTopicCount ? button(topic + 1) : button(20));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), text);
+    QTest::keyClick(text, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), button(topic));
+  }
+
+  void screenReaderReadsTheWholeTopicAsText_data() { addTopicRows(); }
+
+  void screenReaderReadsTheWholeTopicAsText() {
+    QFETCH(int, topic);
+    QPlainTextEdit* text = pick(topic);
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(text);
+    QVERIFY(node);
+    QAccessibleTextInterface* reading = node->textInterface();
+    QVERIFY(reading);
+    QString whole = reading->text(0, reading->characterCount());
+    whole.replace(QChar::ParagraphSeparator, '\n');
+    QCOMPARE(whole, Q(JoinedTopicText(topic)));
+    QVERIFY(node->state().readOnly);
+    QVERIFY(node->state().focusable);
+    QVERIFY(node->state().focused);
+    QVERIFY(!node->text(QAccessible::Name).isEmpty());
+  }
+
+  void topicTextCanBeSelectedAndCopied_data() { addTopicRows(); }
+
+  void topicTextCanBeSelectedAndCopied() {
+    QFETCH(int, topic);
+    QPlainTextEdit* text = pick(topic);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), Q(JoinedTopicText(topic)));
+    QVERIFY(text->isReadOnly());
+    QTest::keyClicks(text, "abc");
+    QTest::keyClick(text, Qt::Key_Backspace);
+    QCOMPARE(text->toPlainText(), Q(JoinedTopicText(topic)));
+  }
+
+  // The longest topic runs past its area, so every way of scrolling has somewhere to go.
+  void longestTopicScrollsByWheelArrowAndPageKeys() {
+    QPlainTextEdit* text = pick(LongestTopic());
+    QScrollBar* bar = text->verticalScrollBar();
+    QVERIFY(bar->isVisible());
+    QVERIFY(bar->maximum() > 0);
+
+    const QPoint middle = text->viewport()->rect().center();
+    QWheelEvent wheel(middle, text->viewport()->mapToGlobal(middle), {}, {0, -120}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(text->viewport(), &wheel);
+    QCOMPARE(bar->value(), QApplication::wheelScrollLines());
+    QTest::keyClick(text, Qt::Key_End);
+    QCOMPARE(bar->value(), bar->maximum());
+    QTest::keyClick(text, Qt::Key_Home);
+    QCOMPARE(bar->value(), 0);
+    QTest::keyClick(text, Qt::Key_Down);
+    QCOMPARE(bar->value(), 1);
+    QTest::keyClick(text, Qt::Key_PageDown);
+    QCOMPARE(bar->value(), bar->maximum());
+    QTest::keyClick(text, Qt::Key_Up);
+    QCOMPARE(bar->value(), bar->maximum() - 1);
+    QTest::keyClick(text, Qt::Key_PageUp);
+    QCOMPARE(bar->value(), 0);
+  }
+
+  void textsKeepTheLabelsPlaceAndColours() {
+    auto* text = find<QPlainTextEdit>(window->widget(), "Label1");
+    auto* source = find<QPlainTextEdit>(window->widget(), "Label2");
+    QCOMPARE(text->geometry(), QRect(3, 8, 337, 281));
+    QCOMPARE(source->geometry(), QRect(32, 104, 281, 81));
+    QCOMPARE(source->palette().color(QPalette::Text), QColor(0x00, 0x80, 0x00));
+    QCOMPARE(text->palette().color(QPalette::Text),
+             window->widget()->palette().color(QPalette::WindowText));
+    for (QPlainTextEdit* each : {text, source}) {
+      QCOMPARE(each->palette().color(QPalette::Base).alpha(), 0);
+      QCOMPARE(each->frameShape(), QFrame::NoFrame);
+    }
+  }
+
+  // Ten visits on the real desktop, every click a real one; the windows take turns.
+  void realButtonsSwitchWindowsAndSwapTheLabels() {
+    window->widget()->hide();
+    RecordingSink deskSink;
+    Desktop desktop;
+    Session session(deskSink, false, &desktop);
+    desktop.attach(session);
+    session.start();
+    for (int visit = 0; visit < 10; ++visit) {
+      QPointer<QWidget> main = desktop.windowOf(*session.main())->widget();
+      auto* weight = find<QLineEdit>(main, "Text15");
+      weight->selectAll();
+      QTest::keyClicks(weight, "100");
+      QCOMPARE(session.main()->text("Text15"), std::string("100"));
+      QTest::mouseClick(find<QPushButton>(main, "Command7"), Qt::LeftButton);
+      QCoreApplication::processEvents();
+      QVERIFY(session.concepts() != nullptr);
+      QWidget* concepts = desktop.windowOf(*session.concepts())->widget();
+      QVERIFY(concepts->isVisible());
+      QCOMPARE(VisibleWindows(), 1);
+      QCOMPARE(concepts->focusWidget(), find<QPushButton>(concepts, "Command1"));
+
+      auto* text = find<QPlainTextEdit>(concepts, "Label1");
+      auto* source = find<QPlainTextEdit>(concepts, "Label2");
+      QCOMPARE(text->toPlainText(), Q(JoinedTopicText(1)));
+      QTest::mouseClick(find<QPushButton>(concepts, "Command19"), Qt::LeftButton);
+      QVERIFY(source->isVisible());
+      QVERIFY(!text->isVisible());
+      QCOMPARE(source->toPlainText(), Q(JoinedTopicText(19)));
+      QTest::mouseClick(find<QPushButton>(concepts, "Command5"), Qt::LeftButton);
+      QVERIFY(!source->isVisible());
+      QVERIFY(text->isVisible());
+      QCOMPARE(text->toPlainText(), Q(JoinedTopicText(5)));
+
+      QTest::mouseClick(find<QPushButton>(concepts, "Command20"), Qt::LeftButton);
+      QCoreApplication::processEvents();
+      QVERIFY(session.main() != nullptr);
+      QWidget* fresh = desktop.windowOf(*session.main())->widget();
+      QVERIFY(fresh->isVisible());
+      QCOMPARE(VisibleWindows(), 1);
+      QCOMPARE(find<QLineEdit>(fresh, "Text15")->text(), QString("0"));
+    }
+    QVERIFY(deskSink.messages().empty());
+    session.quit();
+    QCoreApplication::processEvents();
+  }
+};
+
+}  // namespace mirvalen
+
+QTEST_MAIN(mirvalen::TopicTextTest)
+#include "topic_text_test.moc"
