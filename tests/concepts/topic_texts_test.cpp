@@ -104,21 +104,34 @@ INSTANTIATE_TEST_SUITE_P(
         ContentCase{"Definition", 1, {"2.5%", "النصاب", "النماء والطهارة والبركة"}},
         ContentCase{"Importance",
                     2,
-                    {"80 آية", "البقرة", "277", "وأقاموا الصلاة وآتوا الزكاة لهم أجرهم عند ربهم"}},
+                    {"في مواضع كثيرة من القرآن", "البقرة", "277",
+                     "وأقاموا الصلاة وآتوا الزكاة لهم أجرهم عند ربهم"}},
         ContentCase{"Wisdom",
                     3,
                     {"البقرة", "245", "من ذا الذي يقرض الله قرضا حسنا فيضاعفه له أضعافا كثيرة"}},
-        ContentCase{
-            "Nisab", 4, {"85 جراما", "595 جراما", "عشرين مثقالا", "مائتي درهم", "سنة قمرية"}},
+        ContentCase{"Nisab",
+                    4,
+                    {"85 جراما", "595 جراما", "عشرين مثقالا", "مائتي درهم", "سنة قمرية",
+                     "بقيمة 595 جراما من الفضة الخالصة لأنه أنفع للفقراء"}},
         ContentCase{"GoldAndSilver", 5, {"85 جراما", "595 جراما", "999", "2.5%"}},
-        ContentCase{"Jewellery", 6, {"عيار 21 يخصم الثمن", "عيار 18 يخصم الربع"}},
+        ContentCase{
+            "Jewellery",
+            6,
+            {"عيار 21 يخصم الثمن", "عيار 18 يخصم الربع", "2.5%", "جمهور الفقهاء", "الحنفية",
+             "بلغت هي وما يملكه صاحبها من جنسها النصاب", "بسعر جرام عياره كما تفعل حاسبة الذهب"}},
         ContentCase{"Articles", 7, {"النصاب", "العملات الورقية"}},
-        ContentCase{"PaperCurrencies", 8, {"85 جراما", "للأسهم والسندات"}},
+        ContentCase{"PaperCurrencies", 8, {"85 جراما", "595 جراما", "للأسهم والسندات"}},
         ContentCase{"RealEstate", 9, {"2.5%", "قيمته السوقية", "الإيراد"}},
-        ContentCase{"TradeGoods", 10, {"ربع العشر", "2.5%", "بسعر السوق"}},
-        ContentCase{"IndustrialWealth", 11, {"المواد الخام", "الحول"}},
-        ContentCase{"Debts", 12, {"مرجو السداد", "غير مرجو السداد", "سنة واحدة"}},
-        ContentCase{"ComputingZakat", 13, {"85 جراما", "ربع عشر", "× 0.025"}},
+        ContentCase{
+            "TradeGoods",
+            10,
+            {"ربع العشر", "2.5%", "بسعر السوق", "فإن بلغ الباقي النصاب", "الدفعات المسددة مقدما"}},
+        ContentCase{"IndustrialWealth", 11, {"المواد الخام", "الحول", "بسعر السوق كعروض التجارة"}},
+        ContentCase{
+            "Debts", 12, {"مرجو السداد", "غير مرجو السداد", "سنة واحدة", "بقي فيها", "المالكية"}},
+        ContentCase{"ComputingZakat",
+                    13,
+                    {"85 جراما", "ربع عشر", "× 0.025", "فإن بلغ الناتج النصاب", "لا تختبر النصاب"}},
         ContentCase{"Pillars", 14, {"(1) النية", "(2) الوقت", "(3) بلوغ المال النصاب"}},
         ContentCase{
             "CropsAndFruits",
@@ -126,17 +139,64 @@ INSTANTIATE_TEST_SUITE_P(
             {"653", "خمسة أوسق", "10%", "5%", "7.5%", "الأنعام", "141", "البقرة", "267",
              "وآتوا حقه يوم حصاده", "أنفقوا من طيبات ما كسبتم ومما أخرجنا لكم من الأرض",
              "فيما سقت السماء والعيون أو كان عثريا العشر، وما سقي بالنضح نصف العشر", "البخاري"}},
-        ContentCase{"RikazAndMinerals",
-                    16,
-                    {"الخمس", "«وفي الركاز الخمس»", "البخاري ومسلم", "البقرة", "267"}},
-        ContentCase{"Recipients",
-                    17,
-                    {"ثمانية أصناف", "التوبة", "60",
-                     "إنما الصدقات للفقراء والمساكين والعاملين عليها والمؤلفة قلوبهم",
-                     "(1) الفقراء", "(5) في الرقاب", "(6) الغارمون", "(8) ابن السبيل"}},
-        ContentCase{"Questions", 18, {"2.5%", "الضرائب", "النساء", "11", "فدين الله أحق أن يقضى"}},
-        ContentCase{"Source", 19, {"بيت الزكاة الكويتي", "https://www.zakathouse.org.kw"}}),
+        ContentCase{
+            "RikazAndMinerals",
+            16,
+            {"الخمس", "«وفي الركاز الخمس»", "البخاري ومسلم", "البقرة", "267", "إلا عند الشافعية",
+             "الخمس عند الحنفية", "وعند الجمهور ربع العشر", "وتطبق حاسبة البرنامج الخمس"}},
+        ContentCase{
+            "Recipients",
+            17,
+            {"ثمانية أصناف", "التوبة", "60",
+             "إنما الصدقات للفقراء والمساكين والعاملين عليها والمؤلفة قلوبهم", "(1) الفقراء",
+             "(5) في الرقاب", "(6) الغارمون", "(8) ابن السبيل", "إلى الزوجة ولا الأصول ولا الفروع",
+             "إلا من استثني كالعاملين عليها والمؤلفة قلوبهم",
+             "بعض المعاصرين ليشمل كل ما يعلي كلمة الله"}},
+        ContentCase{
+            "Questions",
+            18,
+            {"2.5%", "الضرائب", "النساء", "11", "فدين الله أحق أن يقضى",
+             "إلى الزوجة ولا الأصول ولا الفروع", "ويقدمها الشافعية على ديون الناس", "حصته وحدها"}},
+        ContentCase{"Source",
+                    19,
+                    {"كتبت هذه النصوص لهذا البرنامج", "بيت الزكاة الكويتي",
+                     "\nhttps://www.zakathouse.org.kw"}}),
     [](const testing::TestParamInfo<ContentCase>& info) { return std::string(info.param.name); });
+
+struct MendCase {
+  const char* name;
+  int topic;
+  std::vector<std::string_view> wrong;
+};
+
+class TopicMendTest : public testing::TestWithParam<MendCase> {};
+
+// Each of these once stood in a text and said more, or other, than the rulings do.
+TEST_P(TopicMendTest, TextNoLongerMakesTheMendedClaim) {
+  const MendCase& c = GetParam();
+  const std::string text = JoinedTopicText(c.topic);
+  for (std::string_view claim : c.wrong) {
+    EXPECT_EQ(text.find(claim), std::string::npos) << "topic " << c.topic << " says: " << claim;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MendedTopics, TopicMendTest,
+    testing::Values(
+        MendCase{"Importance", 2, {"80 آية"}}, MendCase{"Wisdom", 3, {"أول نظام"}},
+        MendCase{"Nisab", 4, {"فهو قيمة 85 جراما"}}, MendCase{"Jewellery", 6, {"مهما بلغ مقدارها"}},
+        MendCase{"PaperCurrencies", 8, {"هو قيمة 85 جراما"}},
+        MendCase{"TradeGoods", 10, {"ويخرج الزكاة عن الباقي"}},
+        MendCase{"IndustrialWealth", 11, {"ولا تحسب القيمة التي أضافها التصنيع"}},
+        MendCase{"Debts", 12, {"مكثها"}},
+        MendCase{"ComputingZakat", 13, {"والزكاة هي ربع عشر الناتج"}},
+        MendCase{"RikazAndMinerals", 16, {"ذهب العلماء إلى أن الركاز والمعادن"}},
+        MendCase{"Recipients",
+                 17,
+                 {"ولا الأغنياء ولا غير المسلمين", "الوالدين ولا الأولاد", "ويدخل فيه بوجه عام"}},
+        MendCase{"Questions", 18, {"قبل سداد الديون", "حصته وحده "}},
+        MendCase{"Source", 19, {"ملخصة مما يقرره", "مؤسسة خيرية"}}),
+    [](const testing::TestParamInfo<MendCase>& info) { return std::string(info.param.name); });
 
 int Occurrences(std::string_view text, std::string_view needle) {
   int count = 0;
@@ -152,7 +212,12 @@ class TopicFormTest : public testing::TestWithParam<int> {};
 TEST_P(TopicFormTest, TextIsPlainProseThatALabelShowsAsWritten) {
   const std::string text = JoinedTopicText(GetParam());
   EXPECT_EQ(text.find('<'), std::string::npos) << "a label could take this for rich text";
-  EXPECT_EQ(text.find('\n'), std::string::npos) << "a line break costs the label a line";
+  // A line break only sets a web address on a line of its own.
+  for (auto at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+    const std::string_view line = std::string_view(text).substr(at + 1);
+    EXPECT_TRUE(line.starts_with("https://")) << "a line break before: " << line.substr(0, 40);
+    EXPECT_EQ(line.substr(0, line.find('\n')).find(' '), std::string_view::npos);
+  }
   EXPECT_EQ(text.find("  "), std::string::npos) << "doubled space";
   EXPECT_NE(text.front(), ' ');
   EXPECT_NE(text.back(), ' ');

@@ -198,6 +198,14 @@ class TopicTextTest : public QObject {
     QCOMPARE(bar->value(), 0);
   }
 
+  void sourceAddressStandsWholeOnALineOfItsOwn() {
+    QPlainTextEdit* text = pick(kTopicCount);
+    const QTextBlock address = text->document()->lastBlock();
+    QVERIFY(address.text().startsWith("https://"));
+    QCOMPARE(address.layout()->lineCount(), 1);
+    QVERIFY(address.layout()->lineAt(0).naturalTextWidth() <= text->viewport()->width());
+  }
+
   void textsKeepTheLabelsPlaceAndColours() {
     auto* text = find<QPlainTextEdit>(window->widget(), "Label1");
     auto* source = find<QPlainTextEdit>(window->widget(), "Label2");
