@@ -49,7 +49,7 @@ std::string Shown(std::string_view text) {
     std::size_t run = 1;
     while (i + run < text.size() && text[i + run] == text[i]) ++run;
     if (run > 8) {
-      shown += "[" + std::string(1, text[i]) + " x " + std::to_string(run) + "]";
+      shown.append("[").append(1, text[i]).append(" x ").append(std::to_string(run)).append("]");
     } else {
       shown.append(text.substr(i, run));
     }
