@@ -4,8 +4,11 @@
 #include <QTimer>
 
 #include "app/form1.h"
+#include "ui/control_widget.h"
 
 namespace mirvalen {
+
+Desktop::Desktop() : icon_(ProgramIcon()) {}
 
 Desktop::~Desktop() = default;
 
@@ -22,9 +25,10 @@ QWidget* Desktop::mainWidget() const {
 
 void Desktop::loaded(Form& window) {
   QWidget* owner = window.window().style == WindowStyle::ToolDialog ? mainWidget() : nullptr;
-  windows_[&window] = std::make_unique<FormWindow>(window, owner, [this, &window] {
+  auto close = [this, &window] {
     if (session_) session_->unload(window);
-  });
+  };
+  windows_[&window] = std::make_unique<FormWindow>(window, owner, close, icon_);
 }
 
 void Desktop::shown(Form& window) {

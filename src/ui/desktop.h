@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QObject>
 #include <memory>
 #include <unordered_map>
@@ -12,7 +13,7 @@ namespace mirvalen {
 // The windows of a session on the real desktop: one FormWindow for each loaded form.
 class Desktop : public WindowHost {
  public:
-  Desktop() = default;
+  Desktop();
   ~Desktop() override;
   void attach(Session& session) { session_ = &session; }
 
@@ -31,6 +32,8 @@ class Desktop : public WindowHost {
   Session* session_ = nullptr;
   std::unordered_map<const Form*, std::unique_ptr<FormWindow>> windows_;
   bool tidyUpPending_ = false;
+  // Made once: Qt caches an icon's pixmaps under each new icon's own keys.
+  QIcon icon_;
   QObject context_;  // owns the pending tidy-up, so it dies with the desktop
 };
 

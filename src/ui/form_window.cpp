@@ -57,7 +57,8 @@ class Dialog : public Window<QDialog> {
   void reject() override { close(); }
 };
 
-QWidget* MakeRoot(const WindowSpec& window, QWidget* owner, FormWindow::CloseRequest close) {
+QWidget* MakeRoot(const WindowSpec& window, QWidget* owner, FormWindow::CloseRequest close,
+                  const QIcon& icon) {
   QWidget* root = nullptr;
   if (window.style == WindowStyle::ToolDialog) {
     root = new Dialog(owner, std::move(close));
@@ -70,7 +71,7 @@ QWidget* MakeRoot(const WindowSpec& window, QWidget* owner, FormWindow::CloseReq
                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                          Qt::WindowCloseButtonHint);
     root->resize(Pixels(window.clientWidth), Pixels(window.clientHeight));
-    if (window.hasIcon) root->setWindowIcon(ProgramIcon());
+    if (window.hasIcon) root->setWindowIcon(icon);
   }
   root->setAttribute(Qt::WA_DeleteOnClose, false);
   root->setWindowTitle(Q(window.caption));
@@ -80,8 +81,8 @@ QWidget* MakeRoot(const WindowSpec& window, QWidget* owner, FormWindow::CloseReq
 
 }  // namespace
 
-FormWindow::FormWindow(Form& form, QWidget* owner, CloseRequest closeRequest)
-    : form_(form), root_(MakeRoot(form.window(), owner, std::move(closeRequest))) {
+FormWindow::FormWindow(Form& form, QWidget* owner, CloseRequest closeRequest, const QIcon& icon)
+    : form_(form), root_(MakeRoot(form.window(), owner, std::move(closeRequest), icon)) {
   unbuilt_ = form.controls();
   buildWhatIsShown();
   form.addObserver(*this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QIcon>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -19,7 +20,8 @@ class FormWindow : public FormObserver {
   // Called when the user closes the window through its title bar (or Escape in a dialog).
   using CloseRequest = std::function<void()>;
 
-  FormWindow(Form& form, QWidget* owner, CloseRequest closeRequest);
+  // A window that shows an icon shows the given one.
+  FormWindow(Form& form, QWidget* owner, CloseRequest closeRequest, const QIcon& icon = {});
   ~FormWindow() override;
   FormWindow(const FormWindow&) = delete;
   FormWindow& operator=(const FormWindow&) = delete;

@@ -10,6 +10,7 @@
 
 #include "app/form1.h"
 #include "app/session.h"
+#include "concepts/form2.h"
 #include "nisab/form3.h"
 #include "ui/desktop.h"
 #include "ui/look.h"
@@ -144,6 +145,17 @@ class MainWindowTest : public QObject {
     QCOMPARE(nisab, QString("4250"));
     QVERIFY(session->nisab() == nullptr);
     QCOMPARE(find<QLineEdit>("Text15")->text(), QString("100"));
+  }
+
+  // Each new icon would keep its pixmaps in Qt's cache under keys of its own.
+  void everyWindowShowsTheOneIconMadeAtStart() {
+    const qint64 icon = window()->windowIcon().cacheKey();
+    QVERIFY(!window()->windowIcon().isNull());
+    QTest::mouseClick(find<QPushButton>("Command7"), Qt::LeftButton);
+    QWidget* concepts = desktop->windowOf(*session->concepts())->widget();
+    QCOMPARE(concepts->windowIcon().cacheKey(), icon);
+    QTest::mouseClick(concepts->findChild<QPushButton*>("Command20"), Qt::LeftButton);
+    QCOMPARE(window()->windowIcon().cacheKey(), icon);
   }
 
   void layoutIsTheTwipGeometryUnmirrored() {

@@ -8,6 +8,7 @@
 #include "fields/form.h"
 #include "fields/platform.h"
 #include "nisab/form3.h"
+#include "ui/control_widget.h"
 #include "ui/form_window.h"
 
 namespace mirvalen {
@@ -25,7 +26,8 @@ inline void OpenAlone(const QString& name, MessageSink& sink, Platform& platform
   } else {
     form = std::make_unique<Form1>(sink, platform);
   }
-  window = std::make_unique<FormWindow>(*form, nullptr, [] {});
+  window = std::make_unique<FormWindow>(
+      *form, nullptr, [] {}, ProgramIcon());
   window->showCentred(nullptr);
   for (const ControlSpec* row : form->controls()) {
     if (row->kind == ControlKind::Option) form->click(row->name);
