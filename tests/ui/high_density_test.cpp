@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "app/form1.h"
@@ -24,6 +26,45 @@ class HighDensityTest : public QObject {
 
  private:
   void open(const QString& name) { OpenAlone(name, sink, platform, form, window); }
+
+  // How a drawn picture differs from the image it should come from; empty when it does not. Both
+  // are compared premultiplied, as Qt keeps a pixmap, and a channel may differ by one step: how
+  // Qt rounds while premultiplying depends on the routine the processor gets. An enlarged
+  // single-resolution image differs by far more.
+  static QString DifferenceBetween(const QImage& drawn, const QImage& expected) {
+    if (drawn.size() != expected.size()) {
+      return QString("drawn %1x%2, the image is %3x%4")
+          .arg(drawn.width())
+          .arg(drawn.height())
+          .arg(expected.width())
+          .arg(expected.height());
+    }
+    const QImage a = drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = expected.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    constexpr int kStep = 1;
+    int differing = 0;
+    QString first;
+    for (int y = 0; y < a.height(); ++y) {
+      const auto* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+      const auto* lineB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+      for (int x = 0; x < a.width(); ++x) {
+        const QRgb p = lineA[x];
+        const QRgb q = lineB[x];
+        const int most = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                   std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        if (most <= kStep) continue;
+        if (differing++ == 0) {
+          first = QString("(%1, %2) drawn %3, the image %4")
+                      .arg(x)
+                      .arg(y)
+                      .arg(p, 8, 16, QChar('0'))
+                      .arg(q, 8, 16, QChar('0'));
+        }
+      }
+    }
+    if (differing == 0) return {};
+    return QString("%1 pixels differ by more than one step, first %2").arg(differing).arg(first);
+  }
 
   RecordingSink sink;
   RecordingPlatform platform;
@@ -90,8 +131,8 @@ class HighDensityTest : public QObject {
     QVERIFY(picture);
     const QPixmap pixmap = picture->pixmap();
     QCOMPARE(pixmap.devicePixelRatio(), 2.0);
-    QCOMPARE(pixmap.toImage().convertToFormat(QImage::Format_ARGB32),
-             QImage(image).convertToFormat(QImage::Format_ARGB32));
+    const QString difference = DifferenceBetween(pixmap.toImage(), QImage(image));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
   }
 
   void windowIconHasItsDoubleImage_data() {
@@ -104,8 +145,8 @@ class HighDensityTest : public QObject {
     QFETCH(QString, window);
     open(window);
     const QPixmap icon = this->window->widget()->windowIcon().pixmap(QSize(32, 32), 2.0);
-    QCOMPARE(icon.toImage().convertToFormat(QImage::Format_ARGB32),
-             QImage(":/icon@2x.png").convertToFormat(QImage::Format_ARGB32));
+    const QString difference = DifferenceBetween(icon.toImage(), QImage(":/icon@2x.png"));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
   }
 
   void aPictureOfTheWindowHasTwiceItsPixels() {
