@@ -3,24 +3,43 @@ BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
+# Warnings are errors in every build made here; WERROR=OFF keeps them warnings.
+WERROR ?= ON
+CONFIGURE = cmake -S . -G Ninja -DMIRVALEN_WERROR=$(WERROR)
+# The sources clang-format keeps in shape: those git knows, or every one outside a clone.
+FORMATTED = $(shell git ls-files '*.cpp' '*.h' 2>/dev/null || \
+	find src tests bench fuzz tools -name '*.cpp' -o -name '*.h')
 
-.PHONY: all deps build run test screenshots format clean
+.PHONY: all deps configure build run test check-format screenshots format clean
 
 all: build
 
 deps:
 	@scripts/install-deps
 
-build: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS) >/dev/null
+configure: deps
+	@$(CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS) >/dev/null
+
+build: configure
 	@cmake --build $(BUILD)
 
-run: build
+# The program alone: none of the tests is built before its window opens.
+run: configure
+	@cmake --build $(BUILD) --target mirvalen
 	$(BUILD)/src/mirvalen
 
-test: build
+test: check-format build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
 	@$(MAKE) --no-print-directory test-sanitizers fuzz
+
+# Fails, naming the files to fix (`make format` fixes them), when clang-format would change any.
+check-format: deps
+	@unformatted=$$(clang-format --dry-run -Werror $(FORMATTED) 2>&1 | \
+		sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error:.*/\1/p' | sort -u); \
+	if [ -n "$$unformatted" ]; then \
+		echo "check-format: clang-format would change these files (make format fixes them):"; \
+		echo "$$unformatted" | sed 's/^/  /'; exit 1; \
+	fi; echo "check-format: every source is formatted"
 
 # SCALE=2 renders them as a screen of two device pixels to the pixel shows them, into their own
 # folder; such a screen is a large one (3840 x 2160), so that message boxes wrap as they do at 1x.
@@ -50,7 +69,7 @@ SANITIZER_ENV = QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:detect_sta
 
 # The whole test suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitizers: deps
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRVALEN_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
+	@$(CONFIGURE) -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRVALEN_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(ASAN_BUILD)
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure
 
@@ -58,7 +77,7 @@ test-sanitizers: deps
 # what it learns stays in the build folder, a failing input is written there too.
 fuzz: deps
 	@if [ -z "$(CLANGXX)" ]; then echo "fuzz: skipped, no clang++ on this machine (scripts/install-deps installs clang-14)"; exit 0; fi; \
-	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=$(CLANGXX) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	$(CONFIGURE) -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=$(CLANGXX) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DMIRVALEN_FUZZ=ON -DMIRVALEN_TESTS=OFF >/dev/null && \
 	cmake --build $(FUZZ_BUILD) --target number_text_fuzz && \
 	mkdir -p $(FUZZ_BUILD)/corpus && echo "fuzz: number_text_fuzz for $(FUZZ_SECONDS) s" && \
@@ -71,12 +90,12 @@ fuzz: deps
 # Start-up, peak memory, keystroke and core figures of a Release build, beside a bare Qt program.
 bench:
 	@scripts/install-deps bench
-	@cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRVALEN_TESTS=OFF -DMIRVALEN_BENCH=ON >/dev/null
+	@$(CONFIGURE) -B build-release -DCMAKE_BUILD_TYPE=Release -DMIRVALEN_TESTS=OFF -DMIRVALEN_BENCH=ON >/dev/null
 	@cmake --build build-release --target mirvalen_first_paint bare_window startup_runner keystroke_bench core_bench
 	@bench/run-bench build-release
 
 format:
-	clang-format -i $$(git ls-files '*.cpp' '*.h')
+	clang-format -i $(FORMATTED)
 
 clean:
 	rm -rf $(BUILD)

@@ -139,10 +139,10 @@ bool SingleInstanceLock::replaceWhatIsThere() {
     ::close(file);
   } else {
     if (file >= 0) ::close(file);
+    // With nothing there, the folder itself refuses a new file, and there is nothing to replace.
     struct stat there {};
-    if (::fstatat(folder_, kLockName, &there, AT_SYMLINK_NOFOLLOW) == 0) {
-      replaced = ::unlinkat(folder_, kLockName, S_ISDIR(there.st_mode) ? AT_REMOVEDIR : 0) == 0;
-    }
+    replaced = ::fstatat(folder_, kLockName, &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+               ::unlinkat(folder_, kLockName, S_ISDIR(there.st_mode) ? AT_REMOVEDIR : 0) == 0;
   }
   ::flock(folder_, LOCK_UN);
   return replaced;
