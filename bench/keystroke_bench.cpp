@@ -81,9 +81,8 @@ int main(int argc, char* argv[]) {
   mirvalen::SetUpApplication(app);
 
   mirvalen::RecordingSink sink;
-  mirvalen::Desktop desktop;
-  mirvalen::Session session(sink, false, &desktop);
-  desktop.attach(session);
+  mirvalen::Desktop desktop(sink, false);
+  mirvalen::Session& session = desktop.session();
   session.start();
   QWidget& window = *desktop.windowOf(*session.main())->widget();
   if (!QTest::qWaitForWindowExposed(&window)) qFatal("the main window was not shown");

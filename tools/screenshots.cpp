@@ -43,12 +43,10 @@ int main(int argc, char* argv[]) {
   if (!QDir().mkpath(folder.path())) return 1;
 
   mirvalen::RecordingSink sink;
-  mirvalen::Desktop desktop;
-  mirvalen::Session session(sink, false, &desktop);
-  desktop.attach(session);
-  session.start();
-  mirvalen::Form1& main = *session.main();
-  QWidget* window = desktop.windowOf(main)->widget();
+  mirvalen::Desktop desktop(sink, false);
+  desktop.session().start();
+  mirvalen::Form1& main = *desktop.session().main();
+  QWidget* window = desktop.mainWidget();
 
   bool ok = Save(window, folder, "main-window");
   for (const mirvalen::PanelDescription* kind : mirvalen::KindsOfWealth().kinds) {

@@ -117,8 +117,9 @@ void Form1::showPanelOf(const PanelDescription* kind) {
   }
 }
 
+// The main window stays loaded behind the concepts window, so nothing the user typed is lost.
 void Form1::Command7_Click() {
-  platform_.unload(*this);
+  platform_.hide(*this);
   platform_.showModal(WindowId::Concepts);
 }
 

@@ -6,89 +6,140 @@
 
 namespace mirvalen {
 
+namespace {
+
+constexpr WindowId kWindows[] = {WindowId::Main, WindowId::Concepts, WindowId::Nisab};
+
+// A window's start-up runs in its constructor, so an unload from there names a form that is
+// not in its slot yet: its window name says which one it is.
+WindowId IdOf(const Form& window) {
+  if (window.window().name == "Form2") return WindowId::Concepts;
+  if (window.window().name == "Form3") return WindowId::Nisab;
+  return WindowId::Main;
+}
+
+}  // namespace
+
 Session::Session(MessageSink& sink, bool anotherCopyRunning, WindowHost* host)
     : sink_(sink), anotherCopyRunning_(anotherCopyRunning), host_(host) {}
 
 // The toolkit lets go of the windows while their forms still exist.
 Session::~Session() {
   if (!host_) return;
-  if (nisab_) host_->unloaded(*nisab_);
-  if (top_) host_->unloaded(*top_);
+  for (WindowId window : {WindowId::Nisab, WindowId::Concepts, WindowId::Main}) {
+    if (slot(window).form) host_->unloaded(*slot(window).form);
+  }
 }
 
 Form1* Session::main() const {
-  return dynamic_cast<Form1*>(top_.get());
+  return static_cast<Form1*>(slot(WindowId::Main).form.get());
 }
 
 Form2* Session::concepts() const {
-  return dynamic_cast<Form2*>(top_.get());
+  return static_cast<Form2*>(slot(WindowId::Concepts).form.get());
 }
 
 Form3* Session::nisab() const {
-  return static_cast<Form3*>(nisab_.get());
+  return static_cast<Form3*>(slot(WindowId::Nisab).form.get());
 }
 
-std::unique_ptr<Form> Session::load(WindowId window) {
-  loadRefused_ = false;
-  ++loading_;
-  std::unique_ptr<Form> form;
+Form* Session::active() const {
+  for (WindowId window : {WindowId::Nisab, WindowId::Concepts, WindowId::Main}) {
+    if (isShown(window)) return slot(window).form.get();
+  }
+  return nullptr;
+}
+
+Session::Slot* Session::slotOf(const Form& window) {
+  Slot& found = slot(IdOf(window));
+  if (found.form.get() == &window || found.state == State::Loading) return &found;
+  return nullptr;
+}
+
+std::unique_ptr<Form> Session::make(WindowId window) {
   switch (window) {
     case WindowId::Main:
-      form = std::make_unique<Form1>(sink_, *this);
-      break;
+      return std::make_unique<Form1>(sink_, *this);
     case WindowId::Concepts:
-      form = std::make_unique<Form2>(sink_, *this);
-      break;
+      return std::make_unique<Form2>(sink_, *this);
     case WindowId::Nisab:
-      form = std::make_unique<Form3>(sink_, *this);
-      break;
+      return std::make_unique<Form3>(sink_, *this);
   }
-  --loading_;
-  return form;
+  return nullptr;
+}
+
+void Session::load(WindowId window) {
+  Slot& loading = slot(window);
+  loading.state = State::Loading;
+  std::unique_ptr<Form> form = make(window);
+  // A window whose own start-up unloaded it is never shown.
+  if (loading.state != State::Loading) {
+    unloaded_.push_back(std::move(form));
+    return;
+  }
+  loading.form = std::move(form);
+  loading.state = State::Hidden;
+  if (host_) host_->loaded(*loading.form);
 }
 
 void Session::showModal(WindowId window) {
   if (ended_) return;
-  std::unique_ptr<Form> form = load(window);
-  // A window whose own start-up unloaded it is never shown.
-  if (loadRefused_) {
-    unloaded_.push_back(std::move(form));
-    return;
-  }
-  std::unique_ptr<Form>& slot = window == WindowId::Nisab ? nisab_ : top_;
-  if (slot) retire(slot);
-  slot = std::move(form);
-  Form& shown = *slot;
-  shown.setShown(true);
+  Slot& shown = slot(window);
+  if (!shown.form) load(window);
+  if (!shown.form || shown.state == State::Shown) return;
+  setState(shown, State::Shown);
   if (!host_) return;
-  host_->loaded(shown);
   if (window == WindowId::Nisab) {
-    host_->runModal(shown);
+    host_->runModal(*shown.form);
   } else {
-    host_->shown(shown);
+    host_->shown(*shown.form);
   }
+}
+
+void Session::hide(Form& window) {
+  Slot* hidden = slotOf(window);
+  if (!hidden || hidden->state != State::Shown) return;
+  setState(*hidden, State::Hidden);
+  if (host_) host_->hidden(window);
+}
+
+void Session::setState(Slot& slot, State state) {
+  slot.state = state;
+  slot.form->setShown(state == State::Shown);
 }
 
 void Session::unload(Form& window) {
-  if (&window == top_.get()) {
-    retire(top_);
-  } else if (&window == nisab_.get()) {
-    retire(nisab_);
-  } else if (loading_ > 0) {
-    loadRefused_ = true;
+  Slot* unloaded = slotOf(window);
+  if (!unloaded) return;
+  if (unloaded->state == State::Loading) {
+    unloaded->state = State::Unloaded;
+    return;
   }
+  retire(*unloaded);
 }
 
-void Session::retire(std::unique_ptr<Form>& window) {
-  window->setShown(false);
-  if (host_) host_->unloaded(*window);
-  unloaded_.push_back(std::move(window));
+void Session::retire(Slot& slot) {
+  slot.form->setShown(false);
+  slot.state = State::Unloaded;
+  if (host_) host_->unloaded(*slot.form);
+  unloaded_.push_back(std::move(slot.form));
+}
+
+void Session::collect() {
+  // The hidden main window goes with the last window on screen.
+  if (active() == nullptr) {
+    for (WindowId window : kWindows) {
+      if (slot(window).form) retire(slot(window));
+    }
+  }
+  unloaded_.clear();
 }
 
 void Session::quit() {
   ended_ = true;
-  if (nisab_) retire(nisab_);
-  if (top_) retire(top_);
+  for (WindowId window : {WindowId::Nisab, WindowId::Concepts, WindowId::Main}) {
+    if (slot(window).form) retire(slot(window));
+  }
   if (host_) host_->quit();
 }
 

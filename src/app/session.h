@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -18,15 +19,18 @@ class WindowHost {
  public:
   virtual ~WindowHost() = default;
   virtual void loaded(Form& window) = 0;
+  // Shows the window: centred the first time, where it was when shown again.
   virtual void shown(Form& window) = 0;
+  virtual void hidden(Form& window) = 0;
   // Shows a dialog above the main window and returns once it has been unloaded.
   virtual void runModal(Form& dialog) = 0;
   virtual void unloaded(Form& window) = 0;
   virtual void quit() = 0;
 };
 
-// The program's windows and how they replace each other. The main window and the concepts
-// window take turns as the one top-level window; the nisab window opens above the main one.
+// The program's windows: which is loaded and which is shown. The main window and the concepts
+// window take turns on screen, the main one hidden meanwhile; the nisab window opens above the
+// main one. The program ends when no window is left on screen.
 class Session : public Platform {
  public:
   Session(MessageSink& sink, bool anotherCopyRunning, WindowHost* host = nullptr);
@@ -35,31 +39,46 @@ class Session : public Platform {
   // Loads and shows the main window, unless its start-up refuses to run.
   void start() { showModal(WindowId::Main); }
 
+  // The loaded windows, shown or hidden; nullptr when not loaded.
   Form1* main() const;
   Form2* concepts() const;
   Form3* nisab() const;
-  // True once the program was told to end or no window is left.
-  bool ended() const { return ended_ || (!top_ && !nisab_); }
-  // Destroys unloaded windows; call when no handler of theirs is running.
-  void collect() { unloaded_.clear(); }
+  bool isShown(WindowId window) const { return slot(window).state == State::Shown; }
+  // The window the user's events go to: the dialog when one is up, else the window shown.
+  Form* active() const;
+  // True once the program was told to end or no window is left on screen.
+  bool ended() const { return ended_ || active() == nullptr; }
+  // Destroys unloaded windows, and the hidden ones once nothing is on screen; call when no
+  // handler of theirs is running.
+  void collect();
 
   bool anotherCopyRunning() const override { return anotherCopyRunning_; }
   void showModal(WindowId window) override;
+  void hide(Form& window) override;
   void unload(Form& window) override;
   void quit() override;
 
  private:
-  std::unique_ptr<Form> load(WindowId window);
-  void retire(std::unique_ptr<Form>& window);
+  // A window's life: its own start-up may unload it while it is still loading.
+  enum class State { Unloaded, Loading, Hidden, Shown };
+  struct Slot {
+    std::unique_ptr<Form> form;
+    State state = State::Unloaded;
+  };
+
+  const Slot& slot(WindowId window) const { return slots_[static_cast<std::size_t>(window)]; }
+  Slot& slot(WindowId window) { return slots_[static_cast<std::size_t>(window)]; }
+  Slot* slotOf(const Form& window);
+  std::unique_ptr<Form> make(WindowId window);
+  void load(WindowId window);
+  void setState(Slot& slot, State state);
+  void retire(Slot& slot);
 
   MessageSink& sink_;
   bool anotherCopyRunning_;
   WindowHost* host_;
-  std::unique_ptr<Form> top_;
-  std::unique_ptr<Form> nisab_;
+  std::array<Slot, 3> slots_;
   std::vector<std::unique_ptr<Form>> unloaded_;
-  int loading_ = 0;
-  bool loadRefused_ = false;
   bool ended_ = false;
 };
 

@@ -6,15 +6,18 @@ class Form;
 
 enum class WindowId { Main, Concepts, Nisab };
 
-// What the operating system and the window toolkit do for the program's windows.
+// What the operating system and the window toolkit do for the program's windows: the one
+// place that loads, shows, hides and unloads them.
 class Platform {
  public:
   virtual ~Platform() = default;
   // Whether another copy of the program was already running when this one started.
   virtual bool anotherCopyRunning() const = 0;
-  // Loads the window and shows it modally; returns once it is shown (or, for a dialog
-  // above another window, once it has closed again).
+  // Loads the window unless it is loaded already, and shows it; returns once it is shown (or,
+  // for a dialog above another window, once it has closed again).
   virtual void showModal(WindowId window) = 0;
+  // Takes the window off the screen; it stays loaded with everything in it.
+  virtual void hide(Form& window) = 0;
   // Closes the window and forgets everything in it.
   virtual void unload(Form& window) = 0;
   // Ends the program at once.

@@ -16,12 +16,15 @@ class RecordingPlatform : public Platform {
 
   bool anotherCopyRunning() const override { return anotherCopyRunning_; }
   void showModal(WindowId window) override { calls_.push_back("show " + Name(window)); }
+  void hide(Form& window) override {
+    calls_.push_back("hide " + std::string(window.window().name));
+  }
   void unload(Form& window) override {
     calls_.push_back("unload " + std::string(window.window().name));
   }
   void quit() override { calls_.push_back("quit"); }
 
-  // "show Form3", "unload Form1", "quit", in order.
+  // "show Form3", "hide Form1", "unload Form1", "quit", in order.
   const std::vector<std::string>& calls() const { return calls_; }
 
  private:

@@ -8,7 +8,8 @@
 
 namespace mirvalen {
 
-Desktop::Desktop() : icon_(ProgramIcon()) {}
+Desktop::Desktop(MessageSink& sink, bool anotherCopyRunning)
+    : icon_(ProgramIcon()), session_(sink, anotherCopyRunning, this) {}
 
 Desktop::~Desktop() = default;
 
@@ -18,21 +19,23 @@ FormWindow* Desktop::windowOf(const Form& form) const {
 }
 
 QWidget* Desktop::mainWidget() const {
-  Form1* main = session_ ? session_->main() : nullptr;
+  const Form1* main = session_.main();
   FormWindow* window = main ? windowOf(*main) : nullptr;
   return window ? window->widget() : nullptr;
 }
 
 void Desktop::loaded(Form& window) {
   QWidget* owner = window.window().style == WindowStyle::ToolDialog ? mainWidget() : nullptr;
-  auto close = [this, &window] {
-    if (session_) session_->unload(window);
-  };
-  windows_[&window] = std::make_unique<FormWindow>(window, owner, close, icon_);
+  windows_[&window] = std::make_unique<FormWindow>(
+      window, owner, [this, &window] { session_.unload(window); }, icon_);
 }
 
 void Desktop::shown(Form& window) {
   if (FormWindow* shown = windowOf(window)) shown->showCentred(nullptr);
+}
+
+void Desktop::hidden(Form& window) {
+  if (FormWindow* hidden = windowOf(window)) hidden->hide();
 }
 
 void Desktop::runModal(Form& dialog) {
@@ -54,9 +57,8 @@ void Desktop::tidyUp() {
   tidyUpPending_ = true;
   QTimer::singleShot(0, &context_, [this] {
     tidyUpPending_ = false;
-    if (!session_) return;
-    session_->collect();
-    if (session_->ended()) QCoreApplication::quit();
+    session_.collect();
+    if (session_.ended()) QCoreApplication::quit();
   });
 }
 

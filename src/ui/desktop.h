@@ -10,31 +10,35 @@
 
 namespace mirvalen {
 
-// The windows of a session on the real desktop: one FormWindow for each loaded form.
+// The program's session on the real desktop: one FormWindow for each window it loads.
 class Desktop : public WindowHost {
  public:
-  Desktop();
+  Desktop(MessageSink& sink, bool anotherCopyRunning);
   ~Desktop() override;
-  void attach(Session& session) { session_ = &session; }
+  Desktop(const Desktop&) = delete;
+  Desktop& operator=(const Desktop&) = delete;
 
+  Session& session() { return session_; }
   FormWindow* windowOf(const Form& form) const;
+  // The main window's widget; nullptr when it is not loaded.
+  QWidget* mainWidget() const;
 
   void loaded(Form& window) override;
   void shown(Form& window) override;
+  void hidden(Form& window) override;
   void runModal(Form& dialog) override;
   void unloaded(Form& window) override;
   void quit() override;
 
  private:
-  QWidget* mainWidget() const;
   void tidyUp();
 
-  Session* session_ = nullptr;
   std::unordered_map<const Form*, std::unique_ptr<FormWindow>> windows_;
   bool tidyUpPending_ = false;
   // Made once: Qt caches an icon's pixmaps under each new icon's own keys.
   QIcon icon_;
   QObject context_;  // owns the pending tidy-up, so it dies with the desktop
+  Session session_;  // last: its windows go before the widgets they are shown in
 };
 
 }  // namespace mirvalen

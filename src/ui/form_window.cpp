@@ -199,10 +199,21 @@ void FormWindow::centre(QWidget* over) {
 }
 
 void FormWindow::showCentred(QWidget* over) {
+  if (placed_) {
+    root_->show();
+    root_->activateWindow();
+    if (QWidget* focused = root_->focusWidget()) focused->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  placed_ = true;
   centre(over);
   root_->show();
   root_->activateWindow();
   focusFirst();
+}
+
+void FormWindow::hide() {
+  root_->hide();
 }
 
 void FormWindow::runModal(QWidget* over) {

@@ -29,8 +29,10 @@ class FormWindow : public FormObserver {
   QWidget* widget() const { return root_; }
   // The widget of a control; nullptr while it sits in a frame that has not been shown yet.
   QWidget* control(std::string_view name) const;
-  // Shows the window and gives the focus to the first control of the tab order that takes it.
+  // Shows the window: the first time centred, with the focus on the first control of the tab
+  // order that takes it; after a hide where it was, with the focus where it was.
   void showCentred(QWidget* over);
+  void hide();
   // Runs the window as a modal dialog until it is closed.
   void runModal(QWidget* over);
   void close();
@@ -58,6 +60,7 @@ class FormWindow : public FormObserver {
   QPointer<QWidget> root_;
   std::unordered_map<std::string_view, QWidget*> widgets_;
   std::vector<const ControlSpec*> unbuilt_;  // in table order, frames before their contents
+  bool placed_ = false;
 };
 
 }  // namespace mirvalen

@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/form1.h"
-#include "app/session.h"
 #include "ui/desktop.h"
 #include "ui/look.h"
 #include "ui/message_box.h"
@@ -43,12 +41,6 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
   }
 }
 
-QWidget* MainWidget(const Session& session, const Desktop& desktop) {
-  const Form1* main = session.main();
-  const FormWindow* window = main ? desktop.windowOf(*main) : nullptr;
-  return window ? window->widget() : nullptr;
-}
-
 }  // namespace
 
 int RunProgram(int argc, char* argv[], const MainWindowShown& shown) {
@@ -64,12 +56,10 @@ int RunProgram(int argc, char* argv[], const MainWindowShown& shown) {
   const bool anotherCopyRunning = !lock.acquire();
 
   MessageBoxSink sink;
-  Desktop desktop;
-  Session session(sink, anotherCopyRunning, &desktop);
-  desktop.attach(session);
-  session.start();
-  if (session.ended()) return anotherCopyRunning ? EXIT_FAILURE : EXIT_SUCCESS;
-  if (QWidget* main = MainWidget(session, desktop); main && shown) shown(*main);
+  Desktop desktop(sink, anotherCopyRunning);
+  desktop.session().start();
+  if (desktop.session().ended()) return anotherCopyRunning ? EXIT_FAILURE : EXIT_SUCCESS;
+  if (QWidget* main = desktop.mainWidget(); main && shown) shown(*main);
   return QApplication::exec();
 }
 

@@ -87,9 +87,9 @@ TEST_F(Form1Test, ExitQuestionAnsweredYesEndsTheProgram) {
   EXPECT_EQ(platform.calls(), std::vector<std::string>{"quit"});
 }
 
-TEST_F(Form1Test, ConceptsButtonUnloadsTheMainWindowBeforeShowingTheConcepts) {
+TEST_F(Form1Test, ConceptsButtonHidesTheMainWindowBeforeShowingTheConcepts) {
   form.click("Command7");
-  EXPECT_EQ(platform.calls(), (std::vector<std::string>{"unload Form1", "show Form2"}));
+  EXPECT_EQ(platform.calls(), (std::vector<std::string>{"hide Form1", "show Form2"}));
 }
 
 TEST_F(Form1Test, NisabButtonShowsTheNisabWindowAndLeavesEntries) {

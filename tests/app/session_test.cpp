@@ -9,36 +9,57 @@
 #include "app/form1.h"
 #include "concepts/form2.h"
 #include "concepts/topic_texts.h"
+#include "fields/recording_observer.h"
 #include "nisab/form3.h"
 
 namespace mirvalen {
 namespace {
 
-// Stands in for the desktop: keeps the names of the windows that would be on screen.
+// Stands in for the desktop: keeps the names of the windows that would be loaded, and of those
+// that would be on screen.
 class WindowList : public WindowHost {
  public:
   void loaded(Form& window) override {
     open_.push_back(&window);
     ++loads_;
   }
-  void shown(Form&) override {}
-  void runModal(Form&) override {}
-  void unloaded(Form& window) override { std::erase(open_, &window); }
+  void shown(Form& window) override { onScreen_.push_back(&window); }
+  void hidden(Form& window) override { std::erase(onScreen_, &window); }
+  void runModal(Form& window) override { onScreen_.push_back(&window); }
+  void unloaded(Form& window) override {
+    std::erase(open_, &window);
+    std::erase(onScreen_, &window);
+  }
   void quit() override { quitRequested_ = true; }
 
-  std::vector<std::string> open() const {
-    std::vector<std::string> names;
-    for (const Form* window : open_) names.emplace_back(window->window().name);
-    return names;
-  }
+  std::vector<std::string> open() const { return Names(open_); }
+  std::vector<std::string> onScreen() const { return Names(onScreen_); }
   int loads() const { return loads_; }
   bool quitRequested() const { return quitRequested_; }
 
  private:
+  static std::vector<std::string> Names(const std::vector<const Form*>& windows) {
+    std::vector<std::string> names;
+    for (const Form* window : windows) names.emplace_back(window->window().name);
+    return names;
+  }
+
   std::vector<const Form*> open_;
+  std::vector<const Form*> onScreen_;
   int loads_ = 0;
   bool quitRequested_ = false;
 };
+
+// Every control's text, and which are visible and selected, as one list.
+std::vector<std::string> Snapshot(const Form& form) {
+  std::vector<std::string> state;
+  for (const ControlSpec* row : form.controls()) {
+    state.push_back(std::string(row->name) + "=" + form.text(row->name) +
+                    (form.isVisible(row->name) ? "" : " hidden") +
+                    (form.isSelected(row->name) ? " selected" : ""));
+  }
+  return state;
+}
 
 using Names = std::vector<std::string>;
 
@@ -62,52 +83,91 @@ class SessionTest : public ::testing::Test {
   Session session{sink, false, &host};
 };
 
-TEST_F(SessionTest, ConceptsButtonReplacesTheMainWindowWithTheConceptsWindow) {
-  click(*session.main(), "Command7");
+TEST_F(SessionTest, ConceptsButtonHidesTheMainWindowAndShowsTheConceptsWindowInItsPlace) {
+  Form1* main = session.main();
+  click(*main, "Command7");
   ASSERT_NE(session.concepts(), nullptr);
-  EXPECT_EQ(session.main(), nullptr);
-  EXPECT_EQ(host.open(), Names{"Form2"});
+  EXPECT_EQ(session.main(), main);
+  EXPECT_FALSE(session.isShown(WindowId::Main));
+  EXPECT_EQ(session.active(), session.concepts());
+  EXPECT_EQ(host.open(), (Names{"Form1", "Form2"}));
+  EXPECT_EQ(host.onScreen(), Names{"Form2"});
   EXPECT_EQ(session.concepts()->caption("Label1"), JoinedTopicText(1));
+  EXPECT_FALSE(main->requestFocus("Command7")) << "a hidden window takes no focus";
   EXPECT_FALSE(session.ended());
 }
 
-TEST_F(SessionTest, BackButtonBringsAFreshMainWindowWithEveryEntryGone) {
+TEST_F(SessionTest, BackButtonShowsTheMainWindowExactlyAsItWasWithoutRunningAnything) {
+  Form1& main = *session.main();
   enterSilver();
-  session.main()->edit("Text18", "x");
-  click(*session.main(), "Option1");
-  click(*session.main(), "Command7");
-  click(*session.concepts(), "Command20");
+  main.edit("Text18", "x");
+  click(main, "Option1");
+  main.edit("Text1", "10");
+  main.edit("Text2", "40");
+  main.edit("Text29", "1000");
+  main.edit("Text38", "50");
+  const std::vector<std::string> before = Snapshot(main);
+  sink.clear();
 
-  Form1* main = session.main();
-  ASSERT_NE(main, nullptr);
+  RecordingObserver screen;
+  main.addObserver(screen);
+  click(main, "Command7");
+  for (const char* topic : {"Command3", "Command19", "Command15", "Command1"}) {
+    click(*session.concepts(), topic);
+  }
+  click(*session.concepts(), "Command20");
+  main.removeObserver(screen);
+
+  ASSERT_EQ(session.main(), &main);
   EXPECT_EQ(session.concepts(), nullptr);
+  EXPECT_EQ(session.active(), &main);
   EXPECT_EQ(host.open(), Names{"Form1"});
-  const Names silver = {main->text("Text15"), main->text("Text16"), main->text("Text17"),
-                        main->text("Text18")};
-  EXPECT_EQ(silver, (Names{"0", "0", "0", "0.0"}));
-  EXPECT_TRUE(main->isVisible("Frame2"));
-  for (const char* panel : {"Frame1", "Frame3", "Frame4", "Frame5", "Frame6"}) {
-    EXPECT_FALSE(main->isVisible(panel)) << panel;
-  }
-  for (const char* option : {"Option1", "Option2", "Option3", "Option4", "Option5", "Option6"}) {
-    EXPECT_FALSE(main->isSelected(option)) << option;
-  }
-  EXPECT_TRUE(sink.messages().empty()) << "the reloaded main window passes the single-copy test";
+  EXPECT_EQ(host.onScreen(), Names{"Form1"});
+  EXPECT_EQ(Snapshot(main), before);
+  EXPECT_TRUE(main.isSelected("Option1"));
+  EXPECT_EQ(main.text("Text17"), "200");
+  EXPECT_TRUE(screen.events().empty()) << "no handler ran and Form_Load did not run again";
+  EXPECT_TRUE(sink.messages().empty());
+  EXPECT_TRUE(main.requestFocus("Command7"));
 }
 
-TEST_F(SessionTest, GoingBackAndForthTenTimesLeavesOneMainWindow) {
+TEST_F(SessionTest, GoingBackAndForthTenTimesKeepsTheOneMainWindowAndItsEntries) {
+  Form1* main = session.main();
+  enterSilver();
   for (int visit = 0; visit < 10; ++visit) {
     click(*session.main(), "Command7");
     ASSERT_NE(session.concepts(), nullptr) << "visit " << visit;
-    ASSERT_EQ(host.open(), Names{"Form2"}) << "visit " << visit;
+    ASSERT_EQ(host.onScreen(), Names{"Form2"}) << "visit " << visit;
     click(*session.concepts(), "Command20");
-    ASSERT_NE(session.main(), nullptr) << "visit " << visit;
-    ASSERT_EQ(host.open(), Names{"Form1"}) << "visit " << visit;
+    ASSERT_EQ(session.main(), main) << "visit " << visit;
+    ASSERT_EQ(host.onScreen(), Names{"Form1"}) << "visit " << visit;
   }
-  EXPECT_EQ(host.loads(), 21);
+  EXPECT_EQ(host.loads(), 11) << "the main window once, the concepts window on each visit";
+  EXPECT_EQ(main->text("Text17"), "200");
   EXPECT_EQ(session.nisab(), nullptr);
   EXPECT_FALSE(session.ended());
   EXPECT_TRUE(sink.messages().empty());
+}
+
+TEST_F(SessionTest, ClosingTheConceptsWindowByItsTitleBarEndsTheProgramHiddenMainWindowAndAll) {
+  enterSilver();
+  click(*session.main(), "Command7");
+  session.unload(*session.concepts());
+  session.collect();
+  EXPECT_EQ(session.main(), nullptr);
+  EXPECT_EQ(session.concepts(), nullptr);
+  EXPECT_TRUE(session.ended());
+  EXPECT_TRUE(host.open().empty());
+  EXPECT_TRUE(sink.messages().empty());
+}
+
+TEST_F(SessionTest, ConceptsWindowOpensOnItsStartingStateOnEveryVisit) {
+  click(*session.main(), "Command7");
+  click(*session.concepts(), "Command19");
+  click(*session.concepts(), "Command20");
+  click(*session.main(), "Command7");
+  EXPECT_EQ(session.concepts()->caption("Label1"), JoinedTopicText(1));
+  EXPECT_TRUE(session.concepts()->isVisible("Label1"));
 }
 
 TEST_F(SessionTest, NisabWindowOpensAboveTheMainWindowAndClosesBackToItsEntries) {
@@ -165,7 +225,7 @@ TEST(SecondCopyTest, ShowsOnlyTheErrorBoxAndEndsWithoutShowingAWindow) {
   EXPECT_EQ(host.loads(), 0) << "the main window was never put on screen";
 }
 
-TEST(HeadlessSessionTest, RunsTheConceptsRoundTripWithNoWindowHost) {
+TEST(HeadlessSessionTest, RunsTheConceptsRoundTripWithNoWindowHostKeepingTheEntries) {
   RecordingSink sink;
   Session session(sink, false);
   session.start();
@@ -173,12 +233,12 @@ TEST(HeadlessSessionTest, RunsTheConceptsRoundTripWithNoWindowHost) {
   session.main()->click("Command7");
   session.collect();
   ASSERT_NE(session.concepts(), nullptr);
-  EXPECT_EQ(session.main(), nullptr);
+  EXPECT_FALSE(session.isShown(WindowId::Main));
   session.concepts()->click("Command20");
   session.collect();
   ASSERT_NE(session.main(), nullptr);
   EXPECT_EQ(session.concepts(), nullptr);
-  EXPECT_EQ(session.main()->text("Text15"), "0");
+  EXPECT_EQ(session.main()->text("Text15"), "100");
 }
 
 }  // namespace

@@ -468,12 +468,9 @@ class SessionRun {
     start();
   }
 
-  // The window that takes the user's events: the nisab window while it is open above the main one.
-  Form& form() {
-    if (Form* nisab = session_->nisab()) return *nisab;
-    if (Form* main = session_->main()) return *main;
-    return *session_->concepts();
-  }
+  // The window that takes the user's events: the nisab window while it is open above the main
+  // one, else the window on screen.
+  Form& form() { return *session_->active(); }
 
   const Frames& frames() {
     Frames& frames = frames_[std::string(form().window().name)];

@@ -87,7 +87,7 @@ class KeyboardTest : public QObject {
     QTest::newRow("nisab button, Return") << "Form1" << "Command8" << int(Qt::Key_Return) << "show Form3";
     QTest::newRow("nisab button, keypad Enter") << "Form1" << "Command8" << int(Qt::Key_Enter) << "show Form3";
     QTest::newRow("nisab button, Space") << "Form1" << "Command8" << int(Qt::Key_Space) << "show Form3";
-    QTest::newRow("concepts button, Return") << "Form1" << "Command7" << int(Qt::Key_Return) << "unload Form1";
+    QTest::newRow("concepts button, Return") << "Form1" << "Command7" << int(Qt::Key_Return) << "hide Form1";
     QTest::newRow("close button of the dialog, Return") << "Form3" << "Command3" << int(Qt::Key_Return) << "unload Form3";
     QTest::newRow("close button of the dialog, Space") << "Form3" << "Command3" << int(Qt::Key_Space) << "unload Form3";
     // clang-format on
@@ -180,9 +180,8 @@ class KeyboardTest : public QObject {
   // exit question answered No in a real box.
   void silverZakatNisabWindowAndExitQuestionWithKeysOnly() {
     MessageBoxSink sink;
-    Desktop desktop;
-    Session session(sink, false, &desktop);
-    desktop.attach(session);
+    Desktop desktop(sink, false);
+    Session& session = desktop.session();
     session.start();
     QWidget* main = desktop.windowOf(*session.main())->widget();
     QVERIFY(QTest::qWaitForWindowActive(main));

@@ -2,6 +2,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -46,24 +47,20 @@ class MainWindowTest : public QObject {
 
   std::unique_ptr<RecordingSink> sink;
   std::unique_ptr<Desktop> desktop;
-  std::unique_ptr<Session> session;
+  Session* session = nullptr;
 
  private slots:
   void initTestCase() { SetUpApplication(*qobject_cast<QApplication*>(qApp)); }
 
   void init() {
     sink = std::make_unique<RecordingSink>();
-    desktop = std::make_unique<Desktop>();
-    session = std::make_unique<Session>(*sink, false, desktop.get());
-    desktop->attach(*session);
+    desktop = std::make_unique<Desktop>(*sink, false);
+    session = &desktop->session();
     session->start();
     QVERIFY(QTest::qWaitForWindowExposed(window()));
   }
 
-  void cleanup() {
-    session.reset();
-    desktop.reset();
-  }
+  void cleanup() { desktop.reset(); }
 
   void typingWeightAndPriceShowsValueAndZakat_data() {
     QTest::addColumn<QString>("weight");
@@ -156,6 +153,49 @@ class MainWindowTest : public QObject {
     QCOMPARE(concepts->windowIcon().cacheKey(), icon);
     QTest::mouseClick(concepts->findChild<QPushButton*>("Command20"), Qt::LeftButton);
     QCOMPARE(window()->windowIcon().cacheKey(), icon);
+  }
+
+  // The concepts window through the real buttons: the main window comes back as it was left.
+  void visitToTheConceptsWindowKeepsEveryEntryAndGivesTheFocusBackToTheButton() {
+    type("Text15", "100");
+    type("Text16", "2");
+    QTest::mouseClick(find<QRadioButton>("Option1"), Qt::LeftButton);
+    type("Text1", "10");
+    type("Text2", "40");
+    QPointer<QWidget> main = window();
+    QTest::mouseClick(find<QPushButton>("Command7"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QVERIFY(!main->isVisible());
+    QWidget* concepts = desktop->windowOf(*session->concepts())->widget();
+    QVERIFY(concepts->isVisible());
+    QTest::mouseClick(concepts->findChild<QPushButton*>("Command4"), Qt::LeftButton);
+    QTest::mouseClick(concepts->findChild<QPushButton*>("Command20"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    QVERIFY(session->concepts() == nullptr);
+    QCOMPARE(window(), main.data());
+    QVERIFY(main->isVisible());
+    QVERIFY(find<QGroupBox>("Frame1")->isVisible());
+    QVERIFY(!find<QGroupBox>("Frame2")->isVisible());
+    QVERIFY(find<QRadioButton>("Option1")->isChecked());
+    QCOMPARE(find<QLineEdit>("Text3")->text(), QString("400"));
+    QCOMPARE(find<QLineEdit>("Text14")->text(), QString("400"));
+    QCOMPARE(find<QLineEdit>("Text17")->text(), QString("200"));
+    QCOMPARE(main->focusWidget(), find<QPushButton>("Command7"));
+    QVERIFY(sink->messages().empty());
+  }
+
+  void closingTheConceptsWindowByItsTitleBarEndsTheProgram() {
+    type("Text15", "100");
+    QTest::mouseClick(find<QPushButton>("Command7"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QWidget* concepts = desktop->windowOf(*session->concepts())->widget();
+    concepts->close();
+    QCoreApplication::processEvents();
+    QVERIFY(session->ended());
+    QVERIFY(session->main() == nullptr);
+    QVERIFY(session->concepts() == nullptr);
+    QVERIFY(sink->messages().empty());
   }
 
   void layoutIsTheTwipGeometryUnmirrored() {

@@ -224,9 +224,8 @@ class TopicTextTest : public QObject {
   void realButtonsSwitchWindowsAndSwapTheLabels() {
     window->widget()->hide();
     RecordingSink deskSink;
-    Desktop desktop;
-    Session session(deskSink, false, &desktop);
-    desktop.attach(session);
+    Desktop desktop(deskSink, false);
+    Session& session = desktop.session();
     session.start();
     for (int visit = 0; visit < 10; ++visit) {
       QPointer<QWidget> main = desktop.windowOf(*session.main())->widget();
@@ -257,10 +256,10 @@ class TopicTextTest : public QObject {
       QTest::mouseClick(find<QPushButton>(concepts, "Command20"), Qt::LeftButton);
       QCoreApplication::processEvents();
       QVERIFY(session.main() != nullptr);
-      QWidget* fresh = desktop.windowOf(*session.main())->widget();
-      QVERIFY(fresh->isVisible());
+      QCOMPARE(desktop.windowOf(*session.main())->widget(), main.data());
+      QVERIFY(main->isVisible());
       QCOMPARE(VisibleWindows(), 1);
-      QCOMPARE(find<QLineEdit>(fresh, "Text15")->text(), QString("0"));
+      QCOMPARE(find<QLineEdit>(main, "Text15")->text(), QString("100"));
     }
     QVERIFY(deskSink.messages().empty());
     session.quit();
