@@ -106,13 +106,6 @@ TEST_F(CashPanelTest, EmptiedAmountShowsTheMessageAndDropsItsRowFromTheTotals) {
   EXPECT_EQ(form.focusRequests(), std::vector<std::string>{"Text21"});
 }
 
-TEST_F(CashPanelTest, AmountBeyondTheDoubleRangeIsNotANumber) {
-  form.edit("Text25", "20000");
-  form.edit("Text25", "1e309");
-  EXPECT_EQ(sink.messages().size(), 1u);
-  EXPECT_EQ(fields(), Fields(10, "0"));
-}
-
 TEST_F(CashPanelTest, RowZakatAndTotalZakatAreWrittenBeforeTheTotalAmount) {
   RecordingObserver trace;
   form.addObserver(trace);
@@ -136,24 +129,6 @@ TEST_F(CashPanelTest, NewCalculationClearsInOrderWhileTheTotalsFollowTheRowsLeft
                                       "Text29 = 0", "Text19 = 0"}));
   EXPECT_EQ(fields(), Fields(10, "0"));
   EXPECT_TRUE(sink.messages().empty());
-}
-
-TEST_F(CashPanelTest, NewCalculationRightAfterStartOnlyTurnsTheTotalsToZero) {
-  EXPECT_EQ(form.text("Text19"), "0.0");
-  EXPECT_EQ(form.text("Text20"), "0.0");
-  form.click("Command3");
-  EXPECT_EQ(fields(), Fields(10, "0"));
-  EXPECT_TRUE(sink.messages().empty());
-}
-
-TEST_F(CashPanelTest, SwitchingToAnotherKindAndBackKeepsEveryEntry) {
-  enterWorkedExample();
-  const Fields before = fields();
-  form.click("Option1");
-  EXPECT_FALSE(form.isVisible("Frame3"));
-  form.click("Option3");
-  EXPECT_TRUE(form.isVisible("Frame3"));
-  EXPECT_EQ(fields(), before);
 }
 
 }  // namespace

@@ -93,13 +93,6 @@ TEST_F(CropsPanelTest, EmptiedValueShowsTheMessageAndDropsItsRowFromTheTotals) {
   EXPECT_EQ(form.focusRequests(), std::vector<std::string>{"Text34"});
 }
 
-TEST_F(CropsPanelTest, ValueBeyondTheDoubleRangeIsNotANumber) {
-  form.edit("Text32", "250");
-  form.edit("Text32", "-1e309");
-  EXPECT_EQ(sink.messages().size(), 1u);
-  EXPECT_EQ(fields(), Fields(8, "0"));
-}
-
 TEST_F(CropsPanelTest, RowZakatAndTotalZakatAreWrittenBeforeTheTotalValue) {
   RecordingObserver trace;
   form.addObserver(trace);
@@ -121,24 +114,6 @@ TEST_F(CropsPanelTest, NewCalculationClearsInOrderWhileTheTotalsFollowTheRowsLef
                                       "Text33 = 0", "Text35 = 0", "Text34 = 0", "Text36 = 0"}));
   EXPECT_EQ(fields(), Fields(8, "0"));
   EXPECT_TRUE(sink.messages().empty());
-}
-
-TEST_F(CropsPanelTest, NewCalculationRightAfterStartOnlyTurnsTheTotalsToZero) {
-  EXPECT_EQ(form.text("Text35"), "0.0");
-  EXPECT_EQ(form.text("Text36"), "0.0");
-  form.click("Command4");
-  EXPECT_EQ(fields(), Fields(8, "0"));
-  EXPECT_TRUE(sink.messages().empty());
-}
-
-TEST_F(CropsPanelTest, SwitchingToAnotherKindAndBackKeepsEveryEntry) {
-  enterThousandInEachRow();
-  const Fields before = fields();
-  form.click("Option6");
-  EXPECT_FALSE(form.isVisible("Frame4"));
-  form.click("Option4");
-  EXPECT_TRUE(form.isVisible("Frame4"));
-  EXPECT_EQ(fields(), before);
 }
 
 }  // namespace

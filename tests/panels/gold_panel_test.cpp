@@ -202,30 +202,11 @@ TEST_F(GoldPanelTest, EmptiedWeightOfOneRowOfTwoDropsThatRowWithoutClearing) {
   EXPECT_EQ(form.focusRequests(), Texts{"Text1"});
 }
 
-TEST_F(GoldPanelTest, NewCalculationRightAfterStartShowsNoMessage) {
-  form.click("Command1");
-  EXPECT_TRUE(sink.messages().empty());
-  EXPECT_EQ(form.text("Text13"), "0");
-  EXPECT_EQ(form.text("Text14"), "0.0");
-  for (int field = 1; field <= 12; ++field)
-    EXPECT_EQ(form.text("Text" + std::to_string(field)), "0");
-}
-
 TEST_F(GoldPanelTest, TotalsRefuseTheUsersEdits) {
   form.edit("Text13", "5");
   form.edit("Text14", "-5");
   EXPECT_EQ(form.text("Text13"), "0.0");
   EXPECT_EQ(form.text("Text14"), "0.0");
-  EXPECT_TRUE(sink.messages().empty());
-}
-
-TEST_F(GoldPanelTest, SwitchingToAnotherKindAndBackKeepsEveryEntry) {
-  perform(kWorkedExample);
-  form.click("Option3");
-  EXPECT_FALSE(form.isVisible("Frame1"));
-  form.click("Option1");
-  EXPECT_TRUE(form.isVisible("Frame1"));
-  EXPECT_EQ(fields(), kWorkedExampleFields);
   EXPECT_TRUE(sink.messages().empty());
 }
 

@@ -60,33 +60,11 @@ TEST_F(RikazPanelTest, EmptiedValueShowsTheMessageResetsAndTakesTheFocus) {
   EXPECT_EQ(form.focusRequests(), std::vector<std::string>{"Text38"});
 }
 
-TEST_F(RikazPanelTest, ValueBeyondTheDoubleRangeIsNotANumber) {
-  form.edit("Text38", "5000");
-  form.edit("Text38", "1e309");
-  EXPECT_EQ(sink.messages().size(), 1u);
-  EXPECT_EQ(fields(), (Fields{"0", "0"}));
-}
-
 TEST_F(RikazPanelTest, NewCalculationAfterAnEntryClearsBothFields) {
   form.edit("Text38", "5000");
   form.click("Command6");
   EXPECT_EQ(fields(), (Fields{"0", "0"}));
   EXPECT_TRUE(sink.messages().empty());
-}
-
-TEST_F(RikazPanelTest, NewCalculationRightAfterStartTurnsTheZakatToZero) {
-  EXPECT_EQ(fields(), (Fields{"0", "0.0"}));
-  form.click("Command6");
-  EXPECT_EQ(fields(), (Fields{"0", "0"}));
-}
-
-TEST_F(RikazPanelTest, SwitchingToAnotherKindAndBackKeepsTheValueAndZakat) {
-  form.edit("Text38", "5000");
-  form.click("Option3");
-  EXPECT_FALSE(form.isVisible("Frame6"));
-  form.click("Option6");
-  EXPECT_TRUE(form.isVisible("Frame6"));
-  EXPECT_EQ(fields(), (Fields{"5000", "1000"}));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "app/session.h"
 #include "concepts/form2.h"
 #include "nisab/form3.h"
+#include "panels/catalogue.h"
 #include "ui/desktop.h"
 #include "ui/look.h"
 
@@ -112,10 +113,31 @@ class MainWindowTest : public QObject {
     QCOMPARE(find<QLineEdit>("Text15")->text(), QString("100"));
   }
 
-  void lockedResultFieldsRefuseTyping() {
-    QTest::mouseClick(find<QRadioButton>("Option1"), Qt::LeftButton);
-    auto* total = find<QLineEdit>("Text14");
-    QVERIFY(total->isReadOnly());
+  void lockedFieldsRefuseWhatIsTypedIntoThem_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("field");
+    for (const PanelDescription* kind : KindsOfWealth().kinds) {
+      for (const ControlSpec& row : kind->controls) {
+        if (row.kind != ControlKind::TextBox || !row.locked) continue;
+        QTest::newRow(std::string(row.name).c_str())
+            << QString::fromUtf8(kind->option.name) << QString::fromUtf8(row.name);
+      }
+    }
+  }
+
+  void lockedFieldsRefuseWhatIsTypedIntoThem() {
+    QFETCH(QString, option);
+    QFETCH(QString, field);
+    QTest::mouseClick(find<QRadioButton>(qPrintable(option)), Qt::LeftButton);
+    auto* box = find<QLineEdit>(qPrintable(field));
+    const QString before = box->text();
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClicks(box, "57");
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(box->text(), before);
+    QCOMPARE(QString::fromStdString(session->main()->text(field.toStdString())), before);
+    QVERIFY(sink->messages().empty());
   }
 
   void nisabWindowOpensAboveTheMainWindowAndLeavesItsEntries() {
