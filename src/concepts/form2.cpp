@@ -86,6 +86,11 @@ constexpr ControlSpec kControls[] = {
     ButtonRow("Command20", {}, "عودة للبرنامج", ButtonAt(1440, 5520)),
 };
 
+constexpr HandlerRow<Form2> kHandlers[] = {
+    {"Command19", &Form2::Command19_Click},
+    {"Command20", &Form2::Command20_Click},
+};
+
 std::string CommandName(int number) {
   return "Command" + std::to_string(number);
 }
@@ -97,8 +102,7 @@ Form2::Form2(MessageSink& sink, Platform& platform)
   for (int topic = 1; topic < kSourceTopic; ++topic) {
     onClick(CommandName(topic), [this, topic] { Topic_Click(topic); });
   }
-  onClick("Command19", [this] { Command19_Click(); });
-  onClick("Command20", [this] { Command20_Click(); });
+  bind<Form2>(*this, kHandlers);
   Form_Load();
 }
 

@@ -67,4 +67,29 @@ class RecordingScreen : public RecordingObserver, public MessageSink {
   }
 };
 
+// Records each message box with the texts of the watched fields as they stand while it is up,
+// which is what the user sees behind it.
+class BoxWitness : public RecordingSink {
+ public:
+  void watch(const Form& form, std::vector<std::string> fields) {
+    form_ = &form;
+    fields_ = std::move(fields);
+  }
+
+  Answer show(const Message& message) override {
+    std::vector<std::string> behind;
+    for (const std::string& field : fields_) behind.push_back(form_ ? form_->text(field) : "");
+    behind_.push_back(std::move(behind));
+    return RecordingSink::show(message);
+  }
+
+  // For each box in order, the watched fields' texts.
+  const std::vector<std::vector<std::string>>& behind() const { return behind_; }
+
+ private:
+  const Form* form_ = nullptr;
+  std::vector<std::string> fields_;
+  std::vector<std::vector<std::string>> behind_;
+};
+
 }  // namespace mirvalen

@@ -84,20 +84,19 @@ constexpr ControlSpec kControls[] = {
     ButtonRow("Command3", {}, "إغلاق", {2160, 2880, 1095, 375}),
 };
 
+constexpr HandlerRow<Form3> kHandlers[] = {
+    {"Option1", &Form3::Option1_Click},   {"Option2", &Form3::Option2_Click},
+    {"Option3", &Form3::Option3_Click},   {"Command1", &Form3::Command1_Click},
+    {"Command2", &Form3::Command2_Click}, {"Command3", &Form3::Command3_Click},
+    {"Command4", &Form3::Command4_Click}, {"Text1", &Form3::Text1_Change},
+    {"Text5", &Form3::Text5_Change},      {"Text2", &Form3::Text2_Change},
+};
+
 }  // namespace
 
 Form3::Form3(MessageSink& sink, Platform& platform)
     : Form(kWindow, {kControls}, sink), platform_(platform) {
-  onClick("Option1", [this] { Option1_Click(); });
-  onClick("Option2", [this] { Option2_Click(); });
-  onClick("Option3", [this] { Option3_Click(); });
-  onClick("Command1", [this] { Command1_Click(); });
-  onClick("Command2", [this] { Command2_Click(); });
-  onClick("Command3", [this] { Command3_Click(); });
-  onClick("Command4", [this] { Command4_Click(); });
-  onChange("Text1", [this] { Text1_Change(); });
-  onChange("Text5", [this] { Text5_Change(); });
-  onChange("Text2", [this] { Text2_Change(); });
+  bind<Form3>(*this, kHandlers);
   Form_Load();
   // The window opens with the precise method chosen; its handler repeats what Form_Load showed.
   click("Option3");

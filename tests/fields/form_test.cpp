@@ -20,22 +20,11 @@ constexpr ControlSpec kControls[] = {
 };
 constexpr WindowSpec kWindow = {.name = "Test"};
 
-// Captures a field's text at the moment a message is shown.
-class PeekingSink : public RecordingSink {
- public:
-  Answer show(const Message& message) override {
-    if (form) seen.push_back(form->text("Text1"));
-    return RecordingSink::show(message);
-  }
-  const Form* form = nullptr;
-  std::vector<std::string> seen;
-};
-
 // Text1 is an amount field whose value is doubled into Text2; Text2 logs its runs.
 class FormTest : public ::testing::Test {
  protected:
   FormTest() {
-    sink.form = &form;
+    sink.watch(form, {"Text1"});
     form.onChange("Text1", [this] {
       log.push_back("Text1:" + form.text("Text1"));
       if (form.rejectInvalidEntry("Text1")) return;
@@ -46,7 +35,7 @@ class FormTest : public ::testing::Test {
     form.setShown(true);
   }
 
-  PeekingSink sink;
+  BoxWitness sink;
   Form form{kWindow, {kControls}, sink};
   std::vector<std::string> log;
 };
@@ -84,7 +73,7 @@ TEST_F(FormTest, RejectedEntryShowsMessageThenResetsNestedThenRequestsFocus) {
   ASSERT_EQ(sink.messages().size(), 1u);
   EXPECT_EQ(sink.messages()[0],
             (Message{"القيمة المدخلة ليست عددية!", MessageKind::Information, "Mirvalen"}));
-  EXPECT_EQ(sink.seen, std::vector<std::string>{"12a"});
+  EXPECT_EQ(sink.behind(), std::vector<std::vector<std::string>>{{"12a"}});
   EXPECT_EQ(log, (std::vector<std::string>{"Text1:12a", "Text1:0", "Text2:0", "Text1 done"}));
   EXPECT_EQ(form.text("Text1"), "0");
   EXPECT_EQ(form.focusRequests(), std::vector<std::string>{"Text1"});

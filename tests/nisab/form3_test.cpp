@@ -217,21 +217,6 @@ INSTANTIATE_TEST_SUITE_P(
                     true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Records what the nisab field shows while each box is up.
-class BehindTheBoxSink : public MessageSink {
- public:
-  Answer show(const Message& message) override {
-    seen.push_back(form->text(field));
-    messages.push_back(message);
-    return Answer::None;
-  }
-
-  const Form* form = nullptr;
-  std::string field;
-  std::vector<std::string> seen;
-  std::vector<Message> messages;
-};
-
 struct Rejection {
   const char* name;
   const char* option;
@@ -245,18 +230,17 @@ class Form3Rejections : public ::testing::TestWithParam<Rejection> {};
 
 TEST_P(Form3Rejections, NisabBehindTheBoxFollowsTheComputationThenResets) {
   const Rejection& rejection = GetParam();
-  BehindTheBoxSink sink;
+  BoxWitness sink;
   RecordingPlatform platform;
   Form3 form{sink, platform};
-  sink.form = &form;
-  sink.field = rejection.nisab;
+  sink.watch(form, {rejection.nisab});
   form.click(rejection.option);
   for (const auto& [field, text] : rejection.edits) {
     form.edit(field, text);
     form.click(rejection.button);
   }
-  EXPECT_EQ(sink.messages, std::vector{kImplausible});
-  EXPECT_EQ(sink.seen, Fields{rejection.behindTheBox});
+  EXPECT_EQ(sink.messages(), std::vector{kImplausible});
+  EXPECT_EQ(sink.behind(), std::vector<Fields>{{rejection.behindTheBox}});
   EXPECT_EQ(AllFields(form), kLayoutTexts);
 }
 

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/form1.h"
 #include "fields/recording_platform.h"
+#include "panels/panel_style.h"
+#include "panels/row_panel.h"
 
 namespace mirvalen {
 namespace {
@@ -70,6 +73,79 @@ TEST(CatalogueTest, RolesLeadToWhatEachPanelWorkedOut) {
   }
   EXPECT_EQ(read,
             (std::vector<std::string>{"400 10", "200 5", "1000 25", "500 50", "800 20", "50 10"}));
+}
+
+// A seventh kind as a panel unit writes it: a table, rows as data, handlers bound from one table.
+constexpr ControlSpec kPearlControls[] = {
+    PanelFrame("Frame8", "زكاة اللؤلؤ :"),
+    TypedTotalField("Text45", "Frame8", {2880, 600, 975, 285}),
+    ZakatDueField("Text46", "Frame8", {480, 2640, 1095, 285}),
+    NewCalculationButton("Command11", "Frame8", {4320, 2640, 1215, 375}),
+};
+
+constexpr ZakatRow kPearlRows[] = {{.amount = "Text45", .zakat = "Text46", .rate = 0.1}};
+constexpr Cleared kPearlCleared[] = {{"Text45"}, {"Text46"}};
+constexpr PanelRows kPearlPanelRows = {.rows = kPearlRows, .cleared = kPearlCleared};
+
+class PearlPanel : public RowPanel {
+ public:
+  explicit PearlPanel(Form& form) : RowPanel(form, kPearlPanelRows) {}
+  void Text45_Change() { entryChanged("Text45"); }
+  void Command11_Click() { clear(); }
+};
+
+constexpr HandlerRow<PearlPanel> kPearlHandlers[] = {
+    {"Text45", &PearlPanel::Text45_Change},
+    {"Command11", &PearlPanel::Command11_Click},
+};
+constexpr double kPearlRates[] = {0.1};
+constexpr TabStop kPearlTabStops[] = {{"Text45", 56}, {"Command11", 57}, {"Option7", 58}};
+
+constexpr PanelDescription kPearlPanel = {
+    .name = "pearls",
+    .option = OptionRow("Option7", "selc", "زكاة اللؤلؤ", {240, 2880, 1215, 255}),
+    .controls = kPearlControls,
+    .tabStops = kPearlTabStops,
+    .rates = kPearlRates,
+    .bind = BindPanel<PearlPanel, kPearlHandlers>,
+};
+
+class SeventhKindTest : public ::testing::Test {
+ protected:
+  SeventhKindTest() {
+    for (const PanelDescription* kind : KindsOfWealth().kinds) kinds.push_back(kind);
+    kinds.push_back(&kPearlPanel);
+  }
+
+  std::vector<const PanelDescription*> kinds;
+  RecordingSink sink;
+  RecordingPlatform platform;
+};
+
+TEST_F(SeventhKindTest, IsOneUnitAndOneCatalogueLine) {
+  Form1 form(sink, platform, {.kinds = kinds, .start = KindsOfWealth().start});
+  EXPECT_TRUE(form.isVisible("Frame2"));
+  EXPECT_FALSE(form.isVisible("Frame8"));
+
+  form.click("Option7");
+  EXPECT_TRUE(form.isVisible("Frame8"));
+  EXPECT_FALSE(form.isVisible("Frame2"));
+  form.edit("Text45", "700");
+  EXPECT_EQ(form.text(kPearlPanel.total()), "700");
+  EXPECT_EQ(form.text(kPearlPanel.zakatDue()), "70");
+  form.click("Option6");
+  EXPECT_FALSE(form.isVisible("Frame8"));
+  form.click("Option7");
+  form.click("Command11");
+  EXPECT_EQ(form.text("Text46"), "0");
+
+  const auto& order = form.window().tabOrder;
+  const auto at = [&](std::string_view name) {
+    return std::find(order.begin(), order.end(), name) - order.begin();
+  };
+  EXPECT_LT(at("Option6"), at("Text45"));
+  EXPECT_LT(at("Option7"), at("Command7"));
+  EXPECT_TRUE(sink.messages().empty());
 }
 
 }  // namespace

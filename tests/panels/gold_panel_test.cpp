@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "fields/recording_observer.h"
 #include "fields/recording_platform.h"
 #include "panels/panel_style.h"
 
@@ -210,48 +211,40 @@ TEST_F(GoldPanelTest, TotalsRefuseTheUsersEdits) {
   EXPECT_TRUE(sink.messages().empty());
 }
 
-// Sees the panel as the user does behind each message box.
-class PanelBehindMessages : public MessageSink {
- public:
-  Answer show(const Message& message) override {
-    seen.push_back({message.text, PanelFields(*form)});
-    return Answer::None;
-  }
-
-  const Form* form = nullptr;
-  std::vector<std::pair<std::string, Fields>> seen;
-};
+Texts GoldFields() {
+  Texts names;
+  for (int field = 1; field <= 14; ++field) names.push_back("Text" + std::to_string(field));
+  return names;
+}
 
 TEST(GoldPanelMessages, EveryNoMoneyMessageComesAfterThePanelIsCleared) {
-  PanelBehindMessages sink;
+  BoxWitness sink;
   RecordingPlatform platform;
   Form1 form{sink, platform};
-  sink.form = &form;
+  sink.watch(form, GoldFields());
   form.click("Option1");
   form.edit("Text1", "-10");
   form.edit("Text2", "5");
-  ASSERT_EQ(sink.seen.size(), 2u);
-  for (const auto& [text, fields] : sink.seen) {
-    EXPECT_EQ(text, kNoMoney);
-    EXPECT_EQ(fields, kCleared);
-  }
+  ASSERT_EQ(sink.messages().size(), 2u);
+  for (const Message& message : sink.messages()) EXPECT_EQ(message.text, kNoMoney);
+  EXPECT_EQ(sink.behind(), (std::vector<Fields>{kCleared, kCleared}));
 }
 
 TEST(GoldPanelMessages, RejectedTextStaysOnShowUntilItsMessageIsClosed) {
-  PanelBehindMessages sink;
+  BoxWitness sink;
   RecordingPlatform platform;
   Form1 form{sink, platform};
-  sink.form = &form;
+  sink.watch(form, GoldFields());
   form.click("Option1");
   form.edit("Text1", "10");
   form.edit("Text2", "50");
   form.edit("Text2", "");
-  ASSERT_EQ(sink.seen.size(), 2u);
-  EXPECT_EQ(sink.seen[0].first, kNotNumeric);
-  EXPECT_EQ(sink.seen[0].second[1], "");
-  EXPECT_EQ(sink.seen[0].second[2], "500");
-  EXPECT_EQ(sink.seen[1].first, kNoMoney);
-  EXPECT_EQ(sink.seen[1].second, kCleared);
+  ASSERT_EQ(sink.messages().size(), 2u);
+  EXPECT_EQ(sink.messages()[0].text, kNotNumeric);
+  EXPECT_EQ(sink.behind()[0][1], "");
+  EXPECT_EQ(sink.behind()[0][2], "500");
+  EXPECT_EQ(sink.messages()[1].text, kNoMoney);
+  EXPECT_EQ(sink.behind()[1], kCleared);
 }
 
 }  // namespace
