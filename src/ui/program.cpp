@@ -13,7 +13,7 @@ namespace mirvalen {
 
 namespace {
 
-bool Set(const char* variable) {
+bool IsSetInEnvironment(const char* variable) {
   const char* value = std::getenv(variable);
   return value != nullptr && *value != '\0';
 }
@@ -44,7 +44,8 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
 }  // namespace
 
 int RunProgram(int argc, char* argv[], const MainWindowShown& shown) {
-  if (!Set("QT_QPA_PLATFORM") && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
+  if (!IsSetInEnvironment("QT_QPA_PLATFORM") && !IsSetInEnvironment("DISPLAY") &&
+      !IsSetInEnvironment("WAYLAND_DISPLAY")) {
     SayNoDisplay();
     return EXIT_FAILURE;
   }
