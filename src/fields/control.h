@@ -80,11 +80,19 @@ struct ControlSpec {
   // selected and copied, and takes the focus.
   bool longText = false;
   Pick pick = Pick::None;
+  // A result the user waits for, read out by a screen reader when it changes.
+  bool announced = false;
 };
 
 // A row with the name a screen reader says for it.
 inline constexpr ControlSpec Named(ControlSpec row, std::string_view accessibleName) {
   row.accessibleName = accessibleName;
+  return row;
+}
+
+// A result that a screen reader reads out when it changes.
+inline constexpr ControlSpec Announced(ControlSpec row) {
+  row.announced = true;
   return row;
 }
 

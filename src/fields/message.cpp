@@ -2,6 +2,18 @@
 
 namespace mirvalen {
 
+std::string_view KindName(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::Information:
+      return "معلومات";
+    case MessageKind::Error:
+      return "خطأ";
+    case MessageKind::Question:
+      return "سؤال";
+  }
+  return {};
+}
+
 Answer RecordingSink::show(const Message& message) {
   messages_.push_back(message);
   if (message.kind != MessageKind::Question) return Answer::None;

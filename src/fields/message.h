@@ -9,6 +9,9 @@ namespace mirvalen {
 
 enum class MessageKind { Information, Error, Question };
 
+// What a screen reader says for a box's icon.
+std::string_view KindName(MessageKind kind);
+
 enum class Answer { None, Yes, No };
 
 struct Message {

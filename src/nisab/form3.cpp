@@ -59,8 +59,8 @@ constexpr ControlSpec kControls[] = {
     Named(ButtonRow("Command1", "gold", kComputeCaption, {840, 1320, 975, 375}),
           "احسب النصاب بمعلومية سعر الذهب"),
     LabelRow("Label1", "gold", kNisabCaption, {1680, 2040, 855, 255}),
-    Named(TextBoxRow("Text1", "gold", kNoNisabText, {240, 2040, 1335, 285}),
-          "النصاب بمعلومية سعر الذهب"),
+    Announced(Named(TextBoxRow("Text1", "gold", kNoNisabText, {240, 2040, 1335, 285}),
+                    "النصاب بمعلومية سعر الذهب")),
 
     FrameRow("silver", "", "حساب النصاب بمعلومية سعر الفضة :", kMethodFrameGeometry),
     PriceLabel("Label3", "silver", kSilverPriceCaption, {1440, 600, 1215, 255}),
@@ -68,8 +68,8 @@ constexpr ControlSpec kControls[] = {
     Named(ButtonRow("Command2", "silver", kComputeCaption, {840, 1320, 975, 375}),
           "احسب النصاب بمعلومية سعر الفضة"),
     LabelRow("Label5", "silver", kNisabCaption, {1680, 2040, 855, 255}),
-    Named(TextBoxRow("Text5", "silver", kNoNisabText, {240, 2040, 1335, 285}),
-          "النصاب بمعلومية سعر الفضة"),
+    Announced(Named(TextBoxRow("Text5", "silver", kNoNisabText, {240, 2040, 1335, 285}),
+                    "النصاب بمعلومية سعر الفضة")),
 
     FrameRow("Frame4", "", "حساب النصاب بشكل دقيق :", kMethodFrameGeometry),
     PriceLabel("Label2", "Frame4", kGoldPriceCaption, {1440, 480, 1215, 255}),
@@ -79,7 +79,8 @@ constexpr ControlSpec kControls[] = {
     Named(ButtonRow("Command4", "Frame4", kComputeCaption, {840, 1320, 975, 375}),
           "احسب النصاب بشكل دقيق"),
     LabelRow("Label8", "Frame4", kNisabCaption, {1920, 2040, 855, 255}),
-    Named(TextBoxRow("Text2", "Frame4", kNoNisabText, {480, 2040, 1335, 285}), "النصاب بشكل دقيق"),
+    Announced(Named(TextBoxRow("Text2", "Frame4", kNoNisabText, {480, 2040, 1335, 285}),
+                    "النصاب بشكل دقيق")),
 
     ButtonRow("Command3", {}, "إغلاق", {2160, 2880, 1095, 375}),
 };

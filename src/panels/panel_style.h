@@ -126,7 +126,7 @@ inline constexpr ControlSpec TotalField(std::string_view name, std::string_view 
 // The panel's zakat due, the field the arrow points at.
 inline constexpr ControlSpec ZakatDueField(std::string_view name, std::string_view frame,
                                            Twips geometry) {
-  return SummaryField(name, frame, geometry, kZakatDueBackground, FieldRole::ZakatDue);
+  return Announced(SummaryField(name, frame, geometry, kZakatDueBackground, FieldRole::ZakatDue));
 }
 
 // A zakat due that the user may type over and that follows nothing else of the panel.
@@ -135,7 +135,7 @@ inline constexpr ControlSpec OpenZakatDueField(std::string_view name, std::strin
   ControlSpec field = TextBoxRow(name, frame, "0.0", geometry);
   field.background = kZakatDueBackground;
   field.role = FieldRole::ZakatDue;
-  return field;
+  return Announced(field);
 }
 
 inline constexpr ControlSpec NewCalculationButton(std::string_view name, std::string_view frame,

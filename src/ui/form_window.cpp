@@ -11,12 +11,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QWindow>
+#include <algorithm>
 
+#include "ui/announcer.h"
 #include "ui/control_widget.h"
 #include "ui/look.h"
+#include "ui/select_on_click.h"
 
 namespace mirvalen {
 
@@ -70,7 +74,10 @@ QWidget* MakeRoot(const WindowSpec& window, QWidget* owner, FormWindow::CloseReq
     root->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                          Qt::WindowCloseButtonHint);
-    root->resize(Pixels(window.clientWidth), Pixels(window.clientHeight));
+    // It may grow, with nothing moving, but never hide the controls along its edges.
+    const QSize client(Pixels(window.clientWidth), Pixels(window.clientHeight));
+    root->resize(client);
+    root->setMinimumSize(client);
     if (window.hasIcon) root->setWindowIcon(icon);
   }
   root->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -79,13 +86,32 @@ QWidget* MakeRoot(const WindowSpec& window, QWidget* owner, FormWindow::CloseReq
   return root;
 }
 
+QString DrawnCaption(const QWidget* widget) {
+  if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
+  if (const auto* frame = qobject_cast<const QGroupBox*>(widget)) return frame->title();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
+  return {};
+}
+
+// Qt names a label, a button or a frame after its caption as drawn, so the blanks around a
+// caption and the line breaks of a wrapped one would go into what a screen reader says.
+void NameAfterCaption(QWidget* widget, const ControlSpec& row) {
+  if (!row.accessibleName.empty()) return;
+  const QString caption = DrawnCaption(widget);
+  const QString words = caption.simplified();
+  widget->setAccessibleName(words == caption ? QString() : words);
+}
+
 }  // namespace
 
 FormWindow::FormWindow(Form& form, QWidget* owner, CloseRequest closeRequest, const QIcon& icon)
     : form_(form), root_(MakeRoot(form.window(), owner, std::move(closeRequest), icon)) {
   unbuilt_ = form.controls();
+  announcer_ = new Announcer(root_);
   buildWhatIsShown();
   form.addObserver(*this);
+  auto* toResult = new QShortcut(QKeySequence(Qt::Key_F2), root_);
+  QObject::connect(toResult, &QShortcut::activated, root_, [this] { toResultAndBack(); });
 }
 
 FormWindow::~FormWindow() {
@@ -113,6 +139,7 @@ void FormWindow::buildWhatIsShown() {
         MakeControlWidget(*row, Q(form_.text(row->name)), form_.isSelected(row->name), parent);
     widget->setVisible(form_.isVisible(row->name));
     widgets_.emplace(row->name, widget);
+    NameAfterCaption(widget, *row);
     bind(*row, widget);
     built = true;
     return true;
@@ -122,9 +149,11 @@ void FormWindow::buildWhatIsShown() {
 
 void FormWindow::bind(const ControlSpec& row, QWidget* widget) {
   const std::string_view name = row.name;
+  if (row.announced) announced_.push_back(name);
   if (auto* box = qobject_cast<QLineEdit*>(widget)) {
     QObject::connect(box, &QLineEdit::textEdited, box,
                      [this, name](const QString& text) { form_.edit(name, text.toStdString()); });
+    if (!box->isReadOnly()) new SelectOnClick(box);
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     QObject::connect(button, &QAbstractButton::clicked, button,
                      [this, name] { form_.click(name); });
@@ -191,6 +220,26 @@ void FormWindow::focusFirst() {
   }
 }
 
+// F2 takes the keyboard to the result shown, the zakat due of the panel or the nisab of the
+// method, and a second F2 takes it back to where it was.
+void FormWindow::toResultAndBack() {
+  const auto shown = [this](std::string_view name) {
+    QWidget* widget = control(name);
+    return widget && widget->isVisible() && widget->isEnabled();
+  };
+  const auto result = std::find_if(announced_.begin(), announced_.end(), shown);
+  if (result == announced_.end()) return;
+  QWidget* target = control(*result);
+  if (!target->hasFocus()) {
+    backFromResult_ = root_->focusWidget();
+    target->setFocus(Qt::ShortcutFocusReason);
+  } else if (backFromResult_ && backFromResult_->isVisible() && backFromResult_->isEnabled()) {
+    backFromResult_->setFocus(Qt::ShortcutFocusReason);
+  } else {
+    focusFirst();
+  }
+}
+
 void FormWindow::centre(QWidget* over) {
   const QRect area = over ? over->frameGeometry() : root_->screen()->availableGeometry();
   QRect frame = root_->frameGeometry();
@@ -250,6 +299,8 @@ void FormWindow::textChanged(std::string_view name, const std::string& text) {
     const QSignalBlocker blocker(box);
     box->setText(value);
     FitText(box);
+    if (std::ranges::find(announced_, name) != announced_.end()) announcer_->changed(box);
+    return;
   } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
     text->setPlainText(value);
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -261,6 +312,10 @@ void FormWindow::textChanged(std::string_view name, const std::string& text) {
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     button->setText(value);
   }
+  const auto& rows = form_.controls();
+  const auto row =
+      std::ranges::find_if(rows, [name](const ControlSpec* r) { return r->name == name; });
+  if (row != rows.end()) NameAfterCaption(widget, **row);
 }
 
 void FormWindow::visibilityChanged(std::string_view name, bool visible) {

@@ -13,6 +13,8 @@
 
 namespace mirvalen {
 
+class Announcer;
+
 // One window of the program on screen: a widget for each row of the form's control tables,
 // user events forwarded to the form, the form's changes reflected onto the widgets.
 class FormWindow : public FormObserver {
@@ -54,6 +56,7 @@ class FormWindow : public FormObserver {
   void bindPick(const ControlSpec& row, QAbstractButton* button);
   void showPicked(QAbstractButton* picked);
   void focusFirst();
+  void toResultAndBack();
   void centre(QWidget* over);
 
   Form& form_;
@@ -61,6 +64,9 @@ class FormWindow : public FormObserver {
   std::unordered_map<std::string_view, QWidget*> widgets_;
   std::vector<const ControlSpec*> unbuilt_;  // in table order, frames before their contents
   bool placed_ = false;
+  Announcer* announcer_ = nullptr;           // owned by the window
+  std::vector<std::string_view> announced_;  // the results read out when they change
+  QPointer<QWidget> backFromResult_;         // where a second F2 takes the keyboard
 };
 
 }  // namespace mirvalen

@@ -26,6 +26,14 @@ constexpr int kFontPixels = 12;
 // below a frame's top edge.
 class ProgramStyle : public QProxyStyle {
  public:
+  // An icon beside a box's button caption pushes a right-to-left caption off the button's
+  // left edge; captions alone are drawn whole.
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                           QPainter* painter, const QWidget* widget) const override {
     const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);

@@ -1,7 +1,13 @@
 #include "ui/message_box.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
+
+#include "ui/control_widget.h"
 
 namespace mirvalen {
 
@@ -19,6 +25,45 @@ QMessageBox::Icon IconOf(MessageKind kind) {
   return QMessageBox::NoIcon;
 }
 
+// The text is right-aligned, since lines that start with a Latin word would otherwise sit on
+// the left, and keeps the layout's spacing from the box's edge as it does from the icon.
+void LayOutText(QMessageBox& box) {
+  auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+  if (!label) return;
+  label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+  const auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  const int spacing = grid ? qMax(grid->horizontalSpacing(), 0) : 0;
+  label->setContentsMargins(spacing, 0, spacing, 0);
+}
+
+// The icon says the kind of box; the row of buttons is a plain unnamed panel that a screen
+// reader passes over, and only the focused button reports the focus.
+void NameForScreenReaders(QMessageBox& box, MessageKind kind) {
+  if (auto* icon = box.findChild<QLabel*>("qt_msgboxex_icon_label")) {
+    icon->setAccessibleName(Q(KindName(kind)));
+  }
+  if (auto* buttons = box.findChild<QDialogButtonBox*>()) buttons->setFocusProxy(nullptr);
+}
+
+// With no window manager nothing gives the keyboard back to the window that showed the box.
+// The window asks for it as a button is pressed, while the box still holds it: X refuses the
+// request once the box has gone, since the box's going moved the focus later than the key.
+void GiveKeyboardBackOnAnswer(QMessageBox& box, QWidget* window) {
+  const QPointer<QWidget> owner = window;
+  QObject::connect(&box, &QMessageBox::buttonClicked, &box, [owner] {
+    if (owner && owner->isVisible()) owner->activateWindow();
+  });
+}
+
+// The keyboard goes back to the control that had it; a handler's focus request may move it on.
+void GiveFocusBack(QWidget* window, QWidget* focused) {
+  if (!window || !window->isVisible()) return;
+  window->activateWindow();
+  if (focused && focused->window() == window && focused->isVisible() && focused->isEnabled()) {
+    focused->setFocus(Qt::ActiveWindowFocusReason);
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<QMessageBox> MakeMessageBox(const Message& message, QWidget* parent) {
@@ -30,10 +75,7 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const Message& message, QWidget* par
                                     text, QMessageBox::NoButton, parent);
   box->setTextFormat(Qt::PlainText);
   box->setLayoutDirection(Qt::RightToLeft);
-  // Lines that start with a Latin word would otherwise sit on the left.
-  if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
-    label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-  }
+  LayOutText(*box);
   box->setWindowModality(Qt::ApplicationModal);
   if (message.kind == MessageKind::Question) {
     box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -44,12 +86,17 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const Message& message, QWidget* par
     box->setDefaultButton(QMessageBox::Ok);
     box->setEscapeButton(QMessageBox::Ok);
   }
+  NameForScreenReaders(*box, message.kind);
   return box;
 }
 
 Answer MessageBoxSink::show(const Message& message) {
-  const auto box = MakeMessageBox(message, QApplication::activeWindow());
+  const QPointer<QWidget> window = QApplication::activeWindow();
+  const QPointer<QWidget> focused = QApplication::focusWidget();
+  const auto box = MakeMessageBox(message, window);
+  GiveKeyboardBackOnAnswer(*box, window);
   const int pressed = box->exec();
+  GiveFocusBack(window, focused);
   if (message.kind != MessageKind::Question) return Answer::None;
   return pressed == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }

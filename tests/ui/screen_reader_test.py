@@ -1,0 +1,281 @@
+"""The program as a screen reader meets it: under Xvfb, on a private AT-SPI bus, read and driven
+through AT-SPI alone (what Orca uses). Run by screen_reader_test.sh inside a private D-Bus session
+bus; exits 77 with one line where the stack cannot start."""
+
+import os
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
+
+SKIPPED = 77
+TAB, SPACE, F2, RETURN = 0xFF09, 0x20, 0xFFBF, 0xFF0D
+WEIGHT_24 = "الوزن بالجرام - عيار 24 قيراط"
+ZAKAT_DUE = "إجمالي الزكاة المستحقة"
+NOT_NUMERIC = "القيمة المدخلة ليست عددية!"
+
+failures = []
+events = []
+focus = {"name": None}
+
+
+def skip(why):
+    print(f"screen_reader_test: skipped: {why}")
+    sys.exit(SKIPPED)
+
+
+def check(ok, what):
+    print(("ok   " if ok else "FAIL ") + what)
+    if not ok:
+        failures.append(what)
+
+
+def pump(seconds, until=None):
+    end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        if until and until():
+            return True
+        time.sleep(0.02)
+    return bool(until and until())
+
+
+def start_display():
+    read_end, write_end = os.pipe()
+    try:
+        server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    except OSError as error:
+        skip(f"Xvfb cannot start ({error})")
+    os.close(write_end)
+    number = os.read(read_end, 16).decode().strip()
+    if not number:
+        skip("Xvfb found no display to serve")
+    os.environ["DISPLAY"] = ":" + number
+    return server
+
+
+def start_accessibility_bus():
+    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+
+    def up():
+        reply = session.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                  "org.freedesktop.DBus", "NameHasOwner",
+                                  GLib.Variant("(s)", ("org.a11y.Bus",)), None,
+                                  Gio.DBusCallFlags.NONE, -1, None)
+        return reply.unpack()[0]
+
+    if not pump(10, up):
+        skip("the AT-SPI bus did not start")
+    return launcher
+
+
+def press(keysym):
+    Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
+    pump(0.15)
+
+
+def type_text(text):
+    for ch in text:
+        press(ord(ch))
+
+
+def walk(node, visit):
+    visit(node)
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            walk(child, visit)
+
+
+def has(node, state):
+    return node.get_state_set().contains(state)
+
+
+def focused_in(root):
+    found = []
+    walk(root, lambda n: found.append(n) if has(n, Atspi.StateType.FOCUSED) else None)
+    return found
+
+
+def arabic(text):
+    return any("\u0621" <= ch <= "\u064a" for ch in text)
+
+
+def find_application(name):
+    found = []
+
+    def look():
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is not None and app.get_name() == name:
+                found.append(app)
+                return True
+        return False
+
+    pump(20, look)
+    return found[0] if found else None
+
+
+def window_named(app, title):
+    for i in range(app.get_child_count()):
+        window = app.get_child_at_index(i)
+        if window is not None and window.get_name() == title and has(window, Atspi.StateType.SHOWING):
+            return window
+    return None
+
+
+def focus_name():
+    return focus["name"]
+
+
+def tab_to(name_start):
+    for _ in range(80):
+        if (focus_name() or "").startswith(name_start):
+            return True
+        press(TAB)
+    return False
+
+
+def on_event(event):
+    try:
+        role = event.source.get_role()
+        name = event.source.get_name()
+    except GLib.Error:
+        role, name = None, ""
+    events.append((event.type, event.detail1, role, name))
+    if event.type == "object:state-changed:focused" and event.detail1 == 1:
+        focus["name"] = name
+
+
+def check_names(main):
+    unnamed, untrimmed = [], []
+
+    def visit(node):
+        name = node.get_name() or ""
+        if name != name.strip() or "\n" in name:
+            untrimmed.append(repr(name))
+        if has(node, Atspi.StateType.FOCUSABLE) and has(node, Atspi.StateType.SHOWING):
+            if not arabic(name):
+                unnamed.append(f"{node.get_role_name()} {name!r}")
+
+    walk(main, visit)
+    check(not unnamed, "every focusable control shown has an Arabic name " + ", ".join(unnamed))
+    check(not untrimmed, "no name carries stray blanks or line breaks " + ", ".join(untrimmed))
+
+
+def check_zakat_due_heard():
+    press(SPACE)  # selects the gold panel
+    check(tab_to(WEIGHT_24), "Tab reaches the gold weight field")
+    type_text("100")
+    press(TAB)
+    price = focus_name()
+    events.clear()
+    type_text("2")
+
+    def heard():
+        return any(e[0] == "object:state-changed:showing" and e[1] == 1
+                   and e[2] == Atspi.Role.NOTIFICATION and ZAKAT_DUE in e[3] and "5" in e[3]
+                   for e in events)
+
+    check(pump(5, heard), "after a price is typed the zakat due is announced with its value")
+    spoken = [e[3] for e in events if e[2] == Atspi.Role.NOTIFICATION and e[1] == 1]
+    print("     announced: " + " | ".join(spoken))
+    check(focus_name() == price, "the announcement leaves the focus in the price field")
+    press(F2)
+    pump(1, lambda: focus_name() == ZAKAT_DUE)
+    check(focus_name() == ZAKAT_DUE, "F2 takes the focus to the zakat due")
+    press(F2)
+    pump(1, lambda: focus_name() == price)
+    check(focus_name() == price, "a second F2 takes it back to the price field")
+    return price
+
+
+def showing_alert(app):
+    for i in range(app.get_child_count()):
+        window = app.get_child_at_index(i)
+        if (window is not None and window.get_role() == Atspi.Role.ALERT
+                and has(window, Atspi.StateType.SHOWING)):
+            return window
+    return None
+
+
+def check_box_reads_well(box):
+    texts, icons = [], []
+    walk(box, lambda n: texts.append(n.get_name() or ""))
+    walk(box, lambda n: icons.append(n.get_name() or "")
+         if n.get_role() in (Atspi.Role.IMAGE, Atspi.Role.ICON) else None)
+    check(any(NOT_NUMERIC in text for text in texts), "the box's text is readable")
+    check(bool(icons) and all(arabic(name) for name in icons), f"the box's icon is named {icons}")
+    focused = focused_in(box)
+    check(len(focused) == 1 and focused[0].get_role() == Atspi.Role.PUSH_BUTTON,
+          "only the box's button reports the focus " + str([f.get_role_name() for f in focused]))
+
+
+# A letter in the price shows the not-a-number box; the price goes back to "0", which empties the
+# panel and shows the no-money box, and the price field asks for the focus.
+def check_focus_after_boxes(app, main, field):
+    type_text("x")
+    check(pump(5, lambda: showing_alert(app) is not None), "a letter in an amount field shows an alert")
+    box = showing_alert(app)
+    if box is None:
+        return
+    check_box_reads_well(box)
+    for _ in range(3):
+        box = showing_alert(app)
+        if box is None:
+            break
+        press(RETURN)
+        pump(3, lambda: not has(box, Atspi.StateType.SHOWING))
+    check(showing_alert(app) is None, "Return closes every box")
+    pump(3, lambda: bool(focused_in(main)))
+    focused = focused_in(main)
+    check(bool(focused), "after the boxes close a control of the main window has the focus")
+    if focused:
+        check(focused[0].get_name() == field, f"it is the field of the entry ({focused[0].get_name()})")
+
+
+def main():
+    program = sys.argv[1]
+    display = start_display()
+    launcher = start_accessibility_bus()
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                       QT_ACCESSIBILITY="1")
+    process = subprocess.Popen([program], env=environment)
+    try:
+        Atspi.init()
+        listener = Atspi.EventListener.new(on_event)
+        listener.register("object:state-changed:focused")
+        listener.register("object:state-changed:showing")
+        app = find_application("Mirvalen")
+        check(app is not None, "the program is on the AT-SPI bus")
+        if app is None:
+            return 1
+        main_window = window_named(app, "Mirvalen")
+        pump(5, lambda: focus_name() is not None)
+        check(main_window is not None and bool(focused_in(main_window)),
+              "the main window is up with a focused control")
+        check_names(main_window)
+        price = check_zakat_due_heard()
+        check_focus_after_boxes(app, main_window, price)
+    finally:
+        process.terminate()
+        process.wait(10)
+        launcher.terminate()
+        display.terminate()
+    print(f"screen_reader_test: {len(failures)} failed" if failures else "screen_reader_test: passed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
