@@ -121,6 +121,20 @@ class AccessibilityTest : public QObject {
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
   }
 
+  void namesCarryNoStrayBlanksOrLineBreaks_data() { addWindowRows(); }
+
+  // A caption's own blanks and a wrapped caption's line breaks are not part of what is said.
+  void namesCarryNoStrayBlanksOrLineBreaks() {
+    QFETCH(QString, window);
+    open(window);
+    QStringList untidy;
+    Walk(tree(), [&](QAccessibleInterface* node) {
+      if (NameOf(node) != NameOf(node).simplified())
+        untidy << ControlOf(node) + " \"" + NameOf(node) + '"';
+    });
+    QVERIFY2(untidy.isEmpty(), qPrintable(untidy.join(", ")));
+  }
+
   void controlsShownTogetherHaveDistinctNames_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("option");
@@ -168,6 +182,8 @@ class AccessibilityTest : public QObject {
     QTest::newRow("nisab gold price") << "Form3" << "Text7" << "سعر غرام الذهب";
     QTest::newRow("concepts back button") << "Form2" << "Command20" << "عودة للبرنامج";
     QTest::newRow("concepts topic text") << "Form2" << "Label1" << "نص الموضوع";
+    QTest::newRow("column head without its caption's leading blank") << "Form1" << "Label10" << "القيمة الفعلية";
+    QTest::newRow("wrapped button without its line break") << "Form2" << "Command6" << "حلي الذهب والفضة";
     // clang-format on
   }
 

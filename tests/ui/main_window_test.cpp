@@ -220,6 +220,13 @@ class MainWindowTest : public QObject {
     QVERIFY(sink->messages().empty());
   }
 
+  void closingThroughTheTitleBarEndsTheProgramWithoutAsking() {
+    type("Text15", "100");
+    window()->close();
+    QTRY_VERIFY(session->ended());
+    QVERIFY(sink->messages().empty());
+  }
+
   void layoutIsTheTwipGeometryUnmirrored() {
     QCOMPARE(window()->size(), QSize(506, 361));
     QCOMPARE(find<QGroupBox>("Frame2")->geometry(), QRect(8, 72, 377, 217));

@@ -1,0 +1,150 @@
+#include "ui/form_window.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+
+#include "fields/recording_platform.h"
+#include "ui/look.h"
+#include "window_alone.h"
+
+namespace mirvalen {
+
+// A window on real widgets as the mouse and the keyboard meet it.
+class FormWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  void open(const QString& name, const QString& option) {
+    OpenAlone(name, sink, platform, form, window);
+    if (!option.isEmpty()) form->click(option.toStdString());
+    QVERIFY(QTest::qWaitForWindowActive(window->widget()));
+  }
+
+  QLineEdit* field(const QString& name) const {
+    return qobject_cast<QLineEdit*>(window->control(name.toStdString()));
+  }
+
+  RecordingSink sink;
+  RecordingPlatform platform;
+  std::unique_ptr<Form> form;
+  std::unique_ptr<FormWindow> window;
+
+ private slots:
+  void initTestCase() { SetUpApplication(*qobject_cast<QApplication*>(qApp)); }
+
+  void cleanup() {
+    window.reset();
+    form.reset();
+  }
+
+  void aClickIntoAFieldSelectsItsText_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("gold price") << "Form1"
+                                << "Option1"
+                                << "Text2";
+    QTest::newRow("silver weight") << "Form1"
+                                   << "Option2"
+                                   << "Text15";
+    QTest::newRow("nisab gold price") << "Form3"
+                                      << "Option3"
+                                      << "Text7";
+  }
+
+  // The field holds "0", right-aligned in a right-to-left window: a click left of the digit
+  // would put the caret before it, and a 7 typed there would make 70.
+  void aClickIntoAFieldSelectsItsText() {
+    QFETCH(QString, window);
+    QFETCH(QString, option);
+    QFETCH(QString, control);
+    open(window, option);
+    QLineEdit* box = field(control);
+    QVERIFY(box && !box->hasFocus());
+    QCOMPARE(box->text(), QString("0"));
+    const QPoint leftOfTheDigit(3, box->height() / 2);
+    QTest::mouseClick(box, Qt::LeftButton, {}, leftOfTheDigit);
+    QVERIFY(box->hasFocus());
+    QCOMPARE(box->selectedText(), QString("0"));
+    QTest::keyClick(box, Qt::Key_7);
+    QCOMPARE(box->text(), QString("7"));
+
+    // A second click into the field that has the focus places the caret, as it always does.
+    QTest::mouseClick(box, Qt::LeftButton, {}, leftOfTheDigit);
+    QVERIFY(!box->hasSelectedText());
+    QTest::keyClick(box, Qt::Key_5);
+    QCOMPARE(box->text().size(), 2);
+  }
+
+  void aDragSelectsWhatTheUserDragsOver() {
+    open("Form1", "Option2");
+    QLineEdit* box = field("Text15");
+    box->setText("12345");
+    const int middle = box->height() / 2;
+    QTest::mousePress(box, Qt::LeftButton, {}, QPoint(box->width() - 3, middle));
+    QMouseEvent move(QEvent::MouseMove, QPointF(box->width() - 20, middle),
+                     box->mapToGlobal(QPointF(box->width() - 20, middle)), Qt::NoButton,
+                     Qt::LeftButton, {});
+    QApplication::sendEvent(box, &move);
+    QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(box->width() - 20, middle));
+    QVERIFY(box->hasSelectedText());
+    QVERIFY(box->selectedText() != box->text());
+  }
+
+  void windowsKeepTheirClientAreaAsTheSmallestSize_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("main window") << "Form1";
+    QTest::newRow("concepts window") << "Form2";
+  }
+
+  void windowsKeepTheirClientAreaAsTheSmallestSize() {
+    QFETCH(QString, window);
+    open(window, {});
+    QWidget* root = this->window->widget();
+    const QSize client = root->size();
+    QCOMPARE(root->minimumSize(), client);
+    root->resize(client / 2);
+    QCOMPARE(root->size(), client);
+    root->resize(client + QSize(100, 50));
+    QCOMPARE(root->size(), client + QSize(100, 50));
+  }
+
+  void f2TakesTheKeyboardToTheResultShownAndBack_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("result");
+    // clang-format off
+    QTest::newRow("gold") << "Form1" << "Option1" << "Text2" << "Text13";
+    QTest::newRow("silver") << "Form1" << "Option2" << "Text16" << "Text18";
+    QTest::newRow("cash") << "Form1" << "Option3" << "Text25" << "Text20";
+    QTest::newRow("crops") << "Form1" << "Option4" << "Text27" << "Text35";
+    QTest::newRow("investment") << "Form1" << "Option5" << "Text37" << "Text40";
+    QTest::newRow("rikaz") << "Form1" << "Option6" << "Text38" << "Text42";
+    QTest::newRow("nisab by gold") << "Form3" << "Option1" << "Text4" << "Text1";
+    QTest::newRow("nisab by silver") << "Form3" << "Option2" << "Text3" << "Text5";
+    QTest::newRow("nisab, precise") << "Form3" << "Option3" << "Text7" << "Text2";
+    // clang-format on
+  }
+
+  void f2TakesTheKeyboardToTheResultShownAndBack() {
+    QFETCH(QString, window);
+    QFETCH(QString, option);
+    QFETCH(QString, from);
+    QFETCH(QString, result);
+    open(window, option);
+    QLineEdit* start = field(from);
+    start->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(start, Qt::Key_F2);
+    QCOMPARE(QApplication::focusWidget(), field(result));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QCOMPARE(QApplication::focusWidget(), start);
+  }
+};
+
+}  // namespace mirvalen
+
+QTEST_MAIN(mirvalen::FormWindowTest)
+#include "form_window_test.moc"
