@@ -1,6 +1,7 @@
 """The program as a screen reader meets it: under Xvfb, on a private AT-SPI bus, read and driven
 through AT-SPI alone (what Orca uses). Run by screen_reader_test.sh inside a private D-Bus session
-bus; exits 77 with one line where the stack cannot start."""
+bus; exits 77 with one line where the stack cannot start. With MIRVALEN_WINDOW_MANAGER naming a
+window manager (openbox, say) it runs under that window manager; by default under none."""
 
 import os
 import subprocess
@@ -77,6 +78,14 @@ def start_accessibility_bus():
     if not pump(10, up):
         skip("the AT-SPI bus did not start")
     return launcher
+
+
+def start_window_manager(command):
+    if not command:
+        return None
+    manager = subprocess.Popen([command], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    pump(1)
+    return manager
 
 
 def press(keysym):
@@ -249,6 +258,7 @@ def main():
     program = sys.argv[1]
     display = start_display()
     launcher = start_accessibility_bus()
+    manager = start_window_manager(os.environ.get("MIRVALEN_WINDOW_MANAGER"))
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                        QT_ACCESSIBILITY="1")
     process = subprocess.Popen([program], env=environment)
@@ -272,6 +282,8 @@ def main():
         process.terminate()
         process.wait(10)
         launcher.terminate()
+        if manager:
+            manager.terminate()
         display.terminate()
     print(f"screen_reader_test: {len(failures)} failed" if failures else "screen_reader_test: passed")
     return 1 if failures else 0

@@ -11,6 +11,10 @@ skip() {
 for tool in Xvfb dbus-run-session /usr/libexec/at-spi-bus-launcher; do
   command -v "$tool" >/dev/null || skip "$tool is missing (scripts/install-deps installs it)"
 done
+manager=${MIRVALEN_WINDOW_MANAGER:-}
+if [[ -n "$manager" ]]; then
+  command -v "$manager" >/dev/null || skip "$manager is missing (scripts/install-deps installs it)"
+fi
 # Debian's own Python, which has the GObject bindings; another python3 on PATH may not.
 python=/usr/bin/python3
 "$python" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
