@@ -1,5 +1,7 @@
 #include "ui/form_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGroupBox>
@@ -61,6 +63,13 @@ class Dialog : public Window<QDialog> {
   void reject() override { close(); }
 };
 
+// A plain widget shown as a window is a "filler" to a screen reader, which then does not say
+// the window's title as it comes up; it is a window.
+QAccessibleInterface* WindowInterface(const QString&, QObject* object) {
+  auto* window = dynamic_cast<Window<QWidget>*>(object);
+  return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
+
 QWidget* MakeRoot(const WindowSpec& window, QWidget* owner, FormWindow::CloseRequest close,
                   const QIcon& icon) {
   QWidget* root = nullptr;
@@ -70,6 +79,8 @@ QWidget* MakeRoot(const WindowSpec& window, QWidget* owner, FormWindow::CloseReq
                          Qt::WindowCloseButtonHint);
     root->setFixedSize(Pixels(window.clientWidth), Pixels(window.clientHeight));
   } else {
+    // Qt keeps one copy of each factory, however often it is installed.
+    QAccessible::installFactory(WindowInterface);
     root = new Window<QWidget>(nullptr, std::move(close));
     root->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

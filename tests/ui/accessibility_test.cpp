@@ -135,6 +135,23 @@ class AccessibilityTest : public QObject {
     QVERIFY2(untidy.isEmpty(), qPrintable(untidy.join(", ")));
   }
 
+  void windowsAreWindowsNamedByTheirTitle_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("role");
+    QTest::newRow("main window") << "Form1" << int(QAccessible::Window);
+    QTest::newRow("concepts window") << "Form2" << int(QAccessible::Window);
+    QTest::newRow("nisab window") << "Form3" << int(QAccessible::Dialog);
+  }
+
+  // A screen reader says a window's title as it comes up; a plain panel it passes over.
+  void windowsAreWindowsNamedByTheirTitle() {
+    QFETCH(QString, window);
+    QFETCH(int, role);
+    open(window);
+    QCOMPARE(int(tree()->role()), role);
+    QCOMPARE(NameOf(tree()), this->window->widget()->windowTitle());
+  }
+
   void controlsShownTogetherHaveDistinctNames_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("option");

@@ -275,6 +275,8 @@ def main():
         pump(5, lambda: focus_name() is not None)
         check(main_window is not None and bool(focused_in(main_window)),
               "the main window is up with a focused control")
+        check(main_window is not None and main_window.get_role() == Atspi.Role.FRAME,
+              "the main window is a frame named by its title")
         check_names(main_window)
         price = check_zakat_due_heard()
         check_focus_after_boxes(app, main_window, price)
