@@ -18,6 +18,8 @@ TAB, SPACE, F2, RETURN = 0xFF09, 0x20, 0xFFBF, 0xFF0D
 WEIGHT_24 = "الوزن بالجرام - عيار 24 قيراط"
 ZAKAT_DUE = "إجمالي الزكاة المستحقة"
 NOT_NUMERIC = "القيمة المدخلة ليست عددية!"
+CONCEPTS_BUTTON = "بعض المفاهيم"
+CONCEPTS_TITLE = "Mirvalen - مفاهيم أساسية"
 
 failures = []
 events = []
@@ -254,6 +256,27 @@ def check_focus_after_boxes(app, main, field):
         check(focused[0].get_name() == field, f"it is the field of the entry ({focused[0].get_name()})")
 
 
+# A topic chosen by key takes the focus to its text, which a screen reader reads as text, whole.
+def check_concepts_text_is_read(app):
+    check(tab_to(CONCEPTS_BUTTON), "Tab reaches the concepts button")
+    press(SPACE)
+    check(pump(5, lambda: window_named(app, CONCEPTS_TITLE) is not None), "the concepts window opens")
+    concepts = window_named(app, CONCEPTS_TITLE)
+    if concepts is None:
+        return
+    pump(2, lambda: bool(focused_in(concepts)))
+    press(SPACE)  # the first topic button has the focus as the window opens
+    pump(2, lambda: any("Text" in n.get_interfaces() for n in focused_in(concepts)))
+    texts = [n for n in focused_in(concepts) if "Text" in n.get_interfaces()]
+    check(bool(texts), "choosing a topic takes the focus to its text")
+    if not texts:
+        return
+    length = Atspi.Text.get_character_count(texts[0])
+    whole = Atspi.Text.get_text(texts[0], 0, length)
+    check(length > 200 and arabic(whole) and "الزكاة" in whole,
+          f"the topic's text is read through the Text interface, whole ({length} characters)")
+
+
 def main():
     program = sys.argv[1]
     display = start_display()
@@ -280,6 +303,7 @@ def main():
         check_names(main_window)
         price = check_zakat_due_heard()
         check_focus_after_boxes(app, main_window, price)
+        check_concepts_text_is_read(app)
     finally:
         process.terminate()
         process.wait(10)
