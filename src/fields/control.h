@@ -82,6 +82,8 @@ struct ControlSpec {
   Pick pick = Pick::None;
   // A result the user waits for, read out by a screen reader when it changes.
   bool announced = false;
+  // Drawn large and bold: the one figure a window is there to give.
+  bool emphasised = false;
 };
 
 // A row with the name a screen reader says for it.
@@ -133,6 +135,7 @@ inline constexpr ControlSpec LabelRow(std::string_view name, std::string_view pa
 enum class WindowStyle {
   Sizable,  // minimise button, no maximise button, controls never move
   ToolDialog,
+  Dialog,  // a fixed-size dialog with the program's icon in its title bar
 };
 
 // What a window is: its caption, its frame and the tables of its controls.

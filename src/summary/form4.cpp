@@ -1,0 +1,203 @@
+#include "summary/form4.h"
+
+#include <array>
+#include <utility>
+
+#include "panels/panel_style.h"
+
+namespace mirvalen {
+
+namespace {
+
+constexpr int kWidth = 9000;
+constexpr int kMargin = 120;
+constexpr int kInnerWidth = kWidth - 2 * kMargin;
+constexpr int kLine = 285;
+constexpr int kTableTop = 2400;
+constexpr int kHeadTop = 300;
+constexpr int kRowPitch = 300;
+constexpr int kVerdictHeight = 855;
+constexpr int kTotalHeight = 435;
+constexpr int kButtonHeight = 435;
+constexpr int kFirstCell = 15;  // the kinds table's labels are numbered from Label15
+
+// The table's columns from the right, where reading starts: kind, amount, rate, zakat, note.
+struct Column {
+  int left;
+  int width;
+};
+constexpr std::array<Column, kReportColumns> kColumns = {
+    Column{7080, 1440}, Column{5580, 1440}, Column{4560, 960},
+    Column{3060, 1440}, Column{240, 2760},
+};
+
+constexpr std::string_view kTabOrder[] = {
+    "Text1",    "Text2",    "Option1",  "Option2",  "Option3",
+    "Command1", "Command2", "Command3", "Command4",
+};
+
+// Where the standards' options stand, in the order of the NisabStandard values.
+constexpr std::array<std::string_view, 3> kStandardOptions = {"Option1", "Option2", "Option3"};
+
+int TableHeight(std::size_t kinds) {
+  return kHeadTop + kRowPitch * (static_cast<int>(kinds) + 1) + kMargin;
+}
+
+ControlSpec Emphasised(ControlSpec row) {
+  row.emphasised = true;
+  return row;
+}
+
+}  // namespace
+
+std::string SummaryLayout::CellName(std::size_t kind, int column) {
+  return "Label" + std::to_string(kFirstCell + kReportColumns * static_cast<int>(kind) + column);
+}
+
+SummaryLayout::SummaryLayout(const KeptPrices& prices, std::size_t kinds) {
+  const int verdictTop = kTableTop + TableHeight(kinds) + kMargin;
+  const int totalTop = verdictTop + kVerdictHeight + kMargin;
+  const int buttonTop = totalTop + kTotalHeight + kMargin;
+  const std::string_view gold = layoutTexts_.emplace_back(prices.gold);
+  const std::string_view silver = layoutTexts_.emplace_back(prices.silver);
+  layoutRows_ = {
+      LabelRow("Label1", {}, {}, {kMargin, 120, kInnerWidth, kLine}),
+      LabelRow("Label2", {}, {}, {kMargin, 405, kInnerWidth, 255}),
+      FrameRow("Frame1", {}, "النصاب :", {kMargin, 720, kInnerWidth, 1575}),
+      LabelRow("Label3", "Frame1", "سعر غرام الذهب الخالص =", {6360, 360, 2160, 255}),
+      Named(TextBoxRow("Text1", "Frame1", gold, {4920, 330, 1335, kLine}), "سعر غرام الذهب الخالص"),
+      LabelRow("Label4", "Frame1", "سعر غرام الفضة =", {6360, 720, 2160, 255}),
+      Named(TextBoxRow("Text2", "Frame1", silver, {4920, 690, 1335, kLine}), "سعر غرام الفضة"),
+      LabelRow("Label5", "Frame1", "معيار النصاب :", {3000, 330, 1560, 255}),
+      OptionRow("Option1", "Frame1", "الذهب (85 غراماً)", {240, 300, 2640, 255}),
+      OptionRow("Option2", "Frame1", "الفضة (595 غراماً)", {240, 570, 2640, 255}),
+      OptionRow("Option3", "Frame1", "الأقل منهما", {240, 840, 2640, 255}),
+      LabelRow("Label6", "Frame1", {}, {240, 1200, 8280, kLine}),
+      FrameRow("Frame2", {},
+               "أنواع المال :", {kMargin, kTableTop, kInnerWidth, TableHeight(kinds)}),
+      LabelRow("Label7", {}, {}, {kMargin, verdictTop, kInnerWidth, kVerdictHeight}),
+      LabelRow("Label8", {}, {}, {5400, totalTop, 3480, kTotalHeight}),
+      Emphasised(LabelRow("Label9", {}, {}, {1800, totalTop, 3480, kTotalHeight})),
+      ButtonRow("Command1", {}, "طباعة", {6960, buttonTop, 1695, kButtonHeight}),
+      ButtonRow("Command2", {}, "حفظ PDF", {4800, buttonTop, 1695, kButtonHeight}),
+      ButtonRow("Command3", {}, "نسخ", {2640, buttonTop, 1695, kButtonHeight}),
+      ButtonRow("Command4", {}, "إغلاق", {480, buttonTop, 1695, kButtonHeight}),
+  };
+  // Every cell of the table is a label, headed by a row of column heads.
+  for (std::size_t row = 0; row <= kinds; ++row) {
+    for (int column = 0; column < kReportColumns; ++column) {
+      const std::string_view name = layoutTexts_.emplace_back(CellName(row, column));
+      const Twips place = {kColumns[column].left, kHeadTop + kRowPitch * static_cast<int>(row),
+                           kColumns[column].width, 255};
+      layoutRows_.push_back(row == 0 ? ColumnHead(name, "Frame2", {}, place)
+                                     : LabelRow(name, "Frame2", {}, place));
+    }
+  }
+  layoutWindow_ = {.name = "Form4",
+                   .caption = "Mirvalen - ملخص الزكاة",
+                   .clientWidth = kWidth,
+                   .clientHeight = buttonTop + kButtonHeight + kMargin,
+                   .style = WindowStyle::Dialog,
+                   .hasIcon = true,
+                   .tabOrder = kTabOrder};
+}
+
+Form4::Form4(MessageSink& sink, Platform& platform, ReportDevices& devices, KeptPrices& prices,
+             std::vector<KindEntry> kinds)
+    : SummaryLayout(prices, kinds.size()),
+      Form(layoutWindow_, {layoutRows_}, sink),
+      platform_(platform),
+      devices_(devices),
+      prices_(prices),
+      kinds_(std::move(kinds)),
+      date_(devices.today()) {
+  onChange("Text1", [this] { Text1_Change(); });
+  onChange("Text2", [this] { Text2_Change(); });
+  onClick("Option1", [this] { Option1_Click(); });
+  onClick("Option2", [this] { Option2_Click(); });
+  onClick("Option3", [this] { Option3_Click(); });
+  onClick("Command1", [this] { Command1_Click(); });
+  onClick("Command2", [this] { Command2_Click(); });
+  onClick("Command3", [this] { Command3_Click(); });
+  onClick("Command4", [this] { Command4_Click(); });
+  Form_Load();
+}
+
+void Form4::Form_Load() {
+  click(kStandardOptions[static_cast<std::size_t>(prices_.standard)]);
+}
+
+void Form4::Text1_Change() {
+  changePrice("Text1", prices_.gold);
+}
+
+void Form4::Text2_Change() {
+  changePrice("Text2", prices_.silver);
+}
+
+// A price is an amount field: a text that is not a number is refused and the field set to 0,
+// which runs this handler again, nested, and keeps that.
+void Form4::changePrice(std::string_view field, std::string& kept) {
+  if (rejectInvalidEntry(field)) return;
+  kept = text(field);
+  refresh();
+}
+
+void Form4::Option1_Click() {
+  choose(NisabStandard::Gold);
+}
+
+void Form4::Option2_Click() {
+  choose(NisabStandard::Silver);
+}
+
+void Form4::Option3_Click() {
+  choose(NisabStandard::Lower);
+}
+
+void Form4::choose(NisabStandard standard) {
+  prices_.standard = standard;
+  refresh();
+}
+
+void Form4::Command1_Click() {
+  if (devices_.print(report_) == DeviceOutcome::Failed) {
+    ShowMessage(kPrintFailedMessage, MessageKind::Error, kProgramTitle);
+  }
+}
+
+void Form4::Command2_Click() {
+  if (devices_.savePdf(report_, ReportFileName(date_)) == DeviceOutcome::Failed) {
+    ShowMessage(kSaveFailedMessage, MessageKind::Error, kProgramTitle);
+  }
+}
+
+void Form4::Command3_Click() {
+  devices_.copy(ReportText(report_));
+}
+
+void Form4::Command4_Click() {
+  platform_.unload(*this);
+}
+
+void Form4::refresh() {
+  report_ = MakeReport({.kinds = kinds_,
+                        .goldPrice = strict("Text1"),
+                        .silverPrice = strict("Text2"),
+                        .standard = prices_.standard,
+                        .date = date_});
+  setCaption("Label1", report_.date);
+  setCaption("Label2", report_.hijriNote);
+  setCaption("Label6", report_.nisab);
+  setCaption("Label7", report_.verdict);
+  setCaption("Label8", report_.grandTotalCaption + " =");
+  setCaption("Label9", report_.grandTotal);
+  for (int column = 0; column < kReportColumns; ++column) {
+    setCaption(CellName(0, column), report_.heads[column]);
+    for (std::size_t kind = 0; kind < report_.rows.size(); ++kind) {
+      setCaption(CellName(kind + 1, column), report_.rows[kind][column]);
+    }
+  }
+}
+
+}  // namespace mirvalen

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fields/form.h"
+#include "fields/platform.h"
+#include "summary/kind_entry.h"
+#include "summary/nisab.h"
+#include "summary/report.h"
+#include "summary/report_devices.h"
+
+namespace mirvalen {
+
+inline constexpr std::string_view kSaveFailedMessage =
+    "تعذّر حفظ الملف، ولم يُكتب منه شيء. تأكد من أن المجلد يقبل الكتابة وأن في القرص متسعاً.";
+inline constexpr std::string_view kPrintFailedMessage =
+    "تعذّرت الطباعة. تأكد من أن الطابعة متصلة وجاهزة.";
+
+// The prices and the standard of the summary window, kept while the program runs, so that the
+// window opens again with them; nothing is written to disk.
+struct KeptPrices {
+  std::string gold{kZeroText};
+  std::string silver{kZeroText};
+  NisabStandard standard = NisabStandard::Lower;
+};
+
+// The controls of a summary window: a row of the kinds table for each kind, so the table is
+// built when the window is, before the form that holds it.
+class SummaryLayout {
+ public:
+  SummaryLayout(const KeptPrices& prices, std::size_t kinds);
+
+  // The label in a row and column of the kinds table: row 0 holds the heads, row k + 1 kind k.
+  static std::string CellName(std::size_t row, int column);
+
+ protected:
+  std::deque<std::string>
+      layoutTexts_;  // names and texts made for this window; a deque keeps them put
+  std::vector<ControlSpec> layoutRows_;
+  WindowSpec layoutWindow_;
+};
+
+// The zakat summary: every kind of wealth read from its panel, the nisab from two prices, the
+// verdict, the grand total, and the report to print, save as PDF or copy.
+class Form4 : private SummaryLayout, public Form {
+ public:
+  // Loads the window with the kinds as they stand; the prices and the standard are the kept ones
+  // and every change to them is kept.
+  Form4(MessageSink& sink, Platform& platform, ReportDevices& devices, KeptPrices& prices,
+        std::vector<KindEntry> kinds);
+
+  void Form_Load();
+  void Text1_Change();
+  void Text2_Change();
+  void Option1_Click();
+  void Option2_Click();
+  void Option3_Click();
+  void Command1_Click();
+  void Command2_Click();
+  void Command3_Click();
+  void Command4_Click();
+
+  const Report& report() const { return report_; }
+  using SummaryLayout::CellName;
+
+ private:
+  void changePrice(std::string_view field, std::string& kept);
+  void choose(NisabStandard standard);
+  void refresh();
+
+  Platform& platform_;
+  ReportDevices& devices_;
+  KeptPrices& prices_;
+  std::vector<KindEntry> kinds_;
+  SummaryDate date_;
+  Report report_;
+};
+
+}  // namespace mirvalen

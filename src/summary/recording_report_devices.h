@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "summary/report_devices.h"
+
+namespace mirvalen {
+
+// Devices that only record what the summary asked of them, on a fixed day: 13 December 2026,
+// 3 Rajab 1448.
+class RecordingReportDevices : public ReportDevices {
+ public:
+  SummaryDate today() const override { return date_; }
+  DeviceOutcome print(const Report& report) override { return record("print", report); }
+  DeviceOutcome savePdf(const Report& report, std::string_view suggestedName) override {
+    return record("save " + std::string(suggestedName), report);
+  }
+  void copy(std::string_view text) override { copied_.assign(text); }
+
+  void setToday(SummaryDate date) { date_ = date; }
+  // What the next print or save gives back.
+  void answer(DeviceOutcome outcome) { outcome_ = outcome; }
+  // "print", "save ملخص الزكاة 2026-12-13.pdf", in order.
+  const std::vector<std::string>& calls() const { return calls_; }
+  const Report& lastReport() const { return report_; }
+  const std::string& copied() const { return copied_; }
+
+ private:
+  DeviceOutcome record(std::string call, const Report& report) {
+    calls_.push_back(std::move(call));
+    report_ = report;
+    return outcome_;
+  }
+
+  SummaryDate date_ = {{2026, 12, 13}, {1448, 7, 3}};
+  DeviceOutcome outcome_ = DeviceOutcome::Done;
+  std::vector<std::string> calls_;
+  Report report_;
+  std::string copied_;
+};
+
+}  // namespace mirvalen

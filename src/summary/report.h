@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "fields/reading.h"
+#include "summary/kind_entry.h"
+#include "summary/nisab.h"
+#include "summary/summary_date.h"
+
+namespace mirvalen {
+
+inline constexpr std::string_view kSummaryTitle = "ملخص الزكاة";
+inline constexpr std::string_view kHijriNote =
+    "التاريخ الهجري محسوب حساباً، وقد يختلف بيوم عن الشهر الثابت برؤية الهلال.";
+inline constexpr std::string_view kGrandTotalCaption = "إجمالي الزكاة المستحقة";
+
+// What the summary is made of, each kind as it was read from its panel.
+struct SummaryInput {
+  std::span<const KindEntry> kinds;
+  Reading goldPrice;  // of a gram of pure gold
+  Reading silverPrice;
+  NisabStandard standard = NisabStandard::Lower;
+  SummaryDate date;
+};
+
+inline constexpr int kReportColumns = 5;  // kind, amount, rate, zakat, note
+using ReportRow = std::array<std::string, kReportColumns>;
+
+// Every text of the summary, in reading order: the window shows it, the report lays it out on a
+// page, the clipboard takes it as plain text.
+struct Report {
+  std::string title;
+  std::string date;       // both calendars
+  std::string hijriNote;  // the Hijri date is reckoned, not sighted
+  std::string goldPrice;
+  std::string silverPrice;
+  std::string nisab;  // the nisab and its basis
+  ReportRow heads;
+  std::vector<ReportRow> rows;  // one per kind, in the selector's order
+  std::string verdict;
+  std::string grandTotalCaption;
+  std::string grandTotal;
+  std::string footer;  // the program's name and version
+};
+
+Report MakeReport(const SummaryInput& input);
+
+// The report as lines of plain text, one line per row of the table.
+std::string ReportText(const Report& report);
+
+// "ملخص الزكاة 2026-12-13.pdf"
+std::string ReportFileName(const SummaryDate& date);
+
+}  // namespace mirvalen

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+#include "summary/report.h"
+#include "summary/summary_date.h"
+
+namespace mirvalen {
+
+enum class DeviceOutcome { Done, Cancelled, Failed };
+
+// What the summary asks of the system: today's date, the printer, a file, the clipboard.
+class ReportDevices {
+ public:
+  virtual ~ReportDevices() = default;
+  virtual SummaryDate today() const = 0;
+  // Prints through the platform's print dialog.
+  virtual DeviceOutcome print(const Report& report) = 0;
+  // Asks where to save, offering the suggested name, and writes the report there as a PDF; a
+  // save that fails leaves no file behind.
+  virtual DeviceOutcome savePdf(const Report& report, std::string_view suggestedName) = 0;
+  virtual void copy(std::string_view text) = 0;
+};
+
+}  // namespace mirvalen

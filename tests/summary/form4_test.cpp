@@ -1,0 +1,152 @@
+#include "summary/form4.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fields/recording_platform.h"
+#include "summary/recording_report_devices.h"
+
+namespace mirvalen {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+const Message kNotNumeric{"القيمة المدخلة ليست عددية!", MessageKind::Information, "Mirvalen"};
+
+// Gold of 10,000 with its zakat of 250, cash left empty, rikaz of 500 owing 100.
+std::vector<KindEntry> SomeKinds() {
+  return {{"الذهب", NisabRule::Money, 10000.0, {0.025}, 250.0, {}},
+          {"النقود", NisabRule::Money, 0.0, {0.025}, 0.0, {}},
+          {"الركاز والمعدن", NisabRule::None, 500.0, {0.2}, 100.0, {}}};
+}
+
+class Form4Test : public ::testing::Test {
+ protected:
+  // A kind's row of the table: kind, amount, rate, zakat, note.
+  Texts row(const Form4& form, std::size_t kind) const {
+    Texts cells;
+    for (int column = 0; column < kReportColumns; ++column) {
+      cells.push_back(form.caption(Form4::CellName(kind + 1, column)));
+    }
+    return cells;
+  }
+
+  RecordingSink sink;
+  RecordingPlatform platform;
+  RecordingReportDevices devices;
+  KeptPrices prices;
+  Form4 form{sink, platform, devices, prices, SomeKinds()};
+};
+
+TEST_F(Form4Test, OpensWithEveryKindInOrderAndDashesForAnEmptyOne) {
+  EXPECT_EQ(row(form, 0),
+            (Texts{"الذهب", "10,000.00", "2.5٪", "250.00", "بانتظار سعر يُحسب به النصاب"}));
+  EXPECT_EQ(row(form, 1), (Texts{"النقود", "—", "2.5٪", "—", ""}));
+  EXPECT_EQ(row(form, 2),
+            (Texts{"الركاز والمعدن", "500.00", "20٪", "100.00", "تجب أيّاً كان مقداره"}));
+  EXPECT_EQ(form.caption("Label9"), "100.00");
+  EXPECT_TRUE(form.isSelected("Option3"));
+  EXPECT_EQ(form.caption("Label1"), "التاريخ: 13 ديسمبر 2026 م، الموافق 3 رجب 1448 هـ");
+  EXPECT_TRUE(sink.messages().empty());
+}
+
+TEST_F(Form4Test, PricesTypedGiveTheNisabAndTheVerdictAsTheUserTypes) {
+  form.edit("Text1", "100");
+  EXPECT_EQ(form.caption("Label6"),
+            "النصاب بالأقل من نصابي الذهب والفضة، وهو هنا نصاب الذهب: 85 غراماً × 100.00 = "
+            "8,500.00");
+  EXPECT_EQ(form.caption("Label9"), "350.00");
+  EXPECT_EQ(form.caption(Form4::CellName(1, 4)), "تجب: المال كله بلغ النصاب");
+  form.click("Option1");
+  form.edit("Text1", "٢٠٠");  // Arabic-Indic digits: 200 a gram, a nisab of 17,000
+  EXPECT_EQ(form.caption("Label6"), "النصاب على أساس الذهب: 85 غراماً × 200.00 = 17,000.00");
+  EXPECT_EQ(form.caption("Label7"),
+            "مجموع الذهب والنقود 10,000.00، وهو دون النصاب 17,000.00 (يُضم بعضها إلى بعض على "
+            "قول جمهور الفقهاء)، فلا زكاة فيه.");
+  EXPECT_EQ(form.caption("Label9"), "100.00");
+}
+
+TEST_F(Form4Test, PricesAndStandardAreKeptForTheNextOpening) {
+  form.edit("Text1", "1,000");
+  form.edit("Text2", "12.5");
+  form.click("Option2");
+  Form4 again{sink, platform, devices, prices, SomeKinds()};
+  EXPECT_EQ(again.text("Text1"), "1,000");
+  EXPECT_EQ(again.text("Text2"), "12.5");
+  EXPECT_TRUE(again.isSelected("Option2"));
+  EXPECT_FALSE(again.isSelected("Option3"));
+  EXPECT_EQ(again.caption("Label6"), "النصاب على أساس الفضة: 595 غراماً × 12.50 = 7,437.50");
+}
+
+TEST_F(Form4Test, PriceThatIsNotANumberIsRefusedLikeAnyAmount) {
+  form.edit("Text2", "12x");
+  EXPECT_EQ(sink.messages(), std::vector{kNotNumeric});
+  EXPECT_EQ(form.text("Text2"), "0");
+  EXPECT_EQ(prices.silver, "0");
+  EXPECT_EQ(form.focusRequests(), std::vector<std::string>{"Text2"});
+}
+
+TEST_F(Form4Test, SaveOffersADatedNameAndSaysSoWhenItFails) {
+  form.click("Command2");
+  EXPECT_TRUE(sink.messages().empty());
+  devices.answer(DeviceOutcome::Cancelled);
+  form.click("Command2");
+  EXPECT_TRUE(sink.messages().empty());
+  devices.answer(DeviceOutcome::Failed);
+  form.click("Command2");
+  EXPECT_EQ(
+      sink.messages(),
+      (std::vector<Message>{{std::string(kSaveFailedMessage), MessageKind::Error, "Mirvalen"}}));
+  EXPECT_EQ(devices.calls(), Texts(3, "save ملخص الزكاة 2026-12-13.pdf"));
+  EXPECT_EQ(devices.lastReport().grandTotal, "100.00");
+}
+
+TEST_F(Form4Test, PrintHandsOverTheReportAndSaysSoWhenItFails) {
+  form.edit("Text1", "100");
+  form.click("Command1");
+  EXPECT_EQ(devices.lastReport().grandTotal, "350.00");
+  devices.answer(DeviceOutcome::Failed);
+  form.click("Command1");
+  EXPECT_EQ(
+      sink.messages(),
+      (std::vector<Message>{{std::string(kPrintFailedMessage), MessageKind::Error, "Mirvalen"}}));
+  EXPECT_EQ(devices.calls(), (Texts{"print", "print"}));
+}
+
+TEST_F(Form4Test, CopyPutsTheReportAsPlainTextInReadingOrder) {
+  form.edit("Text1", "100");
+  form.click("Command3");
+  const std::string& text = devices.copied();
+  const auto at = [&text](const char* part) { return text.find(part); };
+  EXPECT_EQ(at("ملخص الزكاة"), 0u);
+  EXPECT_LT(at("ملخص الزكاة"), at("سعر غرام الذهب الخالص: 100.00"));
+  EXPECT_LT(at("سعر غرام الذهب الخالص: 100.00"), at("الذهب | 10,000.00 | 2.5٪ | 250.00"));
+  EXPECT_LT(at("الذهب | 10,000.00"), at("الركاز والمعدن | 500.00"));
+  EXPECT_LT(at("الركاز والمعدن | 500.00"), at("فتجب فيه الزكاة: 250.00."));
+  EXPECT_LT(at("فتجب فيه الزكاة: 250.00."), at("إجمالي الزكاة المستحقة: 350.00"));
+  EXPECT_LT(at("إجمالي الزكاة المستحقة: 350.00"), at("Mirvalen 1.00"));
+  EXPECT_TRUE(sink.messages().empty());
+}
+
+TEST_F(Form4Test, CloseUnloadsTheWindow) {
+  form.click("Command4");
+  EXPECT_EQ(platform.calls(), Texts{"unload Form4"});
+}
+
+TEST(Form4Layout, GrowsWithTheNumberOfKinds) {
+  RecordingSink sink;
+  RecordingPlatform platform;
+  RecordingReportDevices devices;
+  KeptPrices prices;
+  Form4 three{sink, platform, devices, prices, SomeKinds()};
+  std::vector<KindEntry> more = SomeKinds();
+  more.push_back(more.front());
+  Form4 four{sink, platform, devices, prices, more};
+  EXPECT_EQ(four.window().clientHeight - three.window().clientHeight, 300);
+  EXPECT_EQ(four.caption(Form4::CellName(4, 0)), "الذهب");
+}
+
+}  // namespace
+}  // namespace mirvalen
