@@ -278,6 +278,19 @@ QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A label keeps whether it is emphasised, so that a new caption starts again from its own font.
+constexpr char kEmphasised[] = "emphasised";
+constexpr int kEmphasisedPixels = 22;
+
+void SetCaptionFont(QLabel* label, const QFont& font) {
+  QFont own = font;
+  if (label->property(kEmphasised).toBool()) {
+    own.setPixelSize(kEmphasisedPixels);
+    own.setBold(true);
+  }
+  label->setFont(own);
+}
+
 // A caption that does not fit its label at the program font is drawn a little smaller, down to
 // a floor that stays legible, rather than losing its last words. A label one line high keeps
 // its caption on that line, centred, so that letters reaching below the line are not cut off.
@@ -328,6 +341,8 @@ QWidget* MakeControlWidget(const ControlSpec& row, const QString& text, bool sel
       label->setWordWrap(true);
       label->setTextFormat(Qt::PlainText);
       label->setAlignment(AlignmentOf(row.align));
+      label->setProperty(kEmphasised, row.emphasised);
+      if (row.emphasised) SetCaptionFont(label, label->font());
       Paint(label, row, QPalette::Window, QPalette::WindowText);
       widget = label;
       break;

@@ -28,6 +28,9 @@ Qt::Alignment AlignmentOf(Align align);
 void Paint(QWidget* widget, const ControlSpec& row, QPalette::ColorRole back,
            QPalette::ColorRole fore);
 
+// Gives a label the font, or the large bold form of it when its row is emphasised.
+void SetCaptionFont(QLabel* label, const QFont& font);
+
 // Draws a label's caption smaller when it does not fit the label at the program font.
 void FitCaption(QLabel* label);
 

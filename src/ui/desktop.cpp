@@ -25,7 +25,7 @@ QWidget* Desktop::mainWidget() const {
 }
 
 void Desktop::loaded(Form& window) {
-  QWidget* owner = window.window().style == WindowStyle::ToolDialog ? mainWidget() : nullptr;
+  QWidget* owner = window.window().style == WindowStyle::Sizable ? nullptr : mainWidget();
   windows_[&window] = std::make_unique<FormWindow>(
       window, owner, [this, &window] { session_.unload(window); }, icon_);
 }

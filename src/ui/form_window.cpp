@@ -73,12 +73,7 @@ QAccessibleInterface* WindowInterface(const QString&, QObject* object) {
 QWidget* MakeRoot(const WindowSpec& window, QWidget* owner, FormWindow::CloseRequest close,
                   const QIcon& icon) {
   QWidget* root = nullptr;
-  if (window.style == WindowStyle::ToolDialog) {
-    root = new Dialog(owner, std::move(close));
-    root->setWindowFlags(Qt::Dialog | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint);
-    root->setFixedSize(Pixels(window.clientWidth), Pixels(window.clientHeight));
-  } else {
+  if (window.style == WindowStyle::Sizable) {
     // Qt keeps one copy of each factory, however often it is installed.
     QAccessible::installFactory(WindowInterface);
     root = new Window<QWidget>(nullptr, std::move(close));
@@ -89,8 +84,14 @@ QWidget* MakeRoot(const WindowSpec& window, QWidget* owner, FormWindow::CloseReq
     const QSize client(Pixels(window.clientWidth), Pixels(window.clientHeight));
     root->resize(client);
     root->setMinimumSize(client);
-    if (window.hasIcon) root->setWindowIcon(icon);
+  } else {
+    root = new Dialog(owner, std::move(close));
+    const Qt::WindowFlags tool = window.style == WindowStyle::ToolDialog ? Qt::Tool : Qt::Dialog;
+    root->setWindowFlags(Qt::Dialog | tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint);
+    root->setFixedSize(Pixels(window.clientWidth), Pixels(window.clientHeight));
   }
+  if (window.hasIcon) root->setWindowIcon(icon);
   root->setAttribute(Qt::WA_DeleteOnClose, false);
   root->setWindowTitle(Q(window.caption));
   root->setLayoutDirection(Qt::RightToLeft);
@@ -316,7 +317,7 @@ void FormWindow::textChanged(std::string_view name, const std::string& text) {
     text->setPlainText(value);
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
     label->setText(value);
-    label->setFont(root_->font());
+    SetCaptionFont(label, root_->font());
     FitCaption(label);
   } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
     frame->setTitle(value);

@@ -1,0 +1,158 @@
+#include "ui/report_document.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+
+#include "ui/control_widget.h"
+#include "ui/look.h"
+
+namespace mirvalen {
+
+namespace {
+
+constexpr qreal kBodyPoints = 11;
+constexpr qreal kTitlePoints = 20;
+constexpr qreal kTotalPoints = 16;
+constexpr qreal kSmallPoints = 9;
+constexpr qreal kMarginMillimetres = 20;
+constexpr QRgb kHeadBackground = 0x0A246A;  // the dark blue of the windows' column heads
+constexpr QRgb kMutedText = 0x555555;
+
+QTextCharFormat Characters(qreal points, bool bold = false, QRgb colour = 0x000000) {
+  QTextCharFormat format;
+  QFont font = ProgramFont();
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  format.setFont(font);
+  format.setForeground(QColor::fromRgb(colour));
+  return format;
+}
+
+QTextBlockFormat Paragraph(Qt::Alignment alignment = Qt::AlignRight, qreal spaceAfter = 4) {
+  QTextBlockFormat format;
+  format.setLayoutDirection(Qt::RightToLeft);
+  format.setAlignment(alignment | Qt::AlignAbsolute);
+  format.setBottomMargin(spaceAfter);
+  return format;
+}
+
+void AddParagraph(QTextCursor& cursor, std::string_view text, const QTextCharFormat& characters,
+                  const QTextBlockFormat& paragraph = Paragraph()) {
+  cursor.insertBlock(paragraph, characters);
+  cursor.insertText(Q(text), characters);
+}
+
+void AddTable(QTextCursor& cursor, const Report& report) {
+  QTextTableFormat format;
+  format.setLayoutDirection(Qt::RightToLeft);
+  format.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+  format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+  format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+  format.setBorder(0.5);
+  format.setBorderCollapse(true);
+  format.setCellPadding(4);
+  format.setCellSpacing(0);
+  format.setHeaderRowCount(1);
+  format.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, 18),
+                                    QTextLength(QTextLength::PercentageLength, 17),
+                                    QTextLength(QTextLength::PercentageLength, 12),
+                                    QTextLength(QTextLength::PercentageLength, 15),
+                                    QTextLength(QTextLength::PercentageLength, 38)});
+  const int rows = static_cast<int>(report.rows.size()) + 1;
+  QTextTable* table = cursor.insertTable(rows, kReportColumns, format);
+  const QTextCharFormat head = Characters(kBodyPoints, true, 0xFFFFFF);
+  const QTextCharFormat body = Characters(kBodyPoints);
+  for (int row = 0; row < rows; ++row) {
+    const ReportRow& cells = row == 0 ? report.heads : report.rows[row - 1];
+    for (int column = 0; column < kReportColumns; ++column) {
+      QTextTableCell cell = table->cellAt(row, column);
+      if (row == 0) {
+        QTextCharFormat shade = cell.format();
+        shade.setBackground(QColor::fromRgb(kHeadBackground));
+        cell.setFormat(shade);
+      }
+      QTextCursor inCell = cell.firstCursorPosition();
+      inCell.setBlockFormat(Paragraph(Qt::AlignRight, 0));
+      inCell.insertText(Q(cells[column]), row == 0 ? head : body);
+    }
+  }
+  cursor.movePosition(QTextCursor::End);
+}
+
+}  // namespace
+
+std::unique_ptr<QTextDocument> ReportDocument(const Report& report) {
+  auto document = std::make_unique<QTextDocument>();
+  QFont font = ProgramFont();
+  font.setPointSizeF(kBodyPoints);
+  document->setDefaultFont(font);
+  QTextOption option = document->defaultTextOption();
+  option.setTextDirection(Qt::RightToLeft);
+  option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+  document->setDefaultTextOption(option);
+  document->setDocumentMargin(0);
+
+  QTextCursor cursor(document.get());
+  cursor.setBlockFormat(Paragraph(Qt::AlignHCenter, 10));
+  cursor.insertText(Q(report.title), Characters(kTitlePoints, true));
+  AddParagraph(cursor, report.date, Characters(kBodyPoints));
+  AddParagraph(cursor, report.hijriNote, Characters(kSmallPoints, false, kMutedText),
+               Paragraph(Qt::AlignRight, 12));
+  AddParagraph(cursor, report.goldPrice, Characters(kBodyPoints));
+  AddParagraph(cursor, report.silverPrice, Characters(kBodyPoints));
+  AddParagraph(cursor, report.nisab, Characters(kBodyPoints, true), Paragraph(Qt::AlignRight, 12));
+  AddTable(cursor, report);
+  AddParagraph(cursor, report.verdict, Characters(kBodyPoints), Paragraph(Qt::AlignRight, 12));
+  AddParagraph(cursor, report.grandTotalCaption + ": " + report.grandTotal,
+               Characters(kTotalPoints, true), Paragraph(Qt::AlignRight, 24));
+  AddParagraph(cursor, report.footer, Characters(kSmallPoints, false, kMutedText),
+               Paragraph(Qt::AlignHCenter, 0));
+  return document;
+}
+
+bool PaintReport(const Report& report, QPagedPaintDevice& device) {
+  const std::unique_ptr<QTextDocument> document = ReportDocument(report);
+  // Laid out for the device's own resolution, so that the points are points on paper.
+  document->documentLayout()->setPaintDevice(&device);
+  const QRect page = device.pageLayout().paintRectPixels(device.logicalDpiX());
+  document->setPageSize(page.size());
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  for (int index = 0; index < document->pageCount(); ++index) {
+    if (index > 0) device.newPage();
+    painter.save();
+    const QRectF shown(0, index * page.height(), page.width(), page.height());
+    painter.translate(0, -shown.top());
+    document->drawContents(&painter, shown);
+    painter.restore();
+  }
+  return painter.end();
+}
+
+bool WriteReportPdf(const Report& report, const QString& path) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  {
+    QPdfWriter writer(&file);
+    writer.setTitle(Q(report.title));
+    writer.setCreator(Q(report.footer));
+    writer.setPageLayout(QPageLayout(
+        QPageSize(QPageSize::A4), QPageLayout::Portrait,
+        QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
+        QPageLayout::Millimeter));
+    if (!PaintReport(report, writer)) {
+      file.cancelWriting();
+      return false;
+    }
+  }
+  return file.commit();
+}
+
+}  // namespace mirvalen

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "summary/report.h"
+
+class QPagedPaintDevice;
+class QTextDocument;
+
+namespace mirvalen {
+
+// The report laid out right to left for a page: title, dates, prices and nisab, the table of
+// kinds, the verdict, the grand total and the footer.
+std::unique_ptr<QTextDocument> ReportDocument(const Report& report);
+
+// Paints the report onto a printer or a PDF writer, page after page; false when the device
+// cannot be painted on.
+bool PaintReport(const Report& report, QPagedPaintDevice& device);
+
+// Writes the report as an A4 PDF into a temporary file beside the path and renames it into place
+// once it is whole: a failure leaves no file, and an earlier file at the path as it was.
+bool WriteReportPdf(const Report& report, const QString& path);
+
+}  // namespace mirvalen

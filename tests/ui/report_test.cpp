@@ -1,0 +1,248 @@
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "fields/recording_platform.h"
+#include "summary/form4.h"
+#include "ui/look.h"
+#include "ui/report_desk.h"
+
+namespace mirvalen {
+
+namespace {
+
+// Gold, silver and cash as a user fills in three panels; crops, investment and rikaz empty.
+std::vector<KindEntry> ThreePanels() {
+  return {{"الذهب", NisabRule::Money, 10000.0, {0.025}, 250.0, {}},
+          {"الفضة", NisabRule::Money, 1190.0, {0.025}, 29.75, {}},
+          {"النقود", NisabRule::Money, 12345.5, {0.025}, 308.6375, {}},
+          {"الزروع والثمار", NisabRule::Crops, 0.0, {0.1, 0.05, 0.075}, 0.0, {}},
+          {"الاستثمار", NisabRule::Money, 0.0, {0.025}, 0.0, {}},
+          {"الركاز والمعدن", NisabRule::None, 0.0, {0.2}, 0.0, {}}};
+}
+
+// What pdftotext gives for a PDF that Qt wrote, comparable with the program's own texts: Arabic
+// in its plain letters rather than presentation forms, without bidi marks.
+QString Comparable(QString text) {
+  text = text.normalized(QString::NormalizationForm_KC);
+  static const QRegularExpression kBidiMarks("[\u200E\u200F\u202A-\u202E\u2066-\u2069]");
+  return text.remove(kBidiMarks);
+}
+
+QString Run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Sets a folder immutable, which refuses new files even to the superuser, for whom a folder
+// without write permission is still writable.
+bool SetImmutable(const QString& folder, bool immutable) {
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  if (done) {
+    flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  ::close(fd);
+  return done;
+}
+
+// Files beyond a size fail to grow, as on a full disk, until the test ends.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    ::signal(SIGXFSZ, previous_);
+  }
+
+ private:
+  rlimit saved_{};
+  sighandler_t previous_;
+};
+
+}  // namespace
+
+// The report on paper and on disk: saved as a PDF, printed, copied; a failed save says so and
+// leaves nothing behind.
+class ReportTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // The summary window with devices that save to savePath_ and print to printPath_.
+  void open() {
+    devices = std::make_unique<ReportDesk>(
+        [this](QWidget*, const QString& offered) {
+          offeredPath = offered;
+          return savePath;
+        },
+        [this](QWidget*, QPrinter& printer) {
+          printer.setOutputFormat(QPrinter::PdfFormat);
+          printer.setOutputFileName(printPath);
+          return true;
+        });
+    form = std::make_unique<Form4>(sink, platform, *devices, prices, ThreePanels());
+  }
+
+  QString pdfText(const QString& path) {
+    return Comparable(Run("pdftotext", {"-enc", "UTF-8", path, "-"}));
+  }
+
+  void verifyInReadingOrder(const QString& text, const QStringList& parts) {
+    qsizetype from = 0;
+    for (const QString& part : parts) {
+      const qsizetype at = text.indexOf(part, from);
+      QVERIFY2(at >= 0, qPrintable("missing in order: " + part + "\n" + text));
+      from = at + part.size();
+    }
+  }
+
+  // One part of each block and table row, top to bottom; pdftotext gives a row's cells in the
+  // order they stand on the page, from the left, so no row is asked for two of its cells.
+  QStringList expectedInOrder() const {
+    return {"ملخص الزكاة",
+            "التاريخ",
+            "سعر غرام الذهب الخالص",
+            "النصاب بالأقل من نصابي الذهب والفضة",
+            "10,000.00",
+            "1,190.00",
+            "12,345.50",
+            "الركاز والمعدن",
+            "مجموع الذهب والفضة والنقود والاستثمار",
+            "23,535.50",
+            "فتجب فيه الزكاة",
+            "إجمالي الزكاة المستحقة",
+            "588.39",
+            "Mirvalen 1.00"};
+  }
+
+  QTemporaryDir folder;
+  QString savePath;
+  QString printPath;
+  QString offeredPath;
+  RecordingSink sink;
+  RecordingPlatform platform;
+  KeptPrices prices;
+  std::unique_ptr<ReportDesk> devices;
+  std::unique_ptr<Form4> form;
+
+ private slots:
+  void initTestCase() {
+    SetUpApplication(*qobject_cast<QApplication*>(qApp));
+    QVERIFY(!QStandardPaths::findExecutable("pdftotext").isEmpty());
+  }
+
+  void init() {
+    QVERIFY(folder.isValid());
+    savePath = folder.filePath("ملخص.pdf");
+    printPath = folder.filePath("printed.pdf");
+    sink.clear();
+    prices = {};
+    open();
+    form->edit("Text1", "100");
+  }
+
+  void cleanup() {
+    SetImmutable(folder.path(), false);
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir(folder.path()).removeRecursively();
+    QDir().mkpath(folder.path());
+  }
+
+  void savedPdfReadsBackAsTheArabicReportInReadingOrder() {
+    form->click("Command2");
+    QVERIFY(sink.messages().empty());
+    QVERIFY(offeredPath.endsWith("/ملخص الزكاة 2026-12-13.pdf") ||
+            offeredPath.endsWith(
+                QString("/ملخص الزكاة %1.pdf").arg(QDate::currentDate().toString(Qt::ISODate))));
+    verifyInReadingOrder(pdfText(savePath), expectedInOrder());
+  }
+
+  void savedPdfIsOneA4PageWithItsFontsEmbedded() {
+    form->click("Command2");
+    const QString info = Run("pdfinfo", {savePath});
+    QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
+    QVERIFY2(info.contains("(A4)"), qPrintable(info));
+    const QStringList fonts = Run("pdffonts", {savePath}).split('\n', Qt::SkipEmptyParts);
+    QVERIFY(fonts.size() > 2);  // two lines of heads, then one line per font
+    for (const QString& font : fonts.mid(2)) {
+      QVERIFY2(font.contains(QRegularExpression("\\byes\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+$")),
+               qPrintable(font));
+    }
+  }
+
+  void printedReportIsTheSameReport() {
+    form->click("Command1");
+    QVERIFY(sink.messages().empty());
+    verifyInReadingOrder(pdfText(printPath), expectedInOrder());
+  }
+
+  void copiedReportIsItsPlainText() {
+    form->click("Command3");
+    const QString copied = QApplication::clipboard()->text();
+    QCOMPARE(copied, QString::fromStdString(ReportText(form->report())));
+    verifyInReadingOrder(copied, expectedInOrder());
+  }
+
+  void saveIntoAReadOnlyFolderSaysSoAndLeavesNoFile() {
+    QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+    if (::geteuid() == 0 && !SetImmutable(folder.path(), true)) {
+      QSKIP("the superuser writes into any folder, and this file system has no immutable flag");
+    }
+    form->click("Command2");
+    QCOMPARE(
+        sink.messages(),
+        (std::vector<Message>{{std::string(kSaveFailedMessage), MessageKind::Error, "Mirvalen"}}));
+    QVERIFY(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+  }
+
+  void saveThatRunsOutOfSpaceLeavesTheEarlierFileAsItWas() {
+    {
+      QFile earlier(savePath);
+      QVERIFY(earlier.open(QIODevice::WriteOnly));
+      earlier.write("an earlier report");
+    }
+    {
+      const FileSizeLimit full(1024);
+      form->click("Command2");
+    }
+    QCOMPARE(
+        sink.messages(),
+        (std::vector<Message>{{std::string(kSaveFailedMessage), MessageKind::Error, "Mirvalen"}}));
+    QFile earlier(savePath);
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), QByteArray("an earlier report"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{"ملخص.pdf"});
+  }
+};
+
+}  // namespace mirvalen
+
+QTEST_MAIN(mirvalen::ReportTest)
+#include "report_test.moc"
