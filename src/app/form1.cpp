@@ -40,24 +40,23 @@ constexpr ControlSpec kCommandBar[] = {
      .kind = ControlKind::Frame,
      .geometry = {120, 4440, 7335, 855},
      .accessibleName = "أوامر البرنامج"},
-    ButtonRow("Command7", "Frame7", "بعض المفاهيم", {5400, 240, 1695, 495}),
-    ButtonRow("Command8", "Frame7", "حساب النصاب", {3600, 240, 1695, 495}),
-    ButtonRow("Command9", "Frame7", "حول البرنامج", {1920, 240, 1575, 495}),
-    ButtonRow("Command10", "Frame7", "خروج", {240, 240, 1575, 495}),
+    // Five buttons share the bar evenly, 1275 twips each with 120 between them. The summary's
+    // button leaves Command11 to the next kind of wealth's panel.
+    ButtonRow("Command7", "Frame7", "بعض المفاهيم", {5820, 240, 1275, 495}),
+    ButtonRow("Command8", "Frame7", "حساب النصاب", {4425, 240, 1275, 495}),
+    ButtonRow("Command12", "Frame7", "ملخص الزكاة", {3030, 240, 1275, 495}),
+    ButtonRow("Command9", "Frame7", "حول البرنامج", {1635, 240, 1275, 495}),
+    ButtonRow("Command10", "Frame7", "خروج", {240, 240, 1275, 495}),
 };
 
 // The command bar comes after every panel in the tab order.
 constexpr TabStop kTabStops[] = {
-    {"Command7", 100},
-    {"Command8", 101},
-    {"Command9", 102},
-    {"Command10", 103},
+    {"Command7", 100}, {"Command8", 101}, {"Command12", 102}, {"Command9", 103}, {"Command10", 104},
 };
 
 constexpr HandlerRow<Form1> kHandlers[] = {
-    {"Command7", &Form1::Command7_Click},
-    {"Command8", &Form1::Command8_Click},
-    {"Command9", &Form1::Command9_Click},
+    {"Command7", &Form1::Command7_Click},   {"Command8", &Form1::Command8_Click},
+    {"Command12", &Form1::Command12_Click}, {"Command9", &Form1::Command9_Click},
     {"Command10", &Form1::Command10_Click},
 };
 
@@ -125,6 +124,11 @@ void Form1::Command7_Click() {
 
 void Form1::Command8_Click() {
   platform_.showModal(WindowId::Nisab);
+}
+
+// The summary reads the panels as they are now and leaves them as they are.
+void Form1::Command12_Click() {
+  platform_.showModal(WindowId::Summary);
 }
 
 void Form1::Command9_Click() {

@@ -42,10 +42,14 @@ class Form1 : private MainWindowParts, public Form {
   void Option_Click(int kind);
   void Command7_Click();
   void Command8_Click();
+  void Command12_Click();
   void Command9_Click();
   void Command10_Click();
 
   static std::string AboutText();
+
+  // The kinds of wealth the window was built from, in the selector's order.
+  const Catalogue& catalogue() const { return catalogue_; }
 
  private:
   void showPanelOf(const PanelDescription* kind);

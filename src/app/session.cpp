@@ -3,18 +3,24 @@
 #include "app/form1.h"
 #include "concepts/form2.h"
 #include "nisab/form3.h"
+#include "summary/kind_reading.h"
 
 namespace mirvalen {
 
 namespace {
 
-constexpr WindowId kWindows[] = {WindowId::Main, WindowId::Concepts, WindowId::Nisab};
+constexpr WindowId kWindows[] = {WindowId::Main, WindowId::Concepts, WindowId::Nisab,
+                                 WindowId::Summary};
+// The dialogs first: the window above takes the user's events and goes first.
+constexpr WindowId kTopFirst[] = {WindowId::Summary, WindowId::Nisab, WindowId::Concepts,
+                                  WindowId::Main};
 
 // A window's start-up runs in its constructor, so an unload from there names a form that is
 // not in its slot yet: its window name says which one it is.
 WindowId IdOf(const Form& window) {
   if (window.window().name == "Form2") return WindowId::Concepts;
   if (window.window().name == "Form3") return WindowId::Nisab;
+  if (window.window().name == "Form4") return WindowId::Summary;
   return WindowId::Main;
 }
 
@@ -26,7 +32,7 @@ Session::Session(MessageSink& sink, bool anotherCopyRunning, WindowHost* host)
 // The toolkit lets go of the windows while their forms still exist.
 Session::~Session() {
   if (!host_) return;
-  for (WindowId window : {WindowId::Nisab, WindowId::Concepts, WindowId::Main}) {
+  for (WindowId window : kTopFirst) {
     if (slot(window).form) host_->unloaded(*slot(window).form);
   }
 }
@@ -43,8 +49,12 @@ Form3* Session::nisab() const {
   return static_cast<Form3*>(slot(WindowId::Nisab).form.get());
 }
 
+Form4* Session::summary() const {
+  return static_cast<Form4*>(slot(WindowId::Summary).form.get());
+}
+
 Form* Session::active() const {
-  for (WindowId window : {WindowId::Nisab, WindowId::Concepts, WindowId::Main}) {
+  for (WindowId window : kTopFirst) {
     if (isShown(window)) return slot(window).form.get();
   }
   return nullptr;
@@ -64,6 +74,10 @@ std::unique_ptr<Form> Session::make(WindowId window) {
       return std::make_unique<Form2>(sink_, *this);
     case WindowId::Nisab:
       return std::make_unique<Form3>(sink_, *this);
+    case WindowId::Summary:
+      return std::make_unique<Form4>(
+          sink_, *this, *devices_, prices_,
+          main() ? ReadKinds(*main(), main()->catalogue()) : std::vector<KindEntry>{});
   }
   return nullptr;
 }
@@ -89,7 +103,7 @@ void Session::showModal(WindowId window) {
   if (!shown.form || shown.state == State::Shown) return;
   setState(shown, State::Shown);
   if (!host_) return;
-  if (window == WindowId::Nisab) {
+  if (window == WindowId::Nisab || window == WindowId::Summary) {
     host_->runModal(*shown.form);
   } else {
     host_->shown(*shown.form);
@@ -137,7 +151,7 @@ void Session::collect() {
 
 void Session::quit() {
   ended_ = true;
-  for (WindowId window : {WindowId::Nisab, WindowId::Concepts, WindowId::Main}) {
+  for (WindowId window : kTopFirst) {
     if (slot(window).form) retire(slot(window));
   }
   if (host_) host_->quit();

@@ -6,6 +6,8 @@
 
 #include "fields/form.h"
 #include "fields/platform.h"
+#include "summary/form4.h"
+#include "summary/recording_report_devices.h"
 
 namespace mirvalen {
 
@@ -29,8 +31,8 @@ class WindowHost {
 };
 
 // The program's windows: which is loaded and which is shown. The main window and the concepts
-// window take turns on screen, the main one hidden meanwhile; the nisab window opens above the
-// main one. The program ends when no window is left on screen.
+// window take turns on screen, the main one hidden meanwhile; the nisab window or the summary
+// window opens above the main one. The program ends when no window is left on screen.
 class Session : public Platform {
  public:
   Session(MessageSink& sink, bool anotherCopyRunning, WindowHost* host = nullptr);
@@ -43,6 +45,10 @@ class Session : public Platform {
   Form1* main() const;
   Form2* concepts() const;
   Form3* nisab() const;
+  Form4* summary() const;
+  // What the summary prints on, saves to and copies to; headless, devices that only record.
+  void setReportDevices(ReportDevices& devices) { devices_ = &devices; }
+  RecordingReportDevices& headlessDevices() { return headlessDevices_; }
   bool isShown(WindowId window) const { return slot(window).state == State::Shown; }
   // The window the user's events go to: the dialog when one is up, else the window shown.
   Form* active() const;
@@ -77,9 +83,12 @@ class Session : public Platform {
   MessageSink& sink_;
   bool anotherCopyRunning_;
   WindowHost* host_;
-  std::array<Slot, 3> slots_;
+  std::array<Slot, 4> slots_;
   std::vector<std::unique_ptr<Form>> unloaded_;
   bool ended_ = false;
+  RecordingReportDevices headlessDevices_;
+  ReportDevices* devices_ = &headlessDevices_;
+  KeptPrices prices_;  // the summary's prices, from one opening to the next
 };
 
 }  // namespace mirvalen

@@ -36,6 +36,8 @@ class RecordingPlatform : public Platform {
         return "Form2";
       case WindowId::Nisab:
         return "Form3";
+      case WindowId::Summary:
+        return "Form4";
     }
     return "?";
   }

@@ -88,6 +88,7 @@ constexpr PanelDescription kCropsPanel = {
     .controls = kControls,
     .tabStops = kTabStops,
     .rates = kRates,
+    .nisab = NisabRule::Crops,
     .bind = BindPanel<CropsPanel, kHandlers>,
 };
 

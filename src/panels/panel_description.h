@@ -15,6 +15,14 @@ class PanelHandlers {
   virtual ~PanelHandlers() = default;
 };
 
+// How a kind of wealth meets its nisab, which decides how the zakat summary judges it.
+enum class NisabRule {
+  Money,  // gold, silver, cash, trade investment: added together and weighed against one nisab
+  Crops,  // a nisab by weight of the harvest, which the panel does not ask for
+  None,   // rikaz: due whatever its amount
+  ByHead  // livestock: a nisab by the number of head, its due named in words
+};
+
 // A control's place in the main window's tab order: the controls are visited by rising index.
 struct TabStop {
   std::string_view control;
@@ -29,6 +37,7 @@ struct PanelDescription {
   std::span<const ControlSpec> controls;  // its control table, the panel's frame first
   std::span<const TabStop> tabStops;      // its option and controls in the main window's order
   std::span<const double> rates;          // what its zakat is taken at, a rate a row if they differ
+  NisabRule nisab = NisabRule::Money;
   std::unique_ptr<PanelHandlers> (*bind)(Form& form);  // makes its handlers on the main window
 
   // The kind as the selector names it: "زكاة الذهب".

@@ -63,6 +63,7 @@ constexpr PanelDescription kRikazPanel = {
     .controls = kControls,
     .tabStops = kTabStops,
     .rates = kRates,
+    .nisab = NisabRule::None,
     .bind = BindPanel<RikazPanel, kHandlers>,
 };
 

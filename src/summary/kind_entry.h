@@ -4,15 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace mirvalen {
+#include "panels/panel_description.h"
 
-// How a kind of wealth meets its nisab, which decides how the summary judges it.
-enum class NisabRule {
-  Money,  // gold, silver, cash, trade investment: added together and weighed against one nisab
-  Crops,  // a nisab by weight of the harvest, which the panel does not ask for
-  None,   // rikaz: due whatever its amount
-  ByHead  // livestock: a nisab by the number of head, its due named in words
-};
+namespace mirvalen {
 
 // One kind of wealth as the summary reads it from its panel, in the selector's order.
 struct KindEntry {

@@ -7,6 +7,7 @@
 #include "ui/desktop.h"
 #include "ui/look.h"
 #include "ui/message_box.h"
+#include "ui/report_desk.h"
 #include "ui/single_instance.h"
 
 namespace mirvalen {
@@ -57,7 +58,9 @@ int RunProgram(int argc, char* argv[], const MainWindowShown& shown) {
   const bool anotherCopyRunning = !lock.acquire();
 
   MessageBoxSink sink;
+  ReportDesk reportDesk;
   Desktop desktop(sink, anotherCopyRunning);
+  desktop.session().setReportDevices(reportDesk);
   desktop.session().start();
   if (desktop.session().ended()) return anotherCopyRunning ? EXIT_FAILURE : EXIT_SUCCESS;
   if (QWidget* main = desktop.mainWidget(); main && shown) shown(*main);

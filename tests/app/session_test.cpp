@@ -11,6 +11,7 @@
 #include "concepts/topic_texts.h"
 #include "fields/recording_observer.h"
 #include "nisab/form3.h"
+#include "summary/form4.h"
 
 namespace mirvalen {
 namespace {
@@ -185,6 +186,26 @@ TEST_F(SessionTest, NisabWindowOpensAboveTheMainWindowAndClosesBackToItsEntries)
   EXPECT_EQ(main->text("Text15"), "100");
   EXPECT_EQ(main->text("Text17"), "200");
   EXPECT_TRUE(main->isVisible("Frame2"));
+}
+
+TEST_F(SessionTest, SummaryOpensAboveTheMainWindowReadingItsPanelsAndKeepsItsPrices) {
+  enterSilver();
+  Form1* main = session.main();
+  click(*main, "Command12");
+  ASSERT_NE(session.summary(), nullptr);
+  EXPECT_EQ(host.open(), (Names{"Form1", "Form4"}));
+  EXPECT_EQ(session.summary()->caption(Form4::CellName(2, 1)), "200.00");
+  session.summary()->edit("Text2", "2");
+  click(*session.summary(), "Command4");
+  EXPECT_EQ(session.summary(), nullptr);
+  EXPECT_EQ(host.open(), Names{"Form1"});
+  EXPECT_EQ(main->text("Text15"), "100");
+
+  click(*main, "Command12");
+  ASSERT_NE(session.summary(), nullptr);
+  EXPECT_EQ(session.summary()->text("Text2"), "2");
+  EXPECT_EQ(session.summary()->caption("Label9"), "0.00");  // 200 is below 595 x 2
+  EXPECT_TRUE(sink.messages().empty());
 }
 
 TEST_F(SessionTest, ExitQuestionAnsweredNoChangesNothing) {

@@ -1,0 +1,130 @@
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "app/form1.h"
+#include "app/session.h"
+#include "summary/form4.h"
+#include "ui/desktop.h"
+#include "ui/look.h"
+
+namespace mirvalen {
+
+// The summary window on real widgets, opened from the main window's command bar.
+class SummaryWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QWidget* mainWindow() { return desktop->windowOf(*session->main())->widget(); }
+  QWidget* summaryWindow() { return desktop->windowOf(*session->summary())->widget(); }
+
+  template <class Widget>
+  static Widget* find(QWidget* window, const QString& name) {
+    auto* widget = window->findChild<Widget*>(name);
+    if (!widget) qFatal("no widget %s", qPrintable(name));
+    return widget;
+  }
+
+  static void type(QWidget* window, const char* field, const char* text) {
+    auto* box = find<QLineEdit>(window, field);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+  }
+
+  // Opens the summary with the real button, runs the check inside its modal loop, closes it.
+  void withSummary(const std::function<void(QWidget*)>& check) {
+    bool ran = false;
+    QTimer::singleShot(0, this, [&] {
+      QWidget* summary = summaryWindow();
+      check(summary);
+      ran = true;
+      QTest::mouseClick(find<QPushButton>(summary, "Command4"), Qt::LeftButton);
+    });
+    QTest::mouseClick(find<QPushButton>(mainWindow(), "Command12"), Qt::LeftButton);
+    QVERIFY(ran);
+    QVERIFY(session->summary() == nullptr);
+  }
+
+  std::unique_ptr<RecordingSink> sink;
+  std::unique_ptr<Desktop> desktop;
+  Session* session = nullptr;
+
+ private slots:
+  void initTestCase() { SetUpApplication(*qobject_cast<QApplication*>(qApp)); }
+
+  void init() {
+    sink = std::make_unique<RecordingSink>();
+    desktop = std::make_unique<Desktop>(*sink, false);
+    session = &desktop->session();
+    session->start();
+    QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
+  }
+
+  void cleanup() { desktop.reset(); }
+
+  void commandBarHasFiveEvenButtonsWithTheSummaryInTheMiddle() {
+    QList<QPushButton*> buttons;
+    for (const char* name : {"Command10", "Command9", "Command12", "Command8", "Command7"}) {
+      buttons.append(find<QPushButton>(mainWindow(), name));
+    }
+    QCOMPARE(buttons[2]->text(), QString("ملخص الزكاة"));
+    for (int i = 1; i < buttons.size(); ++i) {
+      QCOMPARE(buttons[i]->width(), buttons[0]->width());
+      QVERIFY(buttons[i]->x() > buttons[i - 1]->geometry().right());
+    }
+    QCOMPARE(buttons[3]->nextInFocusChain(), buttons[2]);
+    QCOMPARE(buttons[2]->nextInFocusChain(), buttons[1]);
+  }
+
+  void summaryOpensModalCentredOnTheMainWindowWithThePanelsAsTheyAre() {
+    auto* main = mainWindow();
+    type(main, "Text15", "100");
+    type(main, "Text16", "2");
+    withSummary([&](QWidget* summary) {
+      QVERIFY(summary->isVisible());
+      QCOMPARE(QApplication::activeModalWidget(), summary);
+      QVERIFY(qobject_cast<QDialog*>(summary));
+      QCOMPARE(summary->layoutDirection(), Qt::RightToLeft);
+      QVERIFY(!summary->windowIcon().isNull());
+      // Centred before the frame is drawn around it, so within the frame's few pixels.
+      const QPoint offset = summary->frameGeometry().center() - main->frameGeometry().center();
+      QVERIFY2(offset.manhattanLength() <= 6,
+               qPrintable(QString("%1, %2").arg(offset.x()).arg(offset.y())));
+      QCOMPARE(find<QLabel>(summary, QString::fromStdString(Form4::CellName(2, 1)))->text(),
+               QString("200.00"));
+      QCOMPARE(find<QLabel>(summary, QString::fromStdString(Form4::CellName(1, 1)))->text(),
+               QString("—"));
+      QCOMPARE(summary->focusWidget(), find<QLineEdit>(summary, "Text1"));
+    });
+    QCOMPARE(find<QLineEdit>(main, "Text15")->text(), QString("100"));
+    QCOMPARE(find<QLineEdit>(main, "Text17")->text(), QString("200"));
+    QVERIFY(sink->messages().empty());
+  }
+
+  void pricesTypedInTheSummaryGiveTheVerdictAndOpenAgainWithIt() {
+    type(mainWindow(), "Text15", "100");
+    type(mainWindow(), "Text16", "20");
+    withSummary([&](QWidget* summary) {
+      type(summary, "Text2", "3");
+      QTest::mouseClick(find<QRadioButton>(summary, "Option2"), Qt::LeftButton);
+      QCOMPARE(find<QLabel>(summary, "Label9")->text(), QString("50.00"));
+    });
+    withSummary([&](QWidget* summary) {
+      QCOMPARE(find<QLineEdit>(summary, "Text2")->text(), QString("3"));
+      QVERIFY(find<QRadioButton>(summary, "Option2")->isChecked());
+      QCOMPARE(find<QLabel>(summary, "Label9")->text(), QString("50.00"));
+    });
+  }
+};
+
+}  // namespace mirvalen
+
+QTEST_MAIN(mirvalen::SummaryWindowTest)
+#include "summary_window_test.moc"
