@@ -1,10 +1,13 @@
-// Renders the main window in each of its panel states, and each kind of message box, to PNG
-// files, with no display needed (QT_QPA_PLATFORM=offscreen).
+// Renders the main window in each of its panel states, the other windows, each kind of message
+// box and the first page of a sample summary report to PNG files, with no display needed
+// (QT_QPA_PLATFORM=offscreen).
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <cstdio>
 #include <string>
@@ -16,10 +19,14 @@
 #include "fields/recording_platform.h"
 #include "nisab/form3.h"
 #include "panels/catalogue.h"
+#include "summary/form4.h"
+#include "summary/kind_reading.h"
+#include "summary/recording_report_devices.h"
 #include "ui/desktop.h"
 #include "ui/form_window.h"
 #include "ui/look.h"
 #include "ui/message_box.h"
+#include "ui/report_document.h"
 
 namespace {
 
@@ -31,6 +38,21 @@ bool Save(QWidget* widget, const QDir& folder, const QString& name) {
     return false;
   }
   std::printf("%s\n", qPrintable(path));
+  return true;
+}
+
+// The report's first page as pdftoppm (poppler-utils) renders the PDF the program writes.
+bool SaveReportPage(const mirvalen::Report& report, const QDir& folder, const QString& name) {
+  const QTemporaryDir scratch;
+  const QString pdf = scratch.filePath("report.pdf");
+  const QString resolution = QString::number(qRound(60 * qApp->devicePixelRatio()));
+  if (!scratch.isValid() || !mirvalen::WriteReportPdf(report, pdf) ||
+      QProcess::execute("pdftoppm", {"-png", "-r", resolution, "-f", "1", "-l", "1", "-singlefile",
+                                     pdf, folder.filePath(name)}) != 0) {
+    std::fprintf(stderr, "cannot render %s (is pdftoppm installed?)\n", qPrintable(name));
+    return false;
+  }
+  std::printf("%s\n", qPrintable(folder.filePath(name + ".png")));
   return true;
 }
 
@@ -54,8 +76,29 @@ int main(int argc, char* argv[]) {
     ok = Save(window, folder, "panel-" + QString::fromUtf8(kind->name)) && ok;
   }
 
-  // The other two windows, each driven alone.
+  // The other windows, each driven alone; the summary of three filled panels, on a fixed day.
   mirvalen::RecordingPlatform platform;
+  for (const auto& [field, text] : {std::pair{"Text1", "10"},
+                                    {"Text2", "300"},
+                                    {"Text5", "20"},
+                                    {"Text6", "262.5"},
+                                    {"Text15", "500"},
+                                    {"Text16", "3.5"},
+                                    {"Text21", "12000"},
+                                    {"Text23", "8500.5"}}) {
+    main.edit(field, text);
+  }
+  mirvalen::RecordingReportDevices devices;
+  mirvalen::KeptPrices prices;
+  mirvalen::Form4 summary(sink, platform, devices, prices,
+                          mirvalen::ReadKinds(main, main.catalogue()));
+  summary.edit("Text1", "300");
+  summary.edit("Text2", "3.5");
+  mirvalen::FormWindow summaryWindow(summary, nullptr, [] {});
+  summaryWindow.widget()->show();
+  ok = Save(summaryWindow.widget(), folder, "summary-window") && ok;
+  ok = SaveReportPage(summary.report(), folder, "summary-report") && ok;
+
   mirvalen::Form3 nisab(sink, platform);
   mirvalen::FormWindow nisabWindow(nisab, nullptr, [] {});
   nisabWindow.widget()->show();
