@@ -48,6 +48,14 @@ ControlSpec Emphasised(ControlSpec row) {
   return row;
 }
 
+constexpr HandlerRow<Form4> kHandlers[] = {
+    {"Text1", &Form4::Text1_Change},      {"Text2", &Form4::Text2_Change},
+    {"Option1", &Form4::Option1_Click},   {"Option2", &Form4::Option2_Click},
+    {"Option3", &Form4::Option3_Click},   {"Command1", &Form4::Command1_Click},
+    {"Command2", &Form4::Command2_Click}, {"Command3", &Form4::Command3_Click},
+    {"Command4", &Form4::Command4_Click},
+};
+
 }  // namespace
 
 std::string SummaryLayout::CellName(std::size_t kind, int column) {
@@ -111,15 +119,7 @@ Form4::Form4(MessageSink& sink, Platform& platform, ReportDevices& devices, Kept
       prices_(prices),
       kinds_(std::move(kinds)),
       date_(devices.today()) {
-  onChange("Text1", [this] { Text1_Change(); });
-  onChange("Text2", [this] { Text2_Change(); });
-  onClick("Option1", [this] { Option1_Click(); });
-  onClick("Option2", [this] { Option2_Click(); });
-  onClick("Option3", [this] { Option3_Click(); });
-  onClick("Command1", [this] { Command1_Click(); });
-  onClick("Command2", [this] { Command2_Click(); });
-  onClick("Command3", [this] { Command3_Click(); });
-  onClick("Command4", [this] { Command4_Click(); });
+  bind<Form4>(*this, kHandlers);
   Form_Load();
 }
 
