@@ -23,6 +23,8 @@
 #include "fields/recording_platform.h"
 #include "nisab/form3.h"
 #include "panels/panel_style.h"
+#include "summary/form4.h"
+#include "summary/recording_report_devices.h"
 
 namespace mirvalen {
 namespace {
@@ -115,6 +117,31 @@ SoakedWindow NisabWindow() {
                         std::string(kProgramTitle)}}};
 }
 
+// The summary alone, over a panel of every rule, with devices that record and prices that it keeps
+// from one load to the next.
+SoakedWindow SummaryWindow() {
+  struct Kept {
+    RecordingReportDevices devices;
+    KeptPrices prices;
+  };
+  auto kept = std::make_shared<Kept>();
+  return {.name = "Form4",
+          .seed = 5,
+          .load =
+              [kept](MessageSink& sink, Platform& platform) {
+                return std::make_unique<Form4>(
+                    sink, platform, kept->devices, kept->prices,
+                    std::vector<KindEntry>{{"الذهب", NisabRule::Money, 3000.0, {0.025}, 75.0, {}},
+                                           {"الزروع", NisabRule::Crops, 100.0, {0.1}, 10.0, {}},
+                                           {"الركاز", NisabRule::None, -5.0, {0.2}, -1.0, {}}});
+              },
+          .freeTextFields = {},
+          .messages = {
+              NotNumeric(),
+              {std::string(kSaveFailedMessage), MessageKind::Error, std::string(kProgramTitle)},
+              {std::string(kPrintFailedMessage), MessageKind::Error, std::string(kProgramTitle)}}};
+}
+
 std::optional<std::string> ShowsATopicText(const Form& form) {
   for (int topic = 1; topic <= kTopicCount; ++topic) {
     if (form.caption("Label1") == JoinedTopicText(topic)) return std::nullopt;
@@ -147,17 +174,26 @@ class AnsweringSink : public RecordingSink {
 };
 
 // The frame around each control of a window, by name.
-using Frames = std::unordered_map<std::string_view, std::string_view>;
+// The names are copied: the summary window makes its table when it loads, so its names go with it.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const {
+    return std::hash<std::string_view>{}(name);
+  }
+};
+using Frames = std::unordered_map<std::string, std::string, NameHash, std::equal_to<>>;
 
 Frames FramesOf(const Form& form) {
   Frames frames;
-  for (const ControlSpec* control : form.controls()) frames[control->name] = control->parent;
+  for (const ControlSpec* control : form.controls()) {
+    frames.emplace(control->name, control->parent);
+  }
   return frames;
 }
 
 // Whether a user could reach the control: it and every frame around it are visible.
 bool Reachable(const Form& form, const Frames& frames, std::string_view control) {
-  for (std::string_view name = control; !name.empty(); name = frames.at(name)) {
+  for (std::string_view name = control; !name.empty(); name = frames.find(name)->second) {
     if (!form.isVisible(name)) return false;
   }
   return true;
@@ -454,22 +490,23 @@ TEST_P(SoakingOneWindow, KeepsEveryAmountFieldNumericEveryMessageItsOwnAndTheCas
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SoakingOneWindow,
-                         ::testing::Values(MainWindow(), NisabWindow(), ConceptsWindow()),
+                         ::testing::Values(MainWindow(), NisabWindow(), ConceptsWindow(),
+                                           SummaryWindow()),
                          [](const auto& info) { return info.param.name; });
 
 // The whole program without a screen: the user goes from window to window, and once the user has
 // ended the program it starts again.
 class SessionRun {
  public:
-  SessionRun() : windows_{MainWindow(), NisabWindow(), ConceptsWindow()} {
+  SessionRun() : windows_{MainWindow(), NisabWindow(), ConceptsWindow(), SummaryWindow()} {
     for (const SoakedWindow& window : windows_) {
       own_.insert(own_.end(), window.messages.begin(), window.messages.end());
     }
     start();
   }
 
-  // The window that takes the user's events: the nisab window while it is open above the main
-  // one, else the window on screen.
+  // The window that takes the user's events: the nisab or the summary window while it is open
+  // above the main one, else the window on screen.
   Form& form() { return *session_->active(); }
 
   const Frames& frames() {
@@ -489,7 +526,7 @@ class SessionRun {
     }
     for (const Form* open :
          {static_cast<Form*>(session_->main()), static_cast<Form*>(session_->concepts()),
-          static_cast<Form*>(session_->nisab())}) {
+          static_cast<Form*>(session_->nisab()), static_cast<Form*>(session_->summary())}) {
       if (open == nullptr) continue;
       if (auto fault = FaultIn(*open, described(*open))) return fault;
     }
