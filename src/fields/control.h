@@ -84,6 +84,8 @@ struct ControlSpec {
   bool announced = false;
   // Drawn large and bold: the one figure a window is there to give.
   bool emphasised = false;
+  bool hidden = false;    // hidden when the window is loaded
+  bool selected = false;  // an option selected when the window is loaded
 };
 
 // A row with the name a screen reader says for it.

@@ -26,7 +26,7 @@ Form::Form(const WindowSpec& window, std::vector<std::span<const ControlSpec>> t
   for (const std::span<const ControlSpec> table : tables) {
     for (const ControlSpec& row : table) {
       index_.emplace(row.name, static_cast<int>(controls_.size()));
-      controls_.push_back(Control{&row, -1, std::string(row.text)});
+      controls_.push_back(Control{&row, -1, std::string(row.text), !row.hidden, row.selected});
       rows_.push_back(&row);
     }
   }
@@ -135,8 +135,8 @@ Answer Form::ShowMessage(std::string_view text, MessageKind kind, std::string_vi
   return sink_.show(Message{std::string(text), kind, std::string(title)});
 }
 
-bool Form::rejectInvalidEntry(std::string_view control) {
-  if (IsNumericText(text(control))) return false;
+bool Form::rejectInvalidEntry(std::string_view control, bool (*accepts)(std::string_view)) {
+  if (accepts(text(control))) return false;
   ShowMessage(kNotNumericMessage, MessageKind::Information, kProgramTitle);
   write(control, kZeroText);
   requestFocus(control);

@@ -9,6 +9,7 @@
 
 #include "fields/control.h"
 #include "fields/message.h"
+#include "fields/number_text.h"
 #include "fields/reading.h"
 
 namespace mirvalen {
@@ -73,7 +74,9 @@ class Form {
 
   // The first step of an amount field's handler: true when the text was rejected, the field
   // reset to the zero text (its handler running again, nested) and the handler must end.
-  bool rejectInvalidEntry(std::string_view control);
+  // A field that takes less than every number text says which texts it accepts.
+  bool rejectInvalidEntry(std::string_view control,
+                          bool (*accepts)(std::string_view) = IsNumericText);
 
   Reading strict(std::string_view control) const;
   Reading leading(std::string_view control) const;
