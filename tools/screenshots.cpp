@@ -73,6 +73,7 @@ int main(int argc, char* argv[]) {
   bool ok = Save(window, folder, "main-window");
   for (const mirvalen::PanelDescription* kind : mirvalen::KindsOfWealth().kinds) {
     main.click(kind->option.name);
+    for (const mirvalen::Entry& entry : kind->example) main.edit(entry.control, entry.text);
     ok = Save(window, folder, "panel-" + QString::fromUtf8(kind->name)) && ok;
   }
 

@@ -4,6 +4,7 @@
 #include "panels/crops_panel.h"
 #include "panels/gold_panel.h"
 #include "panels/investment_panel.h"
+#include "panels/livestock_panel.h"
 #include "panels/rikaz_panel.h"
 #include "panels/silver_panel.h"
 
@@ -12,7 +13,8 @@ namespace mirvalen {
 namespace {
 
 constexpr const PanelDescription* kKinds[] = {
-    &kGoldPanel, &kSilverPanel, &kCashPanel, &kCropsPanel, &kInvestmentPanel, &kRikazPanel,
+    &kGoldPanel,       &kSilverPanel, &kCashPanel,      &kCropsPanel,
+    &kInvestmentPanel, &kRikazPanel,  &kLivestockPanel,
 };
 
 }  // namespace

@@ -12,7 +12,7 @@ struct Catalogue {
   const PanelDescription* start = nullptr;         // the panel the main window opens on
 };
 
-// The program's six kinds of wealth.
+// The program's seven kinds of wealth.
 Catalogue KindsOfWealth();
 
 }  // namespace mirvalen

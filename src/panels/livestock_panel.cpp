@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fields/number_text.h"
+#include "panels/livestock_schedule.h"
 #include "panels/livestock_words.h"
 #include "panels/panel_style.h"
 
@@ -25,7 +26,19 @@ constexpr std::string_view kFedNote =
     "المالكية تجب فيها كالسائمة.";
 constexpr std::string_view kFedBand = "لا زكاة في المعلوفة عند الجمهور";
 
-using Row = LivestockPanel::Row;
+// One kind of animal: its count, what it owes, the band, and a price for each class due.
+struct Row {
+  Livestock kind;
+  std::string_view count;
+  std::string_view due;
+  std::string_view value;
+  std::string_view band;
+  // The caption naming a class due and the price per head of it; at most two classes at once.
+  struct Price {
+    std::string_view caption;
+    std::string_view field;
+  } prices[2];
+};
 
 constexpr Row kRows[] = {
     {Livestock::Camels,
@@ -57,10 +70,12 @@ constexpr int BandTop(int row) {
 // What is due and the band are written by the program only; their first texts are those of a
 // count of 0.
 constexpr ControlSpec WordsField(std::string_view name, std::string_view text, Twips geometry,
-                                 std::string_view accessibleName) {
+                                 std::string_view accessibleName,
+                                 FieldRole role = FieldRole::None) {
   ControlSpec field = TextBoxRow(name, kFrame, text, geometry);
   field.locked = true;
   field.accessibleName = accessibleName;
+  field.role = role;
   return field;
 }
 
@@ -92,7 +107,8 @@ constexpr ControlSpec kControls[] = {
     ColumnHead("Label32", kFrame, "قيمة الواجب", {120, 240, 915, 255}),
     RowLabel("Label33", kFrame, "الإبل", {4320, RowTop(0) + 15, 1215, 255}),
     Named(AmountField("Text45", kFrame, {3525, RowTop(0), 735, 285}), "العدد - الإبل"),
-    WordsField("Text46", "لا شيء", {1095, RowTop(0), 2370, 285}, "الواجب - الإبل"),
+    WordsField("Text46", "لا شيء", {1095, RowTop(0), 2370, 285}, "الواجب - الإبل",
+               FieldRole::DueInWords),
     Named(RowResultField("Text47", kFrame, {120, RowTop(0), 915, 285}), "قيمة الواجب - الإبل"),
     WordsField("Text48", "دون النصاب، وتجب عند 5", {3090, BandTop(0), 2445, 285}, "الوقص - الإبل"),
     PriceCaptionLabel("Label36", {2220, BandTop(0) + 15, 825, 255}),
@@ -101,7 +117,8 @@ constexpr ControlSpec kControls[] = {
     PriceField("Text50", {120, BandTop(0), 570, 285}, "سعر رأس الواجب الآخر - الإبل"),
     RowLabel("Label34", kFrame, "البقر والجواميس", {4320, RowTop(1) + 15, 1215, 255}),
     Named(AmountField("Text51", kFrame, {3525, RowTop(1), 735, 285}), "العدد - البقر"),
-    WordsField("Text52", "لا شيء", {1095, RowTop(1), 2370, 285}, "الواجب - البقر"),
+    WordsField("Text52", "لا شيء", {1095, RowTop(1), 2370, 285}, "الواجب - البقر",
+               FieldRole::DueInWords),
     Named(RowResultField("Text53", kFrame, {120, RowTop(1), 915, 285}), "قيمة الواجب - البقر"),
     WordsField("Text54", "دون النصاب، وتجب عند 30", {3090, BandTop(1), 2445, 285}, "الوقص - البقر"),
     PriceCaptionLabel("Label38", {2220, BandTop(1) + 15, 825, 255}),
@@ -110,7 +127,8 @@ constexpr ControlSpec kControls[] = {
     PriceField("Text56", {120, BandTop(1), 570, 285}, "سعر رأس الواجب الآخر - البقر"),
     RowLabel("Label35", kFrame, "الغنم والماعز", {4320, RowTop(2) + 15, 1215, 255}),
     Named(AmountField("Text57", kFrame, {3525, RowTop(2), 735, 285}), "العدد - الغنم"),
-    WordsField("Text58", "لا شيء", {1095, RowTop(2), 2370, 285}, "الواجب - الغنم"),
+    WordsField("Text58", "لا شيء", {1095, RowTop(2), 2370, 285}, "الواجب - الغنم",
+               FieldRole::DueInWords),
     Named(RowResultField("Text59", kFrame, {120, RowTop(2), 915, 285}), "قيمة الواجب - الغنم"),
     WordsField("Text60", "دون النصاب، وتجب عند 40", {3090, BandTop(2), 2445, 285}, "الوقص - الغنم"),
     PriceCaptionLabel("Label40", {2220, BandTop(2) + 15, 825, 255}),
@@ -130,80 +148,74 @@ bool IsHeadCount(std::string_view text) {
          std::floor(*count) == *count;
 }
 
+class LivestockPanel : public PanelHandlers {
+ public:
+  explicit LivestockPanel(Form& form) : form_(form) {}
+
+  void Text45_Change() { changeCount(kCamels); }
+  void Text51_Change() { changeCount(kCattle); }
+  void Text57_Change() { changeCount(kSheep); }
+  void Text49_Change() { changePrice(kCamels, "Text49"); }
+  void Text50_Change() { changePrice(kCamels, "Text50"); }
+  void Text55_Change() { changePrice(kCattle, "Text55"); }
+  void Text56_Change() { changePrice(kCattle, "Text56"); }
+  void Text61_Change() { changePrice(kSheep, "Text61"); }
+  void Text47_Change() { writeTotalValue(); }
+  void Text53_Change() { writeTotalValue(); }
+  void Text59_Change() { writeTotalValue(); }
+  void Option8_Click() { chooseGrazing(kGrazingNote); }
+  void Option9_Click() { chooseGrazing(kFedNote); }
+  void Command11_Click();
+
+ private:
+  void changeCount(const Row& row);
+  void changePrice(const Row& row, std::string_view price);
+  void chooseGrazing(std::string_view note);
+  void writeDue(const Row& row);
+  void showPrice(const Row::Price& price, const DueHeads* heads);
+  void writeValue(const Row& row);
+  void writeTotalValue();
+  LivestockDue dueOf(const Row& row) const;
+
+  Form& form_;
+};
+
+constexpr HandlerRow<LivestockPanel> kHandlers[] = {
+    {"Text45", &LivestockPanel::Text45_Change},  {"Text51", &LivestockPanel::Text51_Change},
+    {"Text57", &LivestockPanel::Text57_Change},  {"Text49", &LivestockPanel::Text49_Change},
+    {"Text50", &LivestockPanel::Text50_Change},  {"Text55", &LivestockPanel::Text55_Change},
+    {"Text56", &LivestockPanel::Text56_Change},  {"Text61", &LivestockPanel::Text61_Change},
+    {"Text47", &LivestockPanel::Text47_Change},  {"Text53", &LivestockPanel::Text53_Change},
+    {"Text59", &LivestockPanel::Text59_Change},  {"Option8", &LivestockPanel::Option8_Click},
+    {"Option9", &LivestockPanel::Option9_Click}, {"Command11", &LivestockPanel::Command11_Click},
+};
+
+// After rikaz and before the command bar, in reading order.
+constexpr TabStop kTabStops[] = {
+    {"Option7", 56}, {"Text45", 57},    {"Text46", 58}, {"Text47", 59},  {"Text48", 60},
+    {"Text49", 61},  {"Text50", 62},    {"Text51", 63}, {"Text52", 64},  {"Text53", 65},
+    {"Text54", 66},  {"Text55", 67},    {"Text56", 68}, {"Text57", 69},  {"Text58", 70},
+    {"Text59", 71},  {"Text60", 72},    {"Text61", 73}, {"Option8", 74}, {"Option9", 75},
+    {"Text62", 76},  {"Command11", 77},
+};
+
+// A herd of each kind with a price for every class due.
+constexpr Entry kExample[] = {
+    {"Text45", "130"}, {"Text49", "1500"}, {"Text50", "1100"}, {"Text51", "75"},
+    {"Text55", "900"}, {"Text56", "600"},  {"Text57", "450"},  {"Text61", "250"},
+};
+
 }  // namespace
 
-std::span<const ControlSpec> LivestockPanel::controls() {
-  return kControls;
-}
-
-LivestockPanel::LivestockPanel(Form& form) : form_(form) {
-  form.onChange("Text45", [this] { Text45_Change(); });
-  form.onChange("Text51", [this] { Text51_Change(); });
-  form.onChange("Text57", [this] { Text57_Change(); });
-  form.onChange("Text49", [this] { Text49_Change(); });
-  form.onChange("Text50", [this] { Text50_Change(); });
-  form.onChange("Text55", [this] { Text55_Change(); });
-  form.onChange("Text56", [this] { Text56_Change(); });
-  form.onChange("Text61", [this] { Text61_Change(); });
-  form.onChange("Text47", [this] { Text47_Change(); });
-  form.onChange("Text53", [this] { Text53_Change(); });
-  form.onChange("Text59", [this] { Text59_Change(); });
-  form.onClick("Option8", [this] { Option8_Click(); });
-  form.onClick("Option9", [this] { Option9_Click(); });
-  form.onClick("Command11", [this] { Command11_Click(); });
-}
-
-void LivestockPanel::Text45_Change() {
-  changeCount(kCamels);
-}
-
-void LivestockPanel::Text51_Change() {
-  changeCount(kCattle);
-}
-
-void LivestockPanel::Text57_Change() {
-  changeCount(kSheep);
-}
-
-void LivestockPanel::Text49_Change() {
-  changePrice(kCamels, "Text49");
-}
-
-void LivestockPanel::Text50_Change() {
-  changePrice(kCamels, "Text50");
-}
-
-void LivestockPanel::Text55_Change() {
-  changePrice(kCattle, "Text55");
-}
-
-void LivestockPanel::Text56_Change() {
-  changePrice(kCattle, "Text56");
-}
-
-void LivestockPanel::Text61_Change() {
-  changePrice(kSheep, "Text61");
-}
-
-void LivestockPanel::Text47_Change() {
-  writeTotalValue();
-}
-
-void LivestockPanel::Text53_Change() {
-  writeTotalValue();
-}
-
-void LivestockPanel::Text59_Change() {
-  writeTotalValue();
-}
-
-void LivestockPanel::Option8_Click() {
-  chooseGrazing(kGrazingNote);
-}
-
-void LivestockPanel::Option9_Click() {
-  chooseGrazing(kFedNote);
-}
+constexpr PanelDescription kLivestockPanel = {
+    .name = "livestock",
+    .option = OptionRow("Option7", "selc", "زكاة الأنعام", {240, 2880, 1215, 255}),
+    .controls = kControls,
+    .tabStops = kTabStops,
+    .rates = {},  // what is due is counted by head, not taken at a rate
+    .bind = BindPanel<LivestockPanel, kHandlers>,
+    .example = kExample,
+};
 
 // Back to the panel as it opens: grazing animals, no head, no price.
 void LivestockPanel::Command11_Click() {

@@ -29,6 +29,12 @@ struct TabStop {
   int index = 0;
 };
 
+// A text typed into a control.
+struct Entry {
+  std::string_view control;
+  std::string_view text;
+};
+
 // One kind of wealth as its panel unit describes it: everything the main window and anything
 // that reads across panels need to know of it.
 struct PanelDescription {
@@ -39,6 +45,7 @@ struct PanelDescription {
   std::span<const double> rates;          // what its zakat is taken at, a rate a row if they differ
   NisabRule nisab = NisabRule::Money;
   std::unique_ptr<PanelHandlers> (*bind)(Form& form);  // makes its handlers on the main window
+  std::span<const Entry> example = {};  // what the program's pictures type into it, if anything
 
   // The kind as the selector names it: "زكاة الذهب".
   std::string_view caption() const { return option.text; }

@@ -10,7 +10,8 @@
 namespace mirvalen {
 namespace {
 
-constexpr const char* kPanels[] = {"Frame1", "Frame2", "Frame3", "Frame4", "Frame5", "Frame6"};
+constexpr const char* kPanels[] = {"Frame1", "Frame2", "Frame3", "Frame4",
+                                   "Frame5", "Frame6", "Frame8"};
 
 std::vector<std::string> VisiblePanels(const Form& form) {
   std::vector<std::string> visible;
@@ -29,7 +30,7 @@ class Form1Test : public ::testing::Test {
 
 TEST_F(Form1Test, StartsWithTheSilverPanelAndNoOptionSelected) {
   EXPECT_EQ(VisiblePanels(form), std::vector<std::string>{"Frame2"});
-  for (int kind = 1; kind <= 6; ++kind)
+  for (int kind = 1; kind <= 7; ++kind)
     EXPECT_FALSE(form.isSelected("Option" + std::to_string(kind)));
   EXPECT_TRUE(sink.messages().empty());
   EXPECT_TRUE(platform.calls().empty());
@@ -44,7 +45,7 @@ TEST_P(Form1Options, OptionShowsItsPanelAlone) {
   EXPECT_TRUE(form.isSelected("Option" + std::to_string(kind)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, Form1Options, ::testing::Range(1, 7));
+INSTANTIATE_TEST_SUITE_P(Kinds, Form1Options, ::testing::Range(1, 8));
 
 TEST_F(Form1Test, HiddenPanelKeepsItsEntries) {
   form.edit("Text15", "100");

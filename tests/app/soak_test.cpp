@@ -96,8 +96,9 @@ SoakedWindow MainWindow() {
           .seed = 1,
           .load = [](MessageSink& sink,
                      Platform& platform) { return std::make_unique<Form1>(sink, platform); },
-          // The silver zakat due is open to the user and has no handler.
-          .freeTextFields = {"Text18"},
+          // The silver zakat due is open to the user and has no handler; the livestock panel
+          // writes what is due and the exempt band in words.
+          .freeTextFields = {"Text18", "Text46", "Text48", "Text52", "Text54", "Text58", "Text60"},
           .messages = {
               NotNumeric(),
               {std::string(kNoMoneyMessage), MessageKind::Information, std::string(kProgramTitle)},

@@ -155,7 +155,8 @@ class AccessibilityTest : public QObject {
   void controlsShownTogetherHaveDistinctNames_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("option");
-    for (const char* option : {"Option1", "Option2", "Option3", "Option4", "Option5", "Option6"}) {
+    for (const char* option :
+         {"Option1", "Option2", "Option3", "Option4", "Option5", "Option6", "Option7"}) {
       QTest::addRow("main window, %s", option) << "Form1" << option;
     }
     QTest::newRow("concepts window") << "Form2"

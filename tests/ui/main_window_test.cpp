@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -224,6 +225,31 @@ class MainWindowTest : public QObject {
     type("Text15", "100");
     window()->close();
     QTRY_VERIFY(session->ended());
+    QVERIFY(sink->messages().empty());
+  }
+
+  void livestockPanelNamesWhatIsDueAndValuesItOnceAPriceIsTyped() {
+    QTest::mouseClick(find<QRadioButton>("Option7"), Qt::LeftButton);
+    QVERIFY(find<QGroupBox>("Frame8")->isVisible());
+    QVERIFY(find<QRadioButton>("Option8")->isChecked());
+    QVERIFY(!find<QLineEdit>("Text49")->isVisible());
+    type("Text45", "130");
+    type("Text51", "75");
+    type("Text57", "450");
+    QCOMPARE(find<QLineEdit>("Text46")->text(), QString("حقة وبنتا لبون"));
+    QCOMPARE(find<QLineEdit>("Text52")->text(), QString("تبيع ومسنة"));
+    QCOMPARE(find<QLineEdit>("Text58")->text(), QString("أربع شياه"));
+    QCOMPARE(find<QLineEdit>("Text48")->text(), QString("الوقص 130–139، ويزيد عند 140"));
+    QVERIFY(find<QLineEdit>("Text49")->isVisible());
+    QCOMPARE(find<QLabel>("Label36")->text(), QString("سعر الحقة"));
+    type("Text49", "1500");
+    type("Text50", "1100");
+    QCOMPARE(find<QLineEdit>("Text47")->text(), QString("3700"));
+    QCOMPARE(find<QLineEdit>("Text62")->text(), QString("3700"));
+    QTest::mouseClick(find<QRadioButton>("Option9"), Qt::LeftButton);
+    QCOMPARE(find<QLineEdit>("Text46")->text(), QString("لا شيء"));
+    QVERIFY(!find<QLineEdit>("Text49")->isVisible());
+    QCOMPARE(find<QLineEdit>("Text62")->text(), QString("0"));
     QVERIFY(sink->messages().empty());
   }
 
