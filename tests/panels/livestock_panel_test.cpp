@@ -168,7 +168,7 @@ TEST_F(LivestockPanelTest, NewCalculationReturnsThePanelToHowItOpened) {
   form.edit("Text51", "75");
   form.edit("Text57", "450");
   form.click("Option9");
-  form.click("Command11");
+  form.click("Command12");
   EXPECT_TRUE(form.isSelected("Option8"));
   EXPECT_EQ(form.caption("Label42"), note);
   EXPECT_EQ(words(), opening);
