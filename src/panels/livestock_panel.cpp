@@ -29,6 +29,7 @@ constexpr std::string_view kFedBand = "لا زكاة في المعلوفة عن�
 // One kind of animal: its count, what it owes, the band, and a price for each class due.
 struct Row {
   Livestock kind;
+  std::string_view label;
   std::string_view count;
   std::string_view due;
   std::string_view value;
@@ -42,18 +43,26 @@ struct Row {
 
 constexpr Row kRows[] = {
     {Livestock::Camels,
+     "Label33",
      "Text45",
      "Text46",
      "Text47",
      "Text48",
      {{"Label36", "Text49"}, {"Label37", "Text50"}}},
     {Livestock::Cattle,
+     "Label34",
      "Text51",
      "Text52",
      "Text53",
      "Text54",
      {{"Label38", "Text55"}, {"Label39", "Text56"}}},
-    {Livestock::Sheep, "Text57", "Text58", "Text59", "Text60", {{"Label40", "Text61"}, {}}},
+    {Livestock::Sheep,
+     "Label35",
+     "Text57",
+     "Text58",
+     "Text59",
+     "Text60",
+     {{"Label40", "Text61"}, {}}},
 };
 constexpr const Row& kCamels = kRows[0];
 constexpr const Row& kCattle = kRows[1];
@@ -205,6 +214,18 @@ constexpr Entry kExample[] = {
     {"Text55", "900"}, {"Text56", "600"},  {"Text57", "450"},  {"Text61", "250"},
 };
 
+// What the herds owe, row by row: "الإبل: حقة وبنتا لبون؛ الغنم والماعز: أربع شياه".
+std::string DueInWords(const Form& form) {
+  std::string words;
+  for (const Row& row : kRows) {
+    const std::string& due = form.text(row.due);
+    if (due == kNothingDue) continue;
+    if (!words.empty()) words += "؛ ";
+    words += form.caption(row.label) + ": " + due;
+  }
+  return words;
+}
+
 }  // namespace
 
 constexpr PanelDescription kLivestockPanel = {
@@ -215,6 +236,7 @@ constexpr PanelDescription kLivestockPanel = {
     .rates = {},  // what is due is counted by head, not taken at a rate
     .bind = BindPanel<LivestockPanel, kHandlers>,
     .example = kExample,
+    .dueInWords = DueInWords,
 };
 
 // Back to the panel as it opens: grazing animals, no head, no price.

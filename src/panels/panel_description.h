@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "fields/control.h"
@@ -46,6 +47,8 @@ struct PanelDescription {
   NisabRule nisab = NisabRule::Money;
   std::unique_ptr<PanelHandlers> (*bind)(Form& form);  // makes its handlers on the main window
   std::span<const Entry> example = {};  // what the program's pictures type into it, if anything
+  // For a kind paid in kind: what its panel shows as due, in words; empty when nothing is.
+  std::string (*dueInWords)(const Form& form) = nullptr;
 
   // The kind as the selector names it: "زكاة الذهب".
   std::string_view caption() const { return option.text; }

@@ -44,6 +44,15 @@ TEST_F(LivestockPanelTest, NamesWhatHerdsOfEveryKindOweAsTheUserTypes) {
   EXPECT_TRUE(sink.messages().empty());
 }
 
+TEST_F(LivestockPanelTest, TellsWhatTheHerdsOweRowByRowToWhatReadsAcrossPanels) {
+  EXPECT_EQ(kLivestockPanel.dueInWords(form), "");
+  form.edit("Text45", "130");
+  form.edit("Text57", "450");
+  EXPECT_EQ(kLivestockPanel.dueInWords(form), "الإبل: حقة وبنتا لبون؛ الغنم والماعز: أربع شياه");
+  form.click("Option9");
+  EXPECT_EQ(kLivestockPanel.dueInWords(form), "");
+}
+
 TEST_F(LivestockPanelTest, OpensWithTheWordsOfNoHeadAndGrazingChosen) {
   EXPECT_TRUE(form.isVisible("Frame8"));
   EXPECT_TRUE(form.isSelected("Option8"));
