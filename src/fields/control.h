@@ -13,11 +13,12 @@ enum class Align { Default, Left, Right, Center };
 // What a field of a panel holds, for anything that reads across panels.
 enum class FieldRole {
   None,
-  Amount,      // an amount the user types: a weight, a price, a sum of money
-  RowValue,    // a row's value or zakat, worked out from the row's amounts
-  Total,       // what the panel's zakat is taken from: its total, net or only value
-  ZakatDue,    // the panel's zakat due
-  DueInWords,  // what is due named in words, where it is paid in kind: "أربع شياه"
+  Amount,    // an amount the user types: a weight, a price, a sum of money
+  RowValue,  // a row's value or zakat, worked out from the row's amounts
+  Total,     // what the panel's zakat is taken from: its total, net or only value
+  ZakatDue,  // the panel's zakat due
+  Count,     // a number of head the user types: a whole number from 0, not money
+  Words,     // a text the program writes in words, not a number: "أربع شياه"
 };
 
 // A colour is either a fixed #RRGGBB or a role whose shade the desktop decides.

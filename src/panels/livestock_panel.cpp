@@ -79,13 +79,17 @@ constexpr int BandTop(int row) {
 // What is due and the band are written by the program only; their first texts are those of a
 // count of 0.
 constexpr ControlSpec WordsField(std::string_view name, std::string_view text, Twips geometry,
-                                 std::string_view accessibleName,
-                                 FieldRole role = FieldRole::None) {
+                                 std::string_view accessibleName) {
   ControlSpec field = TextBoxRow(name, kFrame, text, geometry);
   field.locked = true;
   field.accessibleName = accessibleName;
-  field.role = role;
+  field.role = FieldRole::Words;
   return field;
+}
+
+constexpr ControlSpec CountField(std::string_view name, Twips geometry,
+                                 std::string_view accessibleName) {
+  return Named(TypedField(name, kFrame, geometry, {}, FieldRole::Count), accessibleName);
 }
 
 // A class's price is shown only while that class is due.
@@ -115,9 +119,8 @@ constexpr ControlSpec kControls[] = {
     ColumnHead("Label31", kFrame, "الواجب", {1095, 240, 2370, 255}),
     ColumnHead("Label32", kFrame, "قيمة الواجب", {120, 240, 915, 255}),
     RowLabel("Label33", kFrame, "الإبل", {4320, RowTop(0) + 15, 1215, 255}),
-    Named(AmountField("Text45", kFrame, {3525, RowTop(0), 735, 285}), "العدد - الإبل"),
-    WordsField("Text46", "لا شيء", {1095, RowTop(0), 2370, 285}, "الواجب - الإبل",
-               FieldRole::DueInWords),
+    CountField("Text45", {3525, RowTop(0), 735, 285}, "العدد - الإبل"),
+    WordsField("Text46", "لا شيء", {1095, RowTop(0), 2370, 285}, "الواجب - الإبل"),
     Named(RowResultField("Text47", kFrame, {120, RowTop(0), 915, 285}), "قيمة الواجب - الإبل"),
     WordsField("Text48", "دون النصاب، وتجب عند 5", {3090, BandTop(0), 2445, 285}, "الوقص - الإبل"),
     PriceCaptionLabel("Label36", {2220, BandTop(0) + 15, 825, 255}),
@@ -125,9 +128,8 @@ constexpr ControlSpec kControls[] = {
     PriceCaptionLabel("Label37", {735, BandTop(0) + 15, 825, 255}),
     PriceField("Text50", {120, BandTop(0), 570, 285}, "سعر رأس الواجب الآخر - الإبل"),
     RowLabel("Label34", kFrame, "البقر والجواميس", {4320, RowTop(1) + 15, 1215, 255}),
-    Named(AmountField("Text51", kFrame, {3525, RowTop(1), 735, 285}), "العدد - البقر"),
-    WordsField("Text52", "لا شيء", {1095, RowTop(1), 2370, 285}, "الواجب - البقر",
-               FieldRole::DueInWords),
+    CountField("Text51", {3525, RowTop(1), 735, 285}, "العدد - البقر"),
+    WordsField("Text52", "لا شيء", {1095, RowTop(1), 2370, 285}, "الواجب - البقر"),
     Named(RowResultField("Text53", kFrame, {120, RowTop(1), 915, 285}), "قيمة الواجب - البقر"),
     WordsField("Text54", "دون النصاب، وتجب عند 30", {3090, BandTop(1), 2445, 285}, "الوقص - البقر"),
     PriceCaptionLabel("Label38", {2220, BandTop(1) + 15, 825, 255}),
@@ -135,9 +137,8 @@ constexpr ControlSpec kControls[] = {
     PriceCaptionLabel("Label39", {735, BandTop(1) + 15, 825, 255}),
     PriceField("Text56", {120, BandTop(1), 570, 285}, "سعر رأس الواجب الآخر - البقر"),
     RowLabel("Label35", kFrame, "الغنم والماعز", {4320, RowTop(2) + 15, 1215, 255}),
-    Named(AmountField("Text57", kFrame, {3525, RowTop(2), 735, 285}), "العدد - الغنم"),
-    WordsField("Text58", "لا شيء", {1095, RowTop(2), 2370, 285}, "الواجب - الغنم",
-               FieldRole::DueInWords),
+    CountField("Text57", {3525, RowTop(2), 735, 285}, "العدد - الغنم"),
+    WordsField("Text58", "لا شيء", {1095, RowTop(2), 2370, 285}, "الواجب - الغنم"),
     Named(RowResultField("Text59", kFrame, {120, RowTop(2), 915, 285}), "قيمة الواجب - الغنم"),
     WordsField("Text60", "دون النصاب، وتجب عند 40", {3090, BandTop(2), 2445, 285}, "الوقص - الغنم"),
     PriceCaptionLabel("Label40", {2220, BandTop(2) + 15, 825, 255}),

@@ -96,9 +96,8 @@ SoakedWindow MainWindow() {
           .seed = 1,
           .load = [](MessageSink& sink,
                      Platform& platform) { return std::make_unique<Form1>(sink, platform); },
-          // The silver zakat due is open to the user and has no handler; the livestock panel
-          // writes what is due and the exempt band in words.
-          .freeTextFields = {"Text18", "Text46", "Text48", "Text52", "Text54", "Text58", "Text60"},
+          // The silver zakat due is open to the user and has no handler.
+          .freeTextFields = {"Text18"},
           .messages = {
               NotNumeric(),
               {std::string(kNoMoneyMessage), MessageKind::Information, std::string(kProgramTitle)},
@@ -221,7 +220,7 @@ std::optional<std::string> FaultIn(const Form& form, const SoakedWindow& window)
   for (const ControlSpec* control : form.controls()) {
     if (control->kind != ControlKind::TextBox) continue;
     const std::string name(control->name);
-    if (window.freeTextFields.contains(name)) continue;
+    if (window.freeTextFields.contains(name) || control->role == FieldRole::Words) continue;
     if (!IsNumericText(form.text(name))) {
       return window.name + "." + name + " holds " + Shown(form.text(name)) +
              ", which is not a number text";

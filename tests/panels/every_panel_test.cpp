@@ -131,19 +131,21 @@ TEST_P(EveryPanel, ResultsBeyondTheDoubleRangeLeaveTheirTargetsAsTheyWere) {
     form.edit(entry, "1.7976931348623157e308");
   }
   for (std::string_view box : TextBoxes(kind())) {
+    if (form.row(box).role == FieldRole::Words) continue;
     EXPECT_TRUE(IsNumericText(form.text(box))) << box << " holds " << form.text(box);
   }
   EXPECT_TRUE(sink.messages().empty());
 }
 
-Fields Zeros(std::size_t count) {
-  return Fields(count, "0");
-}
-
 std::vector<PanelCase> Cases() {
   std::vector<PanelCase> cases;
   for (const PanelDescription* kind : KindsOfWealth().kinds) {
-    Fields cleared = Zeros(TextBoxes(*kind).size());
+    Fields cleared;
+    for (const ControlSpec& row : kind->controls) {
+      if (row.kind != ControlKind::TextBox) continue;
+      // A text in words goes back to the layout's, that of no entry.
+      cleared.emplace_back(row.role == FieldRole::Words ? row.text : kZeroText);
+    }
     // Gold leaves its total value to the rows' cascades, which write nothing new into zeros;
     // silver sets its zakat due back to the layout's text.
     if (kind->name == "gold") cleared[12] = "0.0";
