@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "fields/recording_platform.h"
+#include "panels/catalogue.h"
 #include "ui/form_window.h"
 #include "ui/look.h"
 #include "window_alone.h"
@@ -85,7 +86,7 @@ class AnnouncerTest : public QObject {
       for (const ControlSpec* row : form->controls()) {
         if (row->announced) ++perFrame[row->parent];
       }
-      QCOMPARE(perFrame.size(), name == "Form1" ? std::size_t{6} : std::size_t{3});
+      QCOMPARE(perFrame.size(), name == "Form1" ? KindsOfWealth().kinds.size() : std::size_t{3});
       for (const auto& [frame, count] : perFrame) QCOMPARE(count, 1);
     }
   }
