@@ -148,7 +148,7 @@ constexpr ControlSpec kControls[] = {
     LabelRow("Label41", kFrame, "إجمالي قيمة الواجب", {1095, 2415, 1500, 255}),
     Named(ZakatDueField("Text62", kFrame, {120, 2400, 915, 285}), "إجمالي قيمة الواجب في الأنعام"),
     LabelRow("Label42", kFrame, kGrazingNote, {120, 2730, 4080, 510}),
-    NewCalculationButton("Command12", kFrame, {4320, 2790, 1215, 375}),
+    NewCalculationButton("Command11", kFrame, {4320, 2790, 1215, 375}),
 };
 
 // A count of head: a whole number from 0, small enough to be written out in full.
@@ -175,7 +175,7 @@ class LivestockPanel : public PanelHandlers {
   void Text59_Change() { writeTotalValue(); }
   void Option8_Click() { chooseGrazing(kGrazingNote); }
   void Option9_Click() { chooseGrazing(kFedNote); }
-  void Command12_Click();
+  void Command11_Click();
 
  private:
   void changeCount(const Row& row);
@@ -197,7 +197,7 @@ constexpr HandlerRow<LivestockPanel> kHandlers[] = {
     {"Text56", &LivestockPanel::Text56_Change},  {"Text61", &LivestockPanel::Text61_Change},
     {"Text47", &LivestockPanel::Text47_Change},  {"Text53", &LivestockPanel::Text53_Change},
     {"Text59", &LivestockPanel::Text59_Change},  {"Option8", &LivestockPanel::Option8_Click},
-    {"Option9", &LivestockPanel::Option9_Click}, {"Command12", &LivestockPanel::Command12_Click},
+    {"Option9", &LivestockPanel::Option9_Click}, {"Command11", &LivestockPanel::Command11_Click},
 };
 
 // After rikaz and before the command bar, in reading order.
@@ -206,7 +206,7 @@ constexpr TabStop kTabStops[] = {
     {"Text49", 61},  {"Text50", 62},    {"Text51", 63}, {"Text52", 64},  {"Text53", 65},
     {"Text54", 66},  {"Text55", 67},    {"Text56", 68}, {"Text57", 69},  {"Text58", 70},
     {"Text59", 71},  {"Text60", 72},    {"Text61", 73}, {"Option8", 74}, {"Option9", 75},
-    {"Text62", 76},  {"Command12", 77},
+    {"Text62", 76},  {"Command11", 77},
 };
 
 // A herd of each kind with a price for every class due.
@@ -235,13 +235,14 @@ constexpr PanelDescription kLivestockPanel = {
     .controls = kControls,
     .tabStops = kTabStops,
     .rates = {},  // what is due is counted by head, not taken at a rate
+    .nisab = NisabRule::ByHead,
     .bind = BindPanel<LivestockPanel, kHandlers>,
     .example = kExample,
     .dueInWords = DueInWords,
 };
 
 // Back to the panel as it opens: grazing animals, no head, no price.
-void LivestockPanel::Command12_Click() {
+void LivestockPanel::Command11_Click() {
   form_.click(kGrazing);
   for (const Row& row : kRows) {
     form_.write(row.count, kZeroText);

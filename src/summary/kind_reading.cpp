@@ -35,7 +35,7 @@ std::vector<KindEntry> ReadKinds(const Form& mainWindow, const Catalogue& catalo
                      .amount = ReadField(mainWindow, kind->total()),
                      .rates = {kind->rates.begin(), kind->rates.end()},
                      .zakat = ReadField(mainWindow, kind->zakatDue()),
-                     .dueInWords = {}});
+                     .dueInWords = kind->dueInWords ? kind->dueInWords(mainWindow) : ""});
   }
   return kinds;
 }

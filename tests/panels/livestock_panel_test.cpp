@@ -177,7 +177,7 @@ TEST_F(LivestockPanelTest, NewCalculationReturnsThePanelToHowItOpened) {
   form.edit("Text51", "75");
   form.edit("Text57", "450");
   form.click("Option9");
-  form.click("Command12");
+  form.click("Command11");
   EXPECT_TRUE(form.isSelected("Option8"));
   EXPECT_EQ(form.caption("Label42"), note);
   EXPECT_EQ(words(), opening);

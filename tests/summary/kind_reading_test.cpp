@@ -31,11 +31,12 @@ TEST_F(KindReadingTest, NamesEveryKindInTheSelectorsOrderWithItsRatesAndRule) {
     rates.push_back(kind.rates);
   }
   EXPECT_EQ(names, (std::vector<std::string>{"الذهب", "الفضة", "النقود", "الزروع والثمار",
-                                             "الاستثمار", "الركاز والمعدن"}));
-  EXPECT_EQ(rules, (std::vector{NisabRule::Money, NisabRule::Money, NisabRule::Money,
-                                NisabRule::Crops, NisabRule::Money, NisabRule::None}));
+                                             "الاستثمار", "الركاز والمعدن", "الأنعام"}));
+  EXPECT_EQ(rules,
+            (std::vector{NisabRule::Money, NisabRule::Money, NisabRule::Money, NisabRule::Crops,
+                         NisabRule::Money, NisabRule::None, NisabRule::ByHead}));
   EXPECT_EQ(rates, (std::vector<std::vector<double>>{
-                       {0.025}, {0.025}, {0.025}, {0.1, 0.05, 0.075}, {0.025}, {0.2}}));
+                       {0.025}, {0.025}, {0.025}, {0.1, 0.05, 0.075}, {0.025}, {0.2}, {}}));
 }
 
 TEST_F(KindReadingTest, ReadsEachPanelsTotalAndZakatDueAsTheyStand) {
