@@ -1,5 +1,7 @@
 #include "summary/report.h"
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "fields/number_text.h"
@@ -13,7 +15,8 @@ namespace {
 constexpr std::string_view kDash = "—";
 constexpr std::string_view kTooLarge = "أكبر من أن يُكتب";
 constexpr std::string_view kNotGiven = "لم يُدخل";
-constexpr ReportRow kHeads = {"النوع", "المبلغ", "النسبة", "الزكاة", "ملاحظة"};
+constexpr std::array<std::string_view, kReportColumns> kHeads = {"النوع", "المبلغ", "النسبة",
+                                                                 "الزكاة", "ملاحظة"};
 
 std::string Money(const Reading& amount) {
   return amount.ok() ? FormatMoney(amount.value()) : std::string(kTooLarge);
@@ -158,7 +161,7 @@ Report MakeReport(const SummaryInput& input) {
   report.goldPrice = PriceLine("سعر غرام الذهب الخالص", input.goldPrice);
   report.silverPrice = PriceLine("سعر غرام الفضة", input.silverPrice);
   report.nisab = NisabLine(nisab, input.standard);
-  report.heads = kHeads;
+  std::ranges::copy(kHeads, report.heads.begin());
   for (std::size_t i = 0; i < input.kinds.size(); ++i) {
     report.rows.push_back(Row(input.kinds[i], verdict.kinds[i]));
   }
