@@ -167,8 +167,8 @@ class TableReporter : public benchmark::BenchmarkReporter {
       using mirvalen::bench::Figure;
       mirvalen::bench::PrintRow(
           {"Core: " + run.benchmark_name(),
-           Figure(nanoseconds, 0, "ns") + ", " + Figure(allocated, 2, "allocations"), "", "",
-           Goal(run.benchmark_name()), command_});
+           Figure(nanoseconds, 0, "ns") + ", " + Figure(allocated, 2, "allocations"), "", "", "",
+           "", Goal(run.benchmark_name()), command_});
     }
   }
 

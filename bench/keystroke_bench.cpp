@@ -60,12 +60,6 @@ void TypeTimed(QLineEdit& box, KeyTimes* times) {
   }
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t middle = values.size() / 2;
-  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 template <class Widget>
 Widget& Find(QWidget& window, const char* name) {
   auto* widget = window.findChild<Widget*>(name);
@@ -76,7 +70,8 @@ Widget& Find(QWidget& window, const char* name) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Offscreen unless told otherwise; bench/run-bench runs it on an X server (Xvfb) as well.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   mirvalen::SetUpApplication(app);
 
@@ -116,17 +111,22 @@ int main(int argc, char* argv[]) {
   }
 
   using mirvalen::bench::Figure;
-  using mirvalen::bench::Ratio;
-  const std::string command = mirvalen::bench::CommandLine(argc, argv);
+  using mirvalen::bench::SpreadOf;
+  const std::string platform = QGuiApplication::platformName() == "xcb"
+                                   ? "Xvfb"
+                                   : QGuiApplication::platformName().toStdString();
+  const std::string command =
+      (platform == "Xvfb" ? "DISPLAY=:N " : "") + mirvalen::bench::CommandLine(argc, argv);
   const std::string keys = std::to_string(ours.painted.size()) + " keys each";
   const auto row = [&](const std::string& figure, const std::vector<double>& our,
                        const std::vector<double>& their, const char* goal) {
-    mirvalen::bench::PrintRow({figure, Figure(Median(our), 1, "us"), Figure(Median(their), 1, "us"),
-                               Ratio(Median(our), Median(their)), goal, command});
+    mirvalen::bench::PrintRow({figure + " (" + platform + ", " + keys + ")",
+                               Figure(SpreadOf(our), 1, "us"), "", Figure(SpreadOf(their), 1, "us"),
+                               "", Figure(SpreadOf(mirvalen::bench::Ratios(our, their)), 2, "x"),
+                               goal, command});
   };
-  row("Keystroke in gold Text2, three rows filled, to repainted (median, " + keys + ")",
-      ours.painted, bare.painted, "<= 1.5x");
-  row("Keystroke in gold Text2, three rows filled, handlers only (median)", ours.handled,
-      bare.handled, "");
+  row("Keystroke in gold Text2, three rows filled, to repainted", ours.painted, bare.painted,
+      "<= 1.5x bare");
+  row("Keystroke in gold Text2, three rows filled, handlers only", ours.handled, bare.handled, "");
   return EXIT_SUCCESS;
 }

@@ -1,13 +1,15 @@
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,14 +17,17 @@
 
 #include "bench/table_row.h"
 
-// Starts the program and the bare Qt program in turn, each until its first paint and its end,
-// and prints the medians of start-up time and peak memory side by side.
-// Usage: startup_runner RUNS PROGRAM BARE_PROGRAM
+// Starts the program, the floor (one window of Arabic text) and the bare Qt program in turn,
+// each until its first paint and its end, round after round, and prints the median start-up
+// time and peak memory of each with their spread and their ratios.
+// Usage: startup_runner RUNS offscreen|xvfb PROGRAM FLOOR BARE
+// With "xvfb" it starts an X server of its own (Xvfb) for the runs and stops it afterwards.
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kTimeoutMs = 20'000;
+constexpr int kPrograms = 3;  // ours, the floor, the bare window
 
 struct Run {
   double firstPaintMs = 0;
@@ -77,17 +82,11 @@ std::optional<Run> RunOnce(const std::string& program) {
              static_cast<double>(usage.ru_maxrss) / 1024.0};
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t middle = values.size() / 2;
-  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 template <class Field>
-double MedianOf(const std::vector<Run>& runs, Field field) {
+std::vector<double> Values(const std::vector<Run>& runs, Field field) {
   std::vector<double> values;
   for (const Run& run : runs) values.push_back(run.*field);
-  return Median(values);
+  return values;
 }
 
 // A runtime folder of our own, so that a copy of the program the user has open does not make
@@ -99,52 +98,115 @@ std::filesystem::path PrivateRuntimeFolder() {
   return folder;
 }
 
+// An X server of our own, on the first free display; stopped when this goes out of scope.
+class XServer {
+ public:
+  bool start() {
+    int number[2];
+    if (pipe(number) != 0) return false;
+    server_ = fork();
+    if (server_ == 0) {
+      close(number[0]);
+      const std::string fd = std::to_string(number[1]);
+      const int quiet = ::open("/dev/null", O_WRONLY);
+      dup2(quiet, STDOUT_FILENO);
+      dup2(quiet, STDERR_FILENO);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+             "tcp", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(number[1]);
+    // The server writes its display's number and a line break once it takes connections.
+    std::string said;
+    char c = 0;
+    pollfd wanted{number[0], POLLIN, 0};
+    while (poll(&wanted, 1, kTimeoutMs) > 0 && read(number[0], &c, 1) == 1 && c != '\n') {
+      said += c;
+    }
+    close(number[0]);
+    if (said.empty()) return false;
+    setenv("DISPLAY", (":" + said).c_str(), 1);
+    return true;
+  }
+
+  ~XServer() {
+    if (server_ <= 0) return;
+    kill(server_, SIGTERM);
+    waitpid(server_, nullptr, 0);
+  }
+
+ private:
+  pid_t server_ = 0;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 4) {
-    std::fputs("usage: startup_runner RUNS PROGRAM BARE_PROGRAM\n", stderr);
+  const bool onX = argc == 6 && std::strcmp(argv[2], "xvfb") == 0;
+  if (argc != 6 || (!onX && std::strcmp(argv[2], "offscreen") != 0)) {
+    std::fputs("usage: startup_runner RUNS offscreen|xvfb PROGRAM FLOOR BARE\n", stderr);
     return EXIT_FAILURE;
   }
   const int runs = std::atoi(argv[1]);
-  const std::string ours = argv[2];
-  const std::string bare = argv[3];
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  const std::array<std::string, kPrograms> programs = {argv[3], argv[4], argv[5]};
+  XServer server;
+  if (onX) {
+    // Nothing of the user's session: no bus for the accessibility bridge to find, no other X.
+    unsetenv("QT_QPA_PLATFORM");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    unsetenv("AT_SPI_BUS_ADDRESS");
+    if (!server.start()) {
+      std::fputs("startup_runner: Xvfb did not start (scripts/install-deps bench installs it)\n",
+                 stderr);
+      return EXIT_FAILURE;
+    }
+  } else {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  }
   const std::filesystem::path runtime = PrivateRuntimeFolder();
   if (runtime.empty()) return EXIT_FAILURE;
   const std::filesystem::path lock = runtime / "mirvalen.lock";
 
-  // One run each that is not counted, to bring the libraries into the page cache.
-  if (!RunOnce(ours) || !RunOnce(bare)) return EXIT_FAILURE;
-  std::vector<Run> ourRuns;
-  std::vector<Run> bareRuns;
-  for (int i = 0; i < runs; ++i) {
-    const std::optional<Run> our = RunOnce(ours);
-    if (!our) return EXIT_FAILURE;
-    if (std::filesystem::exists(lock)) {
-      std::fprintf(stderr, "startup_runner: run %d left %s behind\n", i, lock.c_str());
-      return EXIT_FAILURE;
+  // One run each that is not counted, to bring the libraries into the page cache. Then rounds
+  // of one run each, in an order that turns every round, so that no program always comes first.
+  for (const std::string& program : programs) {
+    if (!RunOnce(program)) return EXIT_FAILURE;
+  }
+  std::array<std::vector<Run>, kPrograms> measured;
+  for (int round = 0; round < runs; ++round) {
+    for (int turn = 0; turn < kPrograms; ++turn) {
+      const int which = (round + turn) % kPrograms;
+      const std::optional<Run> run = RunOnce(programs[static_cast<std::size_t>(which)]);
+      if (!run) return EXIT_FAILURE;
+      if (std::filesystem::exists(lock)) {
+        std::fprintf(stderr, "startup_runner: round %d left %s behind\n", round, lock.c_str());
+        return EXIT_FAILURE;
+      }
+      measured[static_cast<std::size_t>(which)].push_back(*run);
     }
-    ourRuns.push_back(*our);
-    const std::optional<Run> theirs = RunOnce(bare);
-    if (!theirs) return EXIT_FAILURE;
-    bareRuns.push_back(*theirs);
   }
   std::filesystem::remove_all(runtime);
 
   using mirvalen::bench::Figure;
-  using mirvalen::bench::Ratio;
+  using mirvalen::bench::SpreadOf;
   const std::string command = mirvalen::bench::CommandLine(argc, argv);
-  const std::string median = " (offscreen, median of " + std::to_string(runs) + " runs)";
+  const std::string setting =
+      std::string(onX ? " (Xvfb" : " (offscreen") + ", " + std::to_string(runs) + " runs each)";
   const auto row = [&](const std::string& figure, auto field, int decimals, const char* unit,
                        const char* goal) {
-    const double our = MedianOf(ourRuns, field);
-    const double their = MedianOf(bareRuns, field);
-    mirvalen::bench::PrintRow({figure + median, Figure(our, decimals, unit),
-                               Figure(their, decimals, unit), Ratio(our, their), goal, command});
+    const std::vector<double> ours = Values(measured[0], field);
+    const std::vector<double> floor = Values(measured[1], field);
+    const std::vector<double> bare = Values(measured[2], field);
+    using mirvalen::bench::Ratios;
+    mirvalen::bench::PrintRow({figure + setting, Figure(SpreadOf(ours), decimals, unit),
+                               Figure(SpreadOf(floor), decimals, unit),
+                               Figure(SpreadOf(bare), decimals, unit),
+                               Figure(SpreadOf(Ratios(ours, floor)), 2, "x"),
+                               Figure(SpreadOf(Ratios(ours, bare)), 2, "x"), goal, command});
   };
-  row("Start-up: process start to first paint", &Run::firstPaintMs, 1, "ms", "<= 1.15x");
+  row("Start-up: process start to first paint", &Run::firstPaintMs, 1, "ms", "<= 1.15x floor");
   row("Start-up and quit: process start to exit", &Run::exitMs, 1, "ms", "");
-  row("Peak memory, max RSS", &Run::peakMb, 1, "MB", "<= 1.15x");
+  row("Peak memory, max RSS", &Run::peakMb, 1, "MB", "<= 1.10x floor");
   return EXIT_SUCCESS;
 }

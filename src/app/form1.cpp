@@ -16,8 +16,8 @@ constexpr std::string_view kLineBreak = "\r\n";
 constexpr WindowSpec kWindow = {
     .name = "Form1",
     .caption = "Mirvalen",
-    .clientWidth = 7590,
-    .clientHeight = 5415,
+    .clientWidth = kMainWindowWidth,
+    .clientHeight = kMainWindowHeight,
     .style = WindowStyle::Sizable,
     .hasIcon = true,
 };

@@ -16,6 +16,9 @@ inline constexpr std::string_view kSecondCopyMessage =
     "عفواً .. لا يمكن تشغيل أكثر من نسخة من البرنامج!";
 inline constexpr std::string_view kExitQuestion = "هل ترغب في الخروج من البرنامج ؟";
 inline constexpr std::string_view kAboutTitle = "حول البرنامج";
+// The main window's client area, in twips.
+inline constexpr int kMainWindowWidth = 7590;
+inline constexpr int kMainWindowHeight = 5415;
 
 // What the main window is made of, put together from the catalogue before the window itself.
 class MainWindowParts {

@@ -1,7 +1,7 @@
 #include "ui/control_widget.h"
 
 #include <QGroupBox>
-#include <QImageReader>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +19,7 @@
 
 #include "ui/long_text.h"
 #include "ui/look.h"
+#include "ui/picture_pixels.h"
 
 namespace mirvalen {
 
@@ -264,12 +265,18 @@ bool CaptionFits(const QLabel* label) {
   return label->heightForWidth(label->width()) <= label->height();
 }
 
-// Reads a picture as PNG straight away: asking Qt to guess the format would load every image
-// plugin at start-up first.
-QImage ReadPng(const QString& path) {
-  QImageReader reader(path, "png");
-  reader.setAutoDetectImageFormat(false);
-  return reader.read();
+// A picture's pixels as the build decoded them, wrapped without a copy; a null image for a
+// picture the program does not have.
+QImage EmbeddedImage(std::string_view name, int scale) {
+  for (const PicturePixels& picture : EmbeddedPictures()) {
+    if (picture.name != name || picture.scale != scale) continue;
+    QImage image(reinterpret_cast<const uchar*>(picture.pixels), picture.width, picture.height,
+                 picture.width * static_cast<int>(sizeof(std::uint32_t)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    return image;
+  }
+  return {};
 }
 
 }  // namespace
@@ -310,18 +317,13 @@ void FitText(QLineEdit* box) {
 }
 
 QPixmap Picture(std::string_view name, qreal scale) {
-  const QString base = ":/" + Q(name);
-  QPixmap pixmap = QPixmap::fromImage(ReadPng(scale > 1 ? base + "@2x.png" : base + ".png"));
-  if (scale > 1) pixmap.setDevicePixelRatio(2);
-  return pixmap;
+  return QPixmap::fromImage(EmbeddedImage(name, scale > 1 ? 2 : 1));
 }
 
 QIcon ProgramIcon() {
   QIcon icon;
-  icon.addPixmap(QPixmap::fromImage(ReadPng(":/icon.png")));
-  QPixmap sharp = QPixmap::fromImage(ReadPng(":/icon@2x.png"));
-  sharp.setDevicePixelRatio(2);
-  icon.addPixmap(sharp);
+  icon.addPixmap(QPixmap::fromImage(EmbeddedImage("icon", 1)));
+  icon.addPixmap(QPixmap::fromImage(EmbeddedImage("icon", 2)));
   return icon;
 }
 

@@ -8,11 +8,6 @@
 #include <QStyleOptionGroupBox>
 #include <QTranslator>
 
-// The pictures are linked in from a static library, so their registration is called by name.
-static void RegisterPictures() {
-  Q_INIT_RESOURCE(pictures);
-}
-
 namespace mirvalen {
 
 namespace {
@@ -99,7 +94,6 @@ QFont ProgramFont() {
 }
 
 void SetUpApplication(QApplication& app) {
-  RegisterPictures();
   QApplication::setApplicationName("Mirvalen");
   QApplication::setApplicationVersion(MIRVALEN_VERSION);
   QApplication::setLayoutDirection(Qt::RightToLeft);

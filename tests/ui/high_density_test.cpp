@@ -27,6 +27,11 @@ class HighDensityTest : public QObject {
  private:
   void open(const QString& name) { OpenAlone(name, sink, platform, form, window); }
 
+  // A picture as drawn into the source tree, which the build decodes into the program.
+  static QImage Drawn(const QString& file) {
+    return QImage(QStringLiteral(MIRVALEN_PICTURES_DIR "/") + file);
+  }
+
   // How a drawn picture differs from the image it should come from; empty when it does not. Both
   // are compared premultiplied, as Qt keeps a pixmap, and a channel may differ by one step: how
   // Qt rounds while premultiplying depends on the routine the processor gets. An enlarged
@@ -117,9 +122,9 @@ class HighDensityTest : public QObject {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("image");
     QTest::newRow("banner") << "Image7"
-                            << ":/banner@2x.png";
+                            << "banner@2x.png";
     for (const char* arrow : {"Image1", "Image2", "Image3", "Image4", "Image5", "Image6"}) {
-      QTest::newRow(arrow) << arrow << ":/arrow@2x.png";
+      QTest::newRow(arrow) << arrow << "arrow@2x.png";
     }
   }
 
@@ -131,7 +136,7 @@ class HighDensityTest : public QObject {
     QVERIFY(picture);
     const QPixmap pixmap = picture->pixmap();
     QCOMPARE(pixmap.devicePixelRatio(), 2.0);
-    const QString difference = DifferenceBetween(pixmap.toImage(), QImage(image));
+    const QString difference = DifferenceBetween(pixmap.toImage(), Drawn(image));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
   }
 
@@ -145,7 +150,7 @@ class HighDensityTest : public QObject {
     QFETCH(QString, window);
     open(window);
     const QPixmap icon = this->window->widget()->windowIcon().pixmap(QSize(32, 32), 2.0);
-    const QString difference = DifferenceBetween(icon.toImage(), QImage(":/icon@2x.png"));
+    const QString difference = DifferenceBetween(icon.toImage(), Drawn("icon@2x.png"));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
   }
 
