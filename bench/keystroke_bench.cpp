@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -70,8 +71,9 @@ Widget& Find(QWidget& window, const char* name) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // Offscreen unless told otherwise; bench/run-bench runs it on an X server (Xvfb) as well.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Offscreen, or "xcb" on the X server of DISPLAY (bench/run-bench gives it an Xvfb of its own).
+  const bool onX = argc > 1 && std::strcmp(argv[1], "xcb") == 0;
+  qputenv("QT_QPA_PLATFORM", onX ? "xcb" : "offscreen");
   QApplication app(argc, argv);
   mirvalen::SetUpApplication(app);
 
@@ -112,11 +114,9 @@ int main(int argc, char* argv[]) {
 
   using mirvalen::bench::Figure;
   using mirvalen::bench::SpreadOf;
-  const std::string platform = QGuiApplication::platformName() == "xcb"
-                                   ? "Xvfb"
-                                   : QGuiApplication::platformName().toStdString();
+  const std::string platform = onX ? "Xvfb" : "offscreen";
   const std::string command =
-      (platform == "Xvfb" ? "DISPLAY=:N " : "") + mirvalen::bench::CommandLine(argc, argv);
+      (onX ? "xvfb-run -a " : "") + mirvalen::bench::CommandLine(argc, argv);
   const std::string keys = std::to_string(ours.painted.size()) + " keys each";
   const auto row = [&](const std::string& figure, const std::vector<double>& our,
                        const std::vector<double>& their, const char* goal) {

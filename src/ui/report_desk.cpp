@@ -6,9 +6,9 @@
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QLibrary>
 #include <QStandardPaths>
+#include <cstdio>
 #include <utility>
 
 #include "ui/control_widget.h"
@@ -28,10 +28,9 @@ QString AskWithSaveDialog(QWidget* parent, const QString& offered) {
   return dialog.selectedFiles().front();
 }
 
-bool AskWithPrintDialog(QWidget* parent, QPrinter& printer) {
-  QPrintDialog dialog(&printer, parent);
-  dialog.setWindowTitle(Q("طباعة ملخص الزكاة"));
-  return dialog.exec() == QDialog::Accepted;
+DeviceOutcome PrintThroughModule(const PrintJob& job) {
+  const PrintEntry print = PrintingModuleEntry();
+  return print ? print(job) : DeviceOutcome::Failed;
 }
 
 CalendarDate PartsOf(const QDate& date, const QCalendar& calendar) {
@@ -46,10 +45,25 @@ QWidget* DialogParent() {
 
 }  // namespace
 
-ReportDesk::ReportDesk() : ReportDesk(AskWithSaveDialog, AskWithPrintDialog) {}
+PrintEntry PrintingModuleEntry() {
+  // Only ever the module installed with the program: the path is fixed when the program is
+  // built, and taken from the program's own folder, never from the environment.
+  static const PrintEntry entry = [] {
+    QLibrary module(
+        QDir(QCoreApplication::applicationDirPath()).filePath(MIRVALEN_PRINTING_MODULE));
+    const auto found = reinterpret_cast<PrintEntry>(module.resolve(kPrintEntryName));
+    if (!found) {
+      std::fprintf(stderr, "mirvalen: cannot print: %s\n", qPrintable(module.errorString()));
+    }
+    return found;
+  }();
+  return entry;
+}
 
-ReportDesk::ReportDesk(AskSavePath askSavePath, AskPrinter askPrinter)
-    : askSavePath_(std::move(askSavePath)), askPrinter_(std::move(askPrinter)) {}
+ReportDesk::ReportDesk() : ReportDesk(AskWithSaveDialog, PrintThroughModule) {}
+
+ReportDesk::ReportDesk(AskSavePath askSavePath, Printing printing)
+    : askSavePath_(std::move(askSavePath)), printing_(std::move(printing)) {}
 
 SummaryDate ReportDesk::today() const {
   const QDate date = QDate::currentDate();
@@ -58,11 +72,9 @@ SummaryDate ReportDesk::today() const {
 }
 
 DeviceOutcome ReportDesk::print(const Report& report) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(Q(report.title));
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  if (!askPrinter_(DialogParent(), printer)) return DeviceOutcome::Cancelled;
-  return PaintReport(report, printer) ? DeviceOutcome::Done : DeviceOutcome::Failed;
+  return printing_({Q(report.title), DialogParent(), [&report](QPagedPaintDevice& printer) {
+                      return PaintReport(report, printer);
+                    }});
 }
 
 DeviceOutcome ReportDesk::savePdf(const Report& report, std::string_view suggestedName) {

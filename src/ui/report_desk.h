@@ -3,9 +3,9 @@
 #include <QString>
 #include <functional>
 
+#include "printing/print_job.h"
 #include "summary/report_devices.h"
 
-class QPrinter;
 class QWidget;
 
 namespace mirvalen {
@@ -16,11 +16,12 @@ class ReportDesk : public ReportDevices {
  public:
   // Asks where to save, offering a path; an empty answer is a cancel.
   using AskSavePath = std::function<QString(QWidget* parent, const QString& offered)>;
-  // Asks which printer and how; false is a cancel.
-  using AskPrinter = std::function<bool(QWidget* parent, QPrinter& printer)>;
+  // Prints a job, asking which printer and how.
+  using Printing = std::function<DeviceOutcome(const PrintJob& job)>;
 
+  // The platform's dialogs; printing through the printing module, loaded when first asked for.
   ReportDesk();
-  ReportDesk(AskSavePath askSavePath, AskPrinter askPrinter);
+  ReportDesk(AskSavePath askSavePath, Printing printing);
 
   SummaryDate today() const override;
   DeviceOutcome print(const Report& report) override;
@@ -29,7 +30,11 @@ class ReportDesk : public ReportDevices {
 
  private:
   AskSavePath askSavePath_;
-  AskPrinter askPrinter_;
+  Printing printing_;
 };
+
+// The printing module's entry, loaded from beside the program (MIRVALEN_PRINTING_MODULE, a path
+// from the program's folder) the first time; null when the module cannot be loaded.
+PrintEntry PrintingModuleEntry();
 
 }  // namespace mirvalen

@@ -20,8 +20,9 @@ expect() {
 
 expect Package "$(dpkg-deb -f "$deb" Package)" mirvalen
 expect Version "$(dpkg-deb -f "$deb" Version)" "$version"
-# The Qt libraries the program links (print support for the summary report), the C and C++ runtimes under them, the font it asks for
-# and Qt's Arabic button captions; nothing else.
+# The Qt libraries the program and its printing module link (print support for the summary
+# report), the C and C++ runtimes under them, the font it asks for and Qt's Arabic button
+# captions; nothing else.
 depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/(.*)//; s/ //g' | LC_ALL=C sort | xargs)
 expect Depends "$depends" "fonts-noto-ui-core libc6 libgcc-s1 libqt6core6 libqt6gui6 libqt6printsupport6 libqt6widgets6 libstdc++6 qt6-translations-l10n"
 

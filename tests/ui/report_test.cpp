@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "fields/recording_platform.h"
@@ -101,10 +102,12 @@ class ReportTest : public QObject {
           offeredPath = offered;
           return savePath;
         },
-        [this](QWidget*, QPrinter& printer) {
-          printer.setOutputFormat(QPrinter::PdfFormat);
-          printer.setOutputFileName(printPath);
-          return true;
+        [this](const PrintJob& job) {
+          return Print(job, [this](QWidget*, QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printPath);
+            return true;
+          });
         });
     form = std::make_unique<Form4>(sink, platform, *devices, prices, ThreePanels());
   }
@@ -200,6 +203,28 @@ class ReportTest : public QObject {
     form->click("Command1");
     QVERIFY(sink.messages().empty());
     verifyInReadingOrder(pdfText(printPath), expectedInOrder());
+  }
+
+  // The program itself prints through its printing module, which it loads from beside itself
+  // when first asked: the platform's print dialog opens, and closing it prints nothing.
+  void printingModuleOpensThePrintDialog() {
+    const PrintEntry print = PrintingModuleEntry();
+    QVERIFY(print);
+    QString title;
+    QTimer::singleShot(0, [&title] {
+      if (QWidget* dialog = QApplication::activeModalWidget()) {
+        title = dialog->windowTitle();
+        dialog->close();
+      }
+    });
+    bool painted = false;
+    const DeviceOutcome outcome = print({"report", nullptr, [&painted](QPagedPaintDevice&) {
+                                           painted = true;
+                                           return true;
+                                         }});
+    QCOMPARE(title, QString("طباعة ملخص الزكاة"));
+    QCOMPARE(outcome, DeviceOutcome::Cancelled);
+    QVERIFY(!painted);
   }
 
   void copiedReportIsItsPlainText() {
