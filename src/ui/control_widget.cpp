@@ -257,12 +257,24 @@ bool HoldsOneLine(const QLabel* label) {
   return label->height() < 2 * label->fontMetrics().lineSpacing();
 }
 
+constexpr int kSlack = 4;  // the few pixels a line needs beyond its advance
+
 bool CaptionFits(const QLabel* label) {
-  constexpr int kSlack = 4;  // the few pixels a line needs beyond its advance
   if (!label->wordWrap()) {
     return label->fontMetrics().horizontalAdvance(label->text()) + kSlack <= label->width();
   }
   return label->heightForWidth(label->width()) <= label->height();
+}
+
+// Whether a one-line caption cannot fit its label at a smaller size, known from its width at a
+// larger one without loading the font at that size, which is most of what measuring it there
+// costs. Advances scale with the size and are rounded to a 64th of a pixel a glyph, so the line
+// is at least its scaled width less a 64th a character; CaptionFits rounds to whole pixels.
+// Where a font's advances are hinted to whole pixels the bound can pass over a size at which the
+// caption would just have fitted, and it is drawn one size smaller, still whole.
+bool CannotFit(const QLabel* label, qreal scaledWidth) {
+  const qreal least = scaledWidth - static_cast<qreal>(label->text().size()) / 64;
+  return least >= label->width() - kSlack + 0.5;
 }
 
 // A picture's pixels as the build decoded them, wrapped without a copy; a null image for a
@@ -306,8 +318,16 @@ void FitCaption(QLabel* label) {
   label->setWordWrap(!oneLine);
   if (oneLine) label->setAlignment((label->alignment() & ~Qt::AlignTop) | Qt::AlignVCenter);
   QFont font = label->font();
+  std::optional<qreal> measured;  // the line's width at the size it was first measured at
+  const int measuredPixels = font.pixelSize();
   while (font.pixelSize() > kSmallestPixels && !CaptionFits(label)) {
-    font.setPixelSize(font.pixelSize() - 1);
+    if (oneLine && !measured) measured = QFontMetricsF(font).horizontalAdvance(label->text());
+    int pixels = font.pixelSize() - 1;
+    while (measured && pixels > kSmallestPixels &&
+           CannotFit(label, *measured * pixels / measuredPixels)) {
+      --pixels;
+    }
+    font.setPixelSize(pixels);
     label->setFont(font);
   }
 }

@@ -4,10 +4,12 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QRadioButton>
 #include <QTest>
 #include <QTextItem>
 #include <algorithm>
@@ -129,9 +131,24 @@ bool ShowsItsStart(const QString& shown, const QString& whole) {
   return false;
 }
 
+// Whether a caption fits on one line of a label of that width at a size, with the few pixels to
+// spare that a line needs beyond its advance.
+bool FitsOnOneLine(const QString& caption, int width, int pixels) {
+  QFont font = ProgramFont();
+  font.setPixelSize(pixels);
+  return QFontMetrics(font).horizontalAdvance(caption) + 4 <= width;
+}
+
+// The largest size, from the program font's down to the legible floor, at which it fits.
+int LargestSizeThatFits(const QString& caption, int width) {
+  int pixels = ProgramFont().pixelSize();
+  while (pixels > kSmallestLegiblePixels && !FitsOnOneLine(caption, width, pixels)) --pixels;
+  return pixels;
+}
+
 }  // namespace
 
-// Text boxes too narrow for their text, on real widgets.
+// Captions and text boxes too narrow for their text, on real widgets.
 class ControlWidgetTest : public QObject {
   Q_OBJECT
 
@@ -169,6 +186,47 @@ class ControlWidgetTest : public QObject {
   void cleanup() {
     window.reset();
     form.reset();
+  }
+
+  // A one-line label of every width around its caption's: the caption is drawn at the largest
+  // size at which it fits, however many sizes are passed over to get there.
+  void captionIsDrawnAtTheLargestSizeThatFits_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("width");
+    for (const char* caption : {" القيمة الفعلية", "السعر/جرام", "إجمالي الزكاة المستحقة"}) {
+      const int full = QFontMetrics(ProgramFont()).horizontalAdvance(caption);
+      for (int width = full * 2 / 3; width <= full + 6; ++width) {
+        QTest::addRow("%s in %d px", caption, width) << QString(caption) << width;
+      }
+    }
+  }
+
+  void captionIsDrawnAtTheLargestSizeThatFits() {
+    QFETCH(QString, caption);
+    QFETCH(int, width);
+    QWidget parent;
+    parent.setFont(ProgramFont());
+    QLabel label(caption, &parent);
+    label.setGeometry(0, 0, width, 17);
+    FitCaption(&label);
+    QCOMPARE(label.font().pixelSize(), LargestSizeThatFits(caption, width));
+  }
+
+  // Every panel's captions, each in the largest size at which it fits its label.
+  void everyPanelCaptionFitsAtTheLargestSizeItCan() {
+    OpenAlone("Form1", sink, platform, form, window);
+    for (QRadioButton* option : window->widget()->findChildren<QRadioButton*>()) {
+      if (option->objectName().startsWith("Option")) option->click();
+    }
+    int oneLine = 0;
+    for (const QLabel* label : window->widget()->findChildren<QLabel*>()) {
+      if (label->text().isEmpty() || label->wordWrap()) continue;
+      ++oneLine;
+      const int pixels = label->font().pixelSize();
+      QVERIFY2(pixels == LargestSizeThatFits(label->text(), label->width()),
+               qPrintable(label->objectName() + " is drawn at " + QString::number(pixels)));
+    }
+    QVERIFY(oneLine > 10);
   }
 
   void longNumberShowsItsLeadingDigits_data() {
