@@ -221,7 +221,7 @@ std::string DueInWords(const Form& form) {
   for (const Row& row : kRows) {
     const std::string& due = form.text(row.due);
     if (due == kNothingDue) continue;
-    if (!words.empty()) words += "؛ ";
+    if (!words.empty()) words += kDueItemSeparator;
     words += form.caption(row.label) + ": " + due;
   }
   return words;

@@ -36,6 +36,9 @@ struct Entry {
   std::string_view text;
 };
 
+// Between the items of a due named in words: "الإبل: حقة؛ الغنم والماعز: شاة".
+inline constexpr std::string_view kDueItemSeparator = "؛ ";
+
 // One kind of wealth as its panel unit describes it: everything the main window and anything
 // that reads across panels need to know of it.
 struct PanelDescription {
@@ -47,7 +50,8 @@ struct PanelDescription {
   NisabRule nisab = NisabRule::Money;
   std::unique_ptr<PanelHandlers> (*bind)(Form& form);  // makes its handlers on the main window
   std::span<const Entry> example = {};  // what the program's pictures type into it, if anything
-  // For a kind paid in kind: what its panel shows as due, in words; empty when nothing is.
+  // For a kind paid in kind: what its panel shows as due, in words, its items (a herd each)
+  // separated by kDueItemSeparator; empty when nothing is.
   std::string (*dueInWords)(const Form& form) = nullptr;
 
   // The kind as the selector names it: "زكاة الذهب".

@@ -19,6 +19,7 @@ constexpr int kRowPitch = 300;
 constexpr int kVerdictHeight = 855;
 constexpr int kTotalHeight = 435;
 constexpr int kButtonHeight = 435;
+constexpr int kNoteLine = 255;  // a further line of a note
 constexpr int kFirstCell = 15;  // the kinds table's labels are numbered from Label15
 
 // The table's columns from the right, where reading starts: kind, amount, rate, zakat, note.
@@ -26,6 +27,7 @@ struct Column {
   int left;
   int width;
 };
+constexpr int kNoteColumn = 4;
 constexpr std::array<Column, kReportColumns> kColumns = {
     Column{7080, 1440}, Column{5580, 1440}, Column{4560, 960},
     Column{3060, 1440}, Column{240, 2760},
@@ -39,8 +41,43 @@ constexpr std::string_view kTabOrder[] = {
 // Where the standards' options stand, in the order of the NisabStandard values.
 constexpr std::array<std::string_view, 3> kStandardOptions = {"Option1", "Option2", "Option3"};
 
-int TableHeight(std::size_t kinds) {
-  return kHeadTop + kRowPitch * (static_cast<int>(kinds) + 1) + kMargin;
+// The lines a kind's note takes: one, or one for each item of a due named in words.
+int NoteLines(const KindEntry& kind) {
+  int lines = 1;
+  for (std::size_t at = kind.dueInWords.find(kDueItemSeparator); at != std::string::npos;
+       at = kind.dueInWords.find(kDueItemSeparator, at + kDueItemSeparator.size())) {
+    ++lines;
+  }
+  return lines;
+}
+
+// A note as its cell shows it: a due named in words with an item a line.
+std::string OneItemALine(std::string note) {
+  for (std::size_t at = note.find(kDueItemSeparator); at != std::string::npos;
+       at = note.find(kDueItemSeparator, at)) {
+    note.replace(at, kDueItemSeparator.size(), "؛\n");
+  }
+  return note;
+}
+
+// The kinds table, in twips from the frame's top: where the heads' row and each kind's row
+// start, and the height of the whole.
+struct TableRows {
+  std::vector<int> tops;
+  int height = 0;
+};
+
+TableRows LayTable(const std::vector<KindEntry>& kinds) {
+  TableRows table;
+  int top = kHeadTop;
+  table.tops.push_back(top);
+  top += kRowPitch;
+  for (const KindEntry& kind : kinds) {
+    table.tops.push_back(top);
+    top += kRowPitch + (NoteLines(kind) - 1) * kNoteLine;
+  }
+  table.height = top + kMargin;
+  return table;
 }
 
 ControlSpec Emphasised(ControlSpec row) {
@@ -62,8 +99,9 @@ std::string SummaryLayout::CellName(std::size_t kind, int column) {
   return "Label" + std::to_string(kFirstCell + kReportColumns * static_cast<int>(kind) + column);
 }
 
-SummaryLayout::SummaryLayout(const KeptPrices& prices, std::size_t kinds) {
-  const int verdictTop = kTableTop + TableHeight(kinds) + kMargin;
+SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEntry>& kinds) {
+  const TableRows table = LayTable(kinds);
+  const int verdictTop = kTableTop + table.height + kMargin;
   const int totalTop = verdictTop + kVerdictHeight + kMargin;
   const int buttonTop = totalTop + kTotalHeight + kMargin;
   const std::string_view gold = layoutTexts_.emplace_back(prices.gold);
@@ -81,8 +119,7 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, std::size_t kinds) {
       OptionRow("Option2", "Frame1", "الفضة (595 غراماً)", {240, 570, 2640, 255}),
       OptionRow("Option3", "Frame1", "الأقل منهما", {240, 840, 2640, 255}),
       LabelRow("Label6", "Frame1", {}, {240, 1200, 8280, kLine}),
-      FrameRow("Frame2", {},
-               "أنواع المال :", {kMargin, kTableTop, kInnerWidth, TableHeight(kinds)}),
+      FrameRow("Frame2", {}, "أنواع المال :", {kMargin, kTableTop, kInnerWidth, table.height}),
       LabelRow("Label7", {}, {}, {kMargin, verdictTop, kInnerWidth, kVerdictHeight}),
       LabelRow("Label8", {}, {}, {5400, totalTop, 3480, kTotalHeight}),
       Emphasised(LabelRow("Label9", {}, {}, {1800, totalTop, 3480, kTotalHeight})),
@@ -92,11 +129,12 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, std::size_t kinds) {
       ButtonRow("Command4", {}, "إغلاق", {480, buttonTop, 1695, kButtonHeight}),
   };
   // Every cell of the table is a label, headed by a row of column heads.
-  for (std::size_t row = 0; row <= kinds; ++row) {
+  for (std::size_t row = 0; row <= kinds.size(); ++row) {
+    const int noteLines = row == 0 ? 1 : NoteLines(kinds[row - 1]);
     for (int column = 0; column < kReportColumns; ++column) {
       const std::string_view name = layoutTexts_.emplace_back(CellName(row, column));
-      const Twips place = {kColumns[column].left, kHeadTop + kRowPitch * static_cast<int>(row),
-                           kColumns[column].width, 255};
+      const int height = column == kNoteColumn ? 255 + (noteLines - 1) * kNoteLine : 255;
+      const Twips place = {kColumns[column].left, table.tops[row], kColumns[column].width, height};
       layoutRows_.push_back(row == 0 ? ColumnHead(name, "Frame2", {}, place)
                                      : LabelRow(name, "Frame2", {}, place));
     }
@@ -112,7 +150,7 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, std::size_t kinds) {
 
 Form4::Form4(MessageSink& sink, Platform& platform, ReportDevices& devices, KeptPrices& prices,
              std::vector<KindEntry> kinds)
-    : SummaryLayout(prices, kinds.size()),
+    : SummaryLayout(prices, kinds),
       Form(layoutWindow_, {layoutRows_}, sink),
       platform_(platform),
       devices_(devices),
@@ -195,7 +233,8 @@ void Form4::refresh() {
   for (int column = 0; column < kReportColumns; ++column) {
     setCaption(CellName(0, column), report_.heads[column]);
     for (std::size_t kind = 0; kind < report_.rows.size(); ++kind) {
-      setCaption(CellName(kind + 1, column), report_.rows[kind][column]);
+      const std::string& cell = report_.rows[kind][column];
+      setCaption(CellName(kind + 1, column), column == kNoteColumn ? OneItemALine(cell) : cell);
     }
   }
 }

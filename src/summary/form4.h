@@ -28,10 +28,11 @@ struct KeptPrices {
 };
 
 // The controls of a summary window: a row of the kinds table for each kind, so the table is
-// built when the window is, before the form that holds it.
+// built when the window is, before the form that holds it. A kind whose due is named in words,
+// one item a herd, has a row tall enough for a line an item, so that its note is read whole.
 class SummaryLayout {
  public:
-  SummaryLayout(const KeptPrices& prices, std::size_t kinds);
+  SummaryLayout(const KeptPrices& prices, const std::vector<KindEntry>& kinds);
 
   // The label in a row and column of the kinds table: row 0 holds the heads, row k + 1 kind k.
   static std::string CellName(std::size_t row, int column);

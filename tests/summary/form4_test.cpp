@@ -148,5 +148,27 @@ TEST(Form4Layout, GrowsWithTheNumberOfKinds) {
   EXPECT_EQ(four.caption(Form4::CellName(4, 0)), "الذهب");
 }
 
+// Herds owing in two of their kinds: the note is read an item a line, in a row tall enough for
+// them, and everything below the table moves down by the lines added.
+TEST(Form4Layout, ADueNamedInWordsHasALineForEachItem) {
+  RecordingSink sink;
+  RecordingPlatform platform;
+  RecordingReportDevices devices;
+  KeptPrices prices;
+  std::vector<KindEntry> kinds = SomeKinds();
+  Form4 plain{sink, platform, devices, prices, kinds};
+  kinds.push_back({"الأنعام", NisabRule::ByHead, 0.0, {}, {}, "الإبل: حقة؛ الغنم والماعز: شاتان"});
+  kinds.push_back(kinds.front());
+  Form4 herds{sink, platform, devices, prices, kinds};
+
+  EXPECT_EQ(herds.caption(Form4::CellName(4, 4)), "الإبل: حقة؛\nالغنم والماعز: شاتان");
+  EXPECT_EQ(herds.report().rows[3][4], "الإبل: حقة؛ الغنم والماعز: شاتان");
+  const Twips note = herds.row(Form4::CellName(4, 4)).geometry;
+  EXPECT_EQ(note.height, 2 * herds.row(Form4::CellName(4, 3)).geometry.height);
+  EXPECT_EQ(herds.row(Form4::CellName(5, 0)).geometry.top, note.top + note.height + 45);
+  EXPECT_EQ(herds.window().clientHeight - plain.window().clientHeight, 2 * 300 + 255);
+  EXPECT_EQ(herds.row("Label7").geometry.top - plain.row("Label7").geometry.top, 2 * 300 + 255);
+}
+
 }  // namespace
 }  // namespace mirvalen

@@ -108,6 +108,26 @@ class SummaryWindowTest : public QObject {
     QVERIFY(sink->messages().empty());
   }
 
+  // Three herds each owing: the livestock note reads whole, an item a line, at the program font.
+  void livestockDuesAreReadWholeAnItemALine() {
+    auto* main = mainWindow();
+    QTest::mouseClick(find<QRadioButton>(main, "Option7"), Qt::LeftButton);
+    type(main, "Text45", "130");
+    type(main, "Text51", "75");
+    type(main, "Text57", "450");
+    withSummary([&](QWidget* summary) {
+      const std::size_t livestock = session->main()->catalogue().kinds.size();
+      auto* note = find<QLabel>(summary, QString::fromStdString(Form4::CellName(livestock, 4)));
+      QCOMPARE(note->text().count('\n'), 2);
+      QCOMPARE(note->font().pixelSize(), ProgramFont().pixelSize());
+      QVERIFY(note->wordWrap());
+      QVERIFY(note->heightForWidth(note->width()) <= note->height());
+      for (const QString& line : note->text().split('\n')) {
+        QVERIFY2(note->fontMetrics().horizontalAdvance(line) <= note->width(), qPrintable(line));
+      }
+    });
+  }
+
   void pricesTypedInTheSummaryGiveTheVerdictAndOpenAgainWithIt() {
     type(mainWindow(), "Text15", "100");
     type(mainWindow(), "Text16", "20");
