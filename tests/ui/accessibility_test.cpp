@@ -72,20 +72,13 @@ QString ControlOf(QAccessibleInterface* node) {
 }  // namespace
 
 // The three windows as a screen reader meets them, through Qt's accessibility interfaces.
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public QObject, private WindowAlone {
   Q_OBJECT
 
  private:
-  void open(const QString& name) { OpenAlone(name, sink, platform, form, window); }
-
   QAccessibleInterface* tree() const {
     return QAccessible::queryAccessibleInterface(window->widget());
   }
-
-  RecordingSink sink;
-  RecordingPlatform platform;
-  std::unique_ptr<Form> form;
-  std::unique_ptr<FormWindow> window;
 
   static void addWindowRows() {
     QTest::addColumn<QString>("window");
@@ -97,10 +90,7 @@ class AccessibilityTest : public QObject {
  private slots:
   void initTestCase() { SetUpApplication(*qobject_cast<QApplication*>(qApp)); }
 
-  void cleanup() {
-    window.reset();
-    form.reset();
-  }
+  void cleanup() { close(); }
 
   void everyControlHasAnArabicName_data() { addWindowRows(); }
 

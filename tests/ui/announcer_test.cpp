@@ -35,12 +35,12 @@ class Appearances : public QObject {
 }  // namespace
 
 // Results that change away from the focus are read out once the user pauses.
-class AnnouncerTest : public QObject {
+class AnnouncerTest : public QObject, private WindowAlone {
   Q_OBJECT
 
  private:
   void open(const QString& name, const QString& option) {
-    OpenAlone(name, sink, platform, form, window);
+    WindowAlone::open(name);
     form->click(option.toStdString());
     QVERIFY(QTest::qWaitForWindowActive(window->widget()));
     announcer = window->widget()->findChild<Announcer*>();
@@ -62,10 +62,6 @@ class AnnouncerTest : public QObject {
     return QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name);
   }
 
-  RecordingSink sink;
-  RecordingPlatform platform;
-  std::unique_ptr<Form> form;
-  std::unique_ptr<FormWindow> window;
   Announcer* announcer = nullptr;
   std::unique_ptr<Appearances> appearances;
 
@@ -74,14 +70,13 @@ class AnnouncerTest : public QObject {
 
   void cleanup() {
     appearances.reset();
-    window.reset();
-    form.reset();
+    close();
   }
 
   // Every panel and every nisab method has the one result that is read out.
   void eachPanelAndMethodReadsOutOneResult() {
     for (const QString name : {"Form1", "Form3"}) {
-      OpenAlone(name, sink, platform, form, window);
+      WindowAlone::open(name);
       std::map<std::string_view, int> perFrame;
       for (const ControlSpec* row : form->controls()) {
         if (row->announced) ++perFrame[row->parent];

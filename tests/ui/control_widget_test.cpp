@@ -149,7 +149,7 @@ int LargestSizeThatFits(const QString& caption, int width) {
 }  // namespace
 
 // Captions and text boxes too narrow for their text, on real widgets.
-class ControlWidgetTest : public QObject {
+class ControlWidgetTest : public QObject, private WindowAlone {
   Q_OBJECT
 
  private:
@@ -164,7 +164,7 @@ class ControlWidgetTest : public QObject {
 
   // Opens the cash panel and types the amounts into cash in hand and savings, then leaves.
   void typeCash(const QString& inHand, const QString& savings) {
-    OpenAlone("Form1", sink, platform, form, window);
+    WindowAlone::open("Form1");
     qobject_cast<QAbstractButton*>(window->control("Option3"))->click();
     for (const auto& [field, amount] :
          {std::pair{"Text29", inHand}, std::pair{"Text21", savings}}) {
@@ -175,18 +175,10 @@ class ControlWidgetTest : public QObject {
     }
   }
 
-  RecordingSink sink;
-  RecordingPlatform platform;
-  std::unique_ptr<Form> form;
-  std::unique_ptr<FormWindow> window;
-
  private slots:
   void initTestCase() { SetUpApplication(*qobject_cast<QApplication*>(qApp)); }
 
-  void cleanup() {
-    window.reset();
-    form.reset();
-  }
+  void cleanup() { close(); }
 
   // A one-line label of every width around its caption's: the caption is drawn at the largest
   // size at which it fits, however many sizes are passed over to get there.
@@ -214,7 +206,7 @@ class ControlWidgetTest : public QObject {
 
   // Every panel's captions, each in the largest size at which it fits its label.
   void everyPanelCaptionFitsAtTheLargestSizeItCan() {
-    OpenAlone("Form1", sink, platform, form, window);
+    WindowAlone::open("Form1");
     for (QRadioButton* option : window->widget()->findChildren<QRadioButton*>()) {
       if (option->objectName().startsWith("Option")) option->click();
     }

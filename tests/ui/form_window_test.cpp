@@ -12,12 +12,12 @@
 namespace mirvalen {
 
 // A window on real widgets as the mouse and the keyboard meet it.
-class FormWindowTest : public QObject {
+class FormWindowTest : public QObject, private WindowAlone {
   Q_OBJECT
 
  private:
   void open(const QString& name, const QString& option) {
-    OpenAlone(name, sink, platform, form, window);
+    WindowAlone::open(name);
     if (!option.isEmpty()) form->click(option.toStdString());
     QVERIFY(QTest::qWaitForWindowActive(window->widget()));
   }
@@ -26,18 +26,10 @@ class FormWindowTest : public QObject {
     return qobject_cast<QLineEdit*>(window->control(name.toStdString()));
   }
 
-  RecordingSink sink;
-  RecordingPlatform platform;
-  std::unique_ptr<Form> form;
-  std::unique_ptr<FormWindow> window;
-
  private slots:
   void initTestCase() { SetUpApplication(*qobject_cast<QApplication*>(qApp)); }
 
-  void cleanup() {
-    window.reset();
-    form.reset();
-  }
+  void cleanup() { close(); }
 
   void aClickIntoAFieldSelectsItsText_data() {
     QTest::addColumn<QString>("window");

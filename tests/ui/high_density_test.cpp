@@ -21,12 +21,10 @@ namespace mirvalen {
 // The windows on a screen of two device pixels to the pixel (QT_SCALE_FACTOR=2, set before the
 // application starts): the layout stays in twips and the pictures are drawn from their
 // double-resolution images, not enlarged.
-class HighDensityTest : public QObject {
+class HighDensityTest : public QObject, private WindowAlone {
   Q_OBJECT
 
  private:
-  void open(const QString& name) { OpenAlone(name, sink, platform, form, window); }
-
   // A picture as drawn into the source tree, which the build decodes into the program.
   static QImage Drawn(const QString& file) {
     return QImage(QStringLiteral(MIRVALEN_PICTURES_DIR "/") + file);
@@ -71,21 +69,13 @@ class HighDensityTest : public QObject {
     return QString("%1 pixels differ by more than one step, first %2").arg(differing).arg(first);
   }
 
-  RecordingSink sink;
-  RecordingPlatform platform;
-  std::unique_ptr<Form> form;
-  std::unique_ptr<FormWindow> window;
-
  private slots:
   void initTestCase() {
     SetUpApplication(*qobject_cast<QApplication*>(qApp));
     QCOMPARE(qApp->devicePixelRatio(), 2.0);
   }
 
-  void cleanup() {
-    window.reset();
-    form.reset();
-  }
+  void cleanup() { close(); }
 
   void windowsKeepTheirTwipLayout_data() {
     QTest::addColumn<QString>("window");

@@ -15,6 +15,7 @@
 #include "concepts/form2.h"
 #include "nisab/form3.h"
 #include "panels/catalogue.h"
+#include "program_on_screen.h"
 #include "ui/desktop.h"
 #include "ui/look.h"
 
@@ -22,17 +23,15 @@ namespace mirvalen {
 
 // The main window on real widgets: what the user types reaches the panel, and what the panel
 // writes comes back onto the widgets.
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, private ProgramOnScreen {
   Q_OBJECT
 
  private:
   template <class Widget>
   Widget* find(const char* name) {
-    auto* widget = window()->findChild<Widget*>(name);
-    if (!widget) qFatal("no widget %s", name);
-    return widget;
+    return ProgramOnScreen::find<Widget>(window(), name);
   }
-  QWidget* window() { return desktop->windowOf(*session->main())->widget(); }
+  QWidget* window() { return mainWindow(); }
 
   void type(const char* field, const QString& text) {
     auto* box = find<QLineEdit>(field);
@@ -47,22 +46,12 @@ class MainWindowTest : public QObject {
     }
   }
 
-  std::unique_ptr<RecordingSink> sink;
-  std::unique_ptr<Desktop> desktop;
-  Session* session = nullptr;
-
  private slots:
   void initTestCase() { SetUpApplication(*qobject_cast<QApplication*>(qApp)); }
 
-  void init() {
-    sink = std::make_unique<RecordingSink>();
-    desktop = std::make_unique<Desktop>(*sink, false);
-    session = &desktop->session();
-    session->start();
-    QVERIFY(QTest::qWaitForWindowExposed(window()));
-  }
+  void init() { QVERIFY(start()); }
 
-  void cleanup() { desktop.reset(); }
+  void cleanup() { stop(); }
 
   void typingWeightAndPriceShowsValueAndZakat_data() {
     QTest::addColumn<QString>("weight");

@@ -10,6 +10,7 @@
 
 #include "app/form1.h"
 #include "app/session.h"
+#include "program_on_screen.h"
 #include "summary/form4.h"
 #include "ui/desktop.h"
 #include "ui/look.h"
@@ -17,19 +18,11 @@
 namespace mirvalen {
 
 // The summary window on real widgets, opened from the main window's command bar.
-class SummaryWindowTest : public QObject {
+class SummaryWindowTest : public QObject, private ProgramOnScreen {
   Q_OBJECT
 
  private:
-  QWidget* mainWindow() { return desktop->windowOf(*session->main())->widget(); }
   QWidget* summaryWindow() { return desktop->windowOf(*session->summary())->widget(); }
-
-  template <class Widget>
-  static Widget* find(QWidget* window, const QString& name) {
-    auto* widget = window->findChild<Widget*>(name);
-    if (!widget) qFatal("no widget %s", qPrintable(name));
-    return widget;
-  }
 
   static void type(QWidget* window, const char* field, const char* text) {
     auto* box = find<QLineEdit>(window, field);
@@ -52,22 +45,12 @@ class SummaryWindowTest : public QObject {
     QVERIFY(session->summary() == nullptr);
   }
 
-  std::unique_ptr<RecordingSink> sink;
-  std::unique_ptr<Desktop> desktop;
-  Session* session = nullptr;
-
  private slots:
   void initTestCase() { SetUpApplication(*qobject_cast<QApplication*>(qApp)); }
 
-  void init() {
-    sink = std::make_unique<RecordingSink>();
-    desktop = std::make_unique<Desktop>(*sink, false);
-    session = &desktop->session();
-    session->start();
-    QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
-  }
+  void init() { QVERIFY(start()); }
 
-  void cleanup() { desktop.reset(); }
+  void cleanup() { stop(); }
 
   void commandBarHasFiveEvenButtonsWithTheSummaryInTheMiddle() {
     QList<QPushButton*> buttons;

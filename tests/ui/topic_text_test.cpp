@@ -47,7 +47,7 @@ int VisibleWindows() {
 
 // The concepts window on real widgets: every topic at the window's font, its whole text reached
 // by scrolling, selectable, read as text, and the real buttons swap the texts and the windows.
-class TopicTextTest : public QObject {
+class TopicTextTest : public QObject, private WindowAlone {
   Q_OBJECT
 
  private:
@@ -74,22 +74,14 @@ class TopicTextTest : public QObject {
     for (int topic = 1; topic <= kTopicCount; ++topic) QTest::addRow("topic %d", topic) << topic;
   }
 
-  RecordingSink sink;
-  RecordingPlatform platform;
-  std::unique_ptr<Form> form;
-  std::unique_ptr<FormWindow> window;
-
  private slots:
   void initTestCase() {
     SetUpApplication(*qobject_cast<QApplication*>(qApp));
-    OpenAlone("Form2", sink, platform, form, window);
+    WindowAlone::open("Form2");
     QVERIFY(QTest::qWaitForWindowActive(window->widget()));
   }
 
-  void cleanupTestCase() {
-    window.reset();
-    form.reset();
-  }
+  void cleanupTestCase() { close(); }
 
   void everyTopicShowsAtTheWindowFontAndScrollsToItsLastLine_data() { addTopicRows(); }
 

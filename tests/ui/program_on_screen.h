@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QTest>
+#include <QWidget>
+#include <memory>
+
+#include "app/session.h"
+#include "fields/recording_platform.h"
+#include "ui/desktop.h"
+
+namespace mirvalen {
+
+// The program started for a test as main() starts it, its main window on screen, with a
+// recording sink in place of message boxes. A test class derives from it beside QObject.
+class ProgramOnScreen {
+ protected:
+  // Starts the session; true once the main window is on screen.
+  bool start() {
+    sink = std::make_unique<RecordingSink>();
+    desktop = std::make_unique<Desktop>(*sink, false);
+    session = &desktop->session();
+    session->start();
+    return QTest::qWaitForWindowExposed(mainWindow());
+  }
+
+  void stop() { desktop.reset(); }
+
+  QWidget* mainWindow() { return desktop->windowOf(*session->main())->widget(); }
+
+  template <class Widget>
+  static Widget* find(QWidget* window, const QString& name) {
+    auto* widget = window->findChild<Widget*>(name);
+    if (!widget) qFatal("no widget %s", qPrintable(name));
+    return widget;
+  }
+
+  std::unique_ptr<RecordingSink> sink;
+  std::unique_ptr<Desktop> desktop;
+  Session* session = nullptr;
+};
+
+}  // namespace mirvalen
