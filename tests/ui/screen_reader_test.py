@@ -20,6 +20,9 @@ ZAKAT_DUE = "إجمالي الزكاة المستحقة"
 NOT_NUMERIC = "القيمة المدخلة ليست عددية!"
 CONCEPTS_BUTTON = "بعض المفاهيم"
 CONCEPTS_TITLE = "Mirvalen - مفاهيم أساسية"
+NISAB_BUTTON = "حساب النصاب"
+NISAB_TITLE = "Mirvalen - حساب النصاب"
+CLOSE_BUTTON = "إغلاق"
 
 failures = []
 events = []
@@ -256,6 +259,25 @@ def check_focus_after_boxes(app, main, field):
         check(focused[0].get_name() == field, f"it is the field of the entry ({focused[0].get_name()})")
 
 
+# The nisab window, opened and closed from the keyboard, gives the focus back to the button that
+# opened it, also where no window manager hands the focus from window to window.
+def check_focus_after_nisab(app):
+    check(tab_to(NISAB_BUTTON), "Tab reaches the nisab button")
+    press(SPACE)
+    check(pump(5, lambda: window_named(app, NISAB_TITLE) is not None), "the nisab window opens")
+    nisab = window_named(app, NISAB_TITLE)
+    if nisab is None:
+        return
+    pump(2, lambda: bool(focused_in(nisab)))
+    check(tab_to(CLOSE_BUTTON), "Tab reaches the nisab window's close button")
+    press(SPACE)
+    pump(3, lambda: not has(nisab, Atspi.StateType.SHOWING))
+    check(not has(nisab, Atspi.StateType.SHOWING), "the close button closes the nisab window")
+    pump(3, lambda: focus_name() == NISAB_BUTTON)
+    check(focus_name() == NISAB_BUTTON,
+          f"the focus goes back to the nisab button ({focus_name()})")
+
+
 # A topic chosen by key takes the focus to its text, which a screen reader reads as text, whole.
 def check_concepts_text_is_read(app):
     check(tab_to(CONCEPTS_BUTTON), "Tab reaches the concepts button")
@@ -303,6 +325,7 @@ def main():
         check_names(main_window)
         price = check_zakat_due_heard()
         check_focus_after_boxes(app, main_window, price)
+        check_focus_after_nisab(app)
         check_concepts_text_is_read(app)
     finally:
         process.terminate()
