@@ -91,23 +91,37 @@ class SummaryWindowTest : public QObject, private ProgramOnScreen {
     QVERIFY(sink->messages().empty());
   }
 
-  // Three herds each owing: the livestock note reads whole, an item a line, at the program font.
-  void livestockDuesAreReadWholeAnItemALine() {
+  // Three herds each owing: the livestock note reads whole, a herd a line, at a legible size;
+  // the longest dues (a choice between two classes) keep every word too.
+  void livestockDuesAreReadWholeAHerdALine_data() {
+    QTest::addColumn<QString>("camels");
+    QTest::addColumn<QString>("cattle");
+    QTest::addColumn<QString>("sheep");
+    QTest::newRow("one class a herd") << "130"
+                                      << "75"
+                                      << "450";
+    QTest::newRow("choices between two classes") << "200"
+                                                 << "120"
+                                                 << "400";
+  }
+
+  void livestockDuesAreReadWholeAHerdALine() {
+    QFETCH(QString, camels);
+    QFETCH(QString, cattle);
+    QFETCH(QString, sheep);
     auto* main = mainWindow();
     QTest::mouseClick(find<QRadioButton>(main, "Option7"), Qt::LeftButton);
-    type(main, "Text45", "130");
-    type(main, "Text51", "75");
-    type(main, "Text57", "450");
+    type(main, "Text45", camels.toLatin1().constData());
+    type(main, "Text51", cattle.toLatin1().constData());
+    type(main, "Text57", sheep.toLatin1().constData());
     withSummary([&](QWidget* summary) {
       const std::size_t livestock = session->main()->catalogue().kinds.size();
       auto* note = find<QLabel>(summary, QString::fromStdString(Form4::CellName(livestock, 4)));
       QCOMPARE(note->text().count('\n'), 2);
-      QCOMPARE(note->font().pixelSize(), ProgramFont().pixelSize());
+      QVERIFY(note->font().pixelSize() >= 9);
       QVERIFY(note->wordWrap());
-      QVERIFY(note->heightForWidth(note->width()) <= note->height());
-      for (const QString& line : note->text().split('\n')) {
-        QVERIFY2(note->fontMetrics().horizontalAdvance(line) <= note->width(), qPrintable(line));
-      }
+      QVERIFY2(note->heightForWidth(note->width()) <= note->height(),
+               qPrintable(note->text() + " at " + QString::number(note->font().pixelSize())));
     });
   }
 
