@@ -259,16 +259,24 @@ def check_focus_after_boxes(app, main, field):
         check(focused[0].get_name() == field, f"it is the field of the entry ({focused[0].get_name()})")
 
 
+# Tabs to a button, presses it and waits for the window it opens to take the keyboard; None when
+# the window does not open.
+def open_by_keyboard(app, button, title, what):
+    check(tab_to(button), f"Tab reaches the {what} button")
+    press(SPACE)
+    check(pump(5, lambda: window_named(app, title) is not None), f"the {what} window opens")
+    window = window_named(app, title)
+    if window is not None:
+        pump(2, lambda: bool(focused_in(window)))
+    return window
+
+
 # The nisab window, opened and closed from the keyboard, gives the focus back to the button that
 # opened it, also where no window manager hands the focus from window to window.
 def check_focus_after_nisab(app):
-    check(tab_to(NISAB_BUTTON), "Tab reaches the nisab button")
-    press(SPACE)
-    check(pump(5, lambda: window_named(app, NISAB_TITLE) is not None), "the nisab window opens")
-    nisab = window_named(app, NISAB_TITLE)
+    nisab = open_by_keyboard(app, NISAB_BUTTON, NISAB_TITLE, "nisab")
     if nisab is None:
         return
-    pump(2, lambda: bool(focused_in(nisab)))
     check(tab_to(CLOSE_BUTTON), "Tab reaches the nisab window's close button")
     press(SPACE)
     pump(3, lambda: not has(nisab, Atspi.StateType.SHOWING))
@@ -280,13 +288,9 @@ def check_focus_after_nisab(app):
 
 # A topic chosen by key takes the focus to its text, which a screen reader reads as text, whole.
 def check_concepts_text_is_read(app):
-    check(tab_to(CONCEPTS_BUTTON), "Tab reaches the concepts button")
-    press(SPACE)
-    check(pump(5, lambda: window_named(app, CONCEPTS_TITLE) is not None), "the concepts window opens")
-    concepts = window_named(app, CONCEPTS_TITLE)
+    concepts = open_by_keyboard(app, CONCEPTS_BUTTON, CONCEPTS_TITLE, "concepts")
     if concepts is None:
         return
-    pump(2, lambda: bool(focused_in(concepts)))
     press(SPACE)  # the first topic button has the focus as the window opens
     pump(2, lambda: any("Text" in n.get_interfaces() for n in focused_in(concepts)))
     texts = [n for n in focused_in(concepts) if "Text" in n.get_interfaces()]
