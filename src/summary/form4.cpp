@@ -19,7 +19,7 @@ constexpr int kRowPitch = 300;
 constexpr int kVerdictHeight = 855;
 constexpr int kTotalHeight = 435;
 constexpr int kButtonHeight = 435;
-constexpr int kNoteLine = 255;  // a further line of a note
+constexpr int kCellLine = 255;  // a cell's height, and what a further line of a note adds
 constexpr int kFirstCell = 15;  // the kinds table's labels are numbered from Label15
 
 // The table's columns from the right, where reading starts: kind, amount, rate, zakat, note.
@@ -60,21 +60,24 @@ std::string OneItemALine(std::string note) {
   return note;
 }
 
-// The kinds table, in twips from the frame's top: where the heads' row and each kind's row
-// start, and the height of the whole.
-struct TableRows {
-  std::vector<int> tops;
+// The kinds table, in twips from the frame's top: each row, the heads' first, with where it
+// starts and the lines its note takes, and the height of the whole.
+struct TableRow {
+  int top;
+  int noteLines;
+};
+struct Table {
+  std::vector<TableRow> rows;
   int height = 0;
 };
 
-TableRows LayTable(const std::vector<KindEntry>& kinds) {
-  TableRows table;
-  int top = kHeadTop;
-  table.tops.push_back(top);
-  top += kRowPitch;
+Table LayTable(const std::vector<KindEntry>& kinds) {
+  Table table;
+  table.rows.push_back({kHeadTop, 1});
+  int top = kHeadTop + kRowPitch;
   for (const KindEntry& kind : kinds) {
-    table.tops.push_back(top);
-    top += kRowPitch + (NoteLines(kind) - 1) * kNoteLine;
+    table.rows.push_back({top, NoteLines(kind)});
+    top += kRowPitch + (table.rows.back().noteLines - 1) * kCellLine;
   }
   table.height = top + kMargin;
   return table;
@@ -100,7 +103,7 @@ std::string SummaryLayout::CellName(std::size_t kind, int column) {
 }
 
 SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEntry>& kinds) {
-  const TableRows table = LayTable(kinds);
+  const Table table = LayTable(kinds);
   const int verdictTop = kTableTop + table.height + kMargin;
   const int totalTop = verdictTop + kVerdictHeight + kMargin;
   const int buttonTop = totalTop + kTotalHeight + kMargin;
@@ -129,12 +132,12 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEnt
       ButtonRow("Command4", {}, "إغلاق", {480, buttonTop, 1695, kButtonHeight}),
   };
   // Every cell of the table is a label, headed by a row of column heads.
-  for (std::size_t row = 0; row <= kinds.size(); ++row) {
-    const int noteLines = row == 0 ? 1 : NoteLines(kinds[row - 1]);
+  for (std::size_t row = 0; row < table.rows.size(); ++row) {
+    const auto [top, noteLines] = table.rows[row];
     for (int column = 0; column < kReportColumns; ++column) {
       const std::string_view name = layoutTexts_.emplace_back(CellName(row, column));
-      const int height = column == kNoteColumn ? 255 + (noteLines - 1) * kNoteLine : 255;
-      const Twips place = {kColumns[column].left, table.tops[row], kColumns[column].width, height};
+      const int lines = column == kNoteColumn ? noteLines : 1;
+      const Twips place = {kColumns[column].left, top, kColumns[column].width, lines * kCellLine};
       layoutRows_.push_back(row == 0 ? ColumnHead(name, "Frame2", {}, place)
                                      : LabelRow(name, "Frame2", {}, place));
     }
