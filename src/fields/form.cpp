@@ -49,7 +49,21 @@ void Form::edit(std::string_view name, std::string_view text) {
   if (control.row->kind != ControlKind::TextBox || control.row->locked) return;
   if (control.text == text) return;
   replaceText(control, text);
+  ++typing_;
   run(control.change);
+  --typing_;
+}
+
+void Form::leave(std::string_view name) {
+  const Control& control = at(name);
+  if (control.accepts && !control.accepts(control.text)) {
+    if (control.text.find_first_not_of(' ') == std::string::npos) {
+      write(name, kZeroText);
+    } else {
+      rejectEntry(name);
+    }
+  }
+  for (const Handler& handler : leaveHandlers_) run(handler);
 }
 
 void Form::click(std::string_view name) {
@@ -135,20 +149,36 @@ Answer Form::ShowMessage(std::string_view text, MessageKind kind, std::string_vi
   return sink_.show(Message{std::string(text), kind, std::string(title)});
 }
 
-bool Form::rejectInvalidEntry(std::string_view control, bool (*accepts)(std::string_view)) {
-  if (accepts(text(control))) return false;
-  ShowMessage(kNotNumericMessage, MessageKind::Information, kProgramTitle);
-  write(control, kZeroText);
-  requestFocus(control);
+bool Form::rejectInvalidEntry(std::string_view name, bool (*accepts)(std::string_view)) {
+  Control& control = at(name);
+  control.accepts = accepts;
+  if (accepts(control.text) || JudgeEntry(control.text) == EntryState::Unfinished) return false;
+  rejectEntry(name);
   return true;
 }
 
-Reading Form::strict(std::string_view control) const {
-  return ParseStrict(text(control));
+void Form::rejectEntry(std::string_view control) {
+  ShowMessage(kNotNumericMessage, MessageKind::Information, kProgramTitle);
+  write(control, kZeroText);
+  requestFocus(control);
 }
 
-Reading Form::leading(std::string_view control) const {
-  return ParseLeading(text(control));
+// Only an amount field, whose handler lets an unfinished entry through, reads one so far.
+bool Form::unfinished(const Control& control) {
+  return control.accepts && JudgeEntry(control.text) == EntryState::Unfinished;
+}
+
+Reading Form::strict(std::string_view name) const {
+  const Control& control = at(name);
+  const Reading number = ParseStrict(control.text);
+  if (number.ok() || !unfinished(control)) return number;
+  return NumberSoFar(control.text);
+}
+
+Reading Form::leading(std::string_view name) const {
+  const Control& control = at(name);
+  if (unfinished(control)) return NumberSoFar(control.text);
+  return ParseLeading(control.text);
 }
 
 void Form::writeNumber(std::string_view control, Reading number) {

@@ -52,6 +52,12 @@ class Form {
   // A user's edit of a text box: the text is replaced, then its change handler runs once.
   // A locked box refuses it.
   void edit(std::string_view control, std::string_view text);
+  // The user leaves a text box (the focus moves on, or Enter is pressed): an entry still
+  // unfinished is rejected now, an empty one becomes the zero text without a word, and then
+  // whatever waits for the user to leave a field runs.
+  void leave(std::string_view control);
+  // Whether a user's edit is running its handlers: what judges the whole panel waits for leave.
+  bool typing() const { return typing_ > 0; }
   // A click on a button runs its handler; a click on an option selects it first.
   void click(std::string_view control);
 
@@ -74,10 +80,14 @@ class Form {
 
   // The first step of an amount field's handler: true when the text was rejected, the field
   // reset to the zero text (its handler running again, nested) and the handler must end.
-  // A field that takes less than every number text says which texts it accepts.
+  // A field that takes less than every number text says which texts it accepts. An unfinished
+  // entry ("12,") is let through: the steps read the number typed so far, and the field is
+  // judged when the user leaves it.
   bool rejectInvalidEntry(std::string_view control,
                           bool (*accepts)(std::string_view) = IsNumericText);
 
+  // The strict and the lenient reading of a field; an unfinished entry reads as the number
+  // typed so far, and fails while it has none ("-"), so that what follows keeps its value.
   Reading strict(std::string_view control) const;
   Reading leading(std::string_view control) const;
   // Writes the number through FormatNumber; a failed reading or result drops the write.
@@ -86,6 +96,8 @@ class Form {
   // A control has one change handler and one click handler: binding a second one throws.
   void onChange(std::string_view control, Handler handler);
   void onClick(std::string_view control, Handler handler);
+  // Runs after every leave, whichever field was left, in the order bound.
+  void onLeave(Handler handler) { leaveHandlers_.push_back(std::move(handler)); }
   // Binds each row's handler of the owner: a text box's to its change, any other's to its click.
   template <class Owner>
   void bind(Owner& owner, std::span<const HandlerRow<Owner>> handlers) {
@@ -114,12 +126,16 @@ class Form {
     bool selected = false;
     Handler change = {};
     Handler click = {};
+    bool (*accepts)(std::string_view) = nullptr;  // set once its handler has judged an entry
   };
 
   int indexOf(std::string_view control) const;
   Control& at(std::string_view control) { return controls_[indexOf(control)]; }
   const Control& at(std::string_view control) const { return controls_[indexOf(control)]; }
   void replaceText(Control& control, std::string_view text);
+  static bool unfinished(const Control& control);
+  // The routine for a text that is not a number: the message, the zero text, the focus back.
+  void rejectEntry(std::string_view control);
   void run(const Handler& handler);
   void bindHandler(std::string_view control, Handler handler);
   static void Bind(Handler& slot, std::string_view control, Handler handler);
@@ -139,7 +155,9 @@ class Form {
   std::unordered_map<std::string_view, int> index_;
   std::vector<std::string> focusRequests_;
   std::vector<FormObserver*> observers_;
+  std::vector<Handler> leaveHandlers_;
   bool shown_ = false;
+  int typing_ = 0;
   int nesting_ = 0;
   int deepestNesting_ = 0;
 };

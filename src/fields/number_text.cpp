@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <system_error>
 
 namespace mirvalen {
@@ -304,6 +305,29 @@ std::optional<double> ParseStrict(std::string_view text) {
   scanner.ReadNumber();
   scanner.SkipBlanks();
   if (!scanner.HasDigits() || !scanner.AtEnd()) return std::nullopt;
+  return ToDouble(scanner.Normalised());
+}
+
+// A start that a few more digits make a number is unfinished: three complete any group.
+EntryState JudgeEntry(std::string_view text) {
+  if (IsNumericText(text)) return EntryState::Number;
+  std::string completed;
+  completed.reserve(text.size() + 3);
+  completed.assign(text);
+  for (int digit = 0; digit < 3; ++digit) {
+    completed.push_back('0');
+    if (IsNumericText(completed)) return EntryState::Unfinished;
+  }
+  return EntryState::Invalid;
+}
+
+std::optional<double> NumberSoFar(std::string_view text) {
+  NumberBuffer buffer(text.size());
+  Scanner scanner(text, buffer.data());
+  scanner.SkipBlanks();
+  if (scanner.AtEnd()) return 0.0;
+  scanner.ReadNumber();
+  if (!scanner.HasDigits()) return std::nullopt;
   return ToDouble(scanner.Normalised());
 }
 

@@ -17,6 +17,16 @@ namespace mirvalen {
 // True exactly when ParseStrict succeeds on the text.
 bool IsNumericText(std::string_view text);
 
+// Where a text typed into a field stands: a number text; an unfinished start that more typing
+// can still make one (the empty text, "-", ".", "12,", "١٢٬", "1e"); or a text that no further
+// typing can mend ("12a", "1 2", "--5").
+enum class EntryState { Number, Unfinished, Invalid };
+EntryState JudgeEntry(std::string_view text);
+
+// The number an unfinished text stands for so far: "12," and "12,5" are 12, "1e" is 1, a blank
+// or empty text is 0; nullopt while no digit has been typed ("-", ".").
+std::optional<double> NumberSoFar(std::string_view text);
+
 // The number a whole number text denotes; nullopt when the text is not a number text or its
 // value lies beyond the double range. A value too small for a double reads as zero.
 std::optional<double> ParseStrict(std::string_view text);

@@ -59,13 +59,16 @@ constexpr std::string_view kZakats[] = {"Text4", "Text8", "Text12"};
 constexpr Cleared kCleared[] = {{"Text1"},  {"Text2"},  {"Text3"}, {"Text4"}, {"Text5"},
                                 {"Text6"},  {"Text7"},  {"Text8"}, {"Text9"}, {"Text10"},
                                 {"Text11"}, {"Text12"}, {"Text13"}};
+constexpr std::string_view kComputed[] = {"Text3",  "Text4",  "Text7", "Text8",
+                                          "Text11", "Text12", "Text13"};
 constexpr PanelRows kPanelRows = {.rows = kRows,
                                   .total = {"Text14", kValues},
                                   .totalZakat = {"Text13", kZakats},
-                                  .cleared = kCleared};
+                                  .cleared = kCleared,
+                                  .computed = kComputed};
 
-// Zakat on gold of three purities: each row's value and zakat, the totals, and a cleared panel
-// when nothing is left.
+// Zakat on gold of three purities: each row's value and zakat, the totals, and the computed
+// fields cleared when nothing is left.
 class GoldPanel : public RowPanel {
  public:
   explicit GoldPanel(Form& form) : RowPanel(form, kPanelRows) {}
@@ -82,7 +85,6 @@ class GoldPanel : public RowPanel {
   void Text10_Change() { entryChanged("Text10"); }
   void Text11_Change() { entryChanged("Text11"); }
   void Text12_Change() { entryChanged("Text12"); }
-  // The clearing may run this test again, nested, and each run shows its own message.
   void Text14_Change() { clearWhenNothingIn("Text14"); }
   void Command1_Click() { clear(); }
 };

@@ -46,7 +46,8 @@ constexpr ControlSpec kControls[] = {
 constexpr ZakatRow kRows[] = {{.amount = "Text39", .zakat = "Text40", .rate = kRate}};
 constexpr Cleared kCleared[] = {{"Text37"}, {"Text41"}, {"Text43"},
                                 {"Text44"}, {"Text39"}, {"Text40"}};
-constexpr PanelRows kPanelRows = {.rows = kRows, .cleared = kCleared};
+constexpr std::string_view kComputed[] = {"Text39", "Text40"};
+constexpr PanelRows kPanelRows = {.rows = kRows, .cleared = kCleared, .computed = kComputed};
 
 class InvestmentPanel : public RowPanel {
  public:
@@ -55,8 +56,7 @@ class InvestmentPanel : public RowPanel {
   void Text37_Change() { writeNet("Text37"); }
   void Text41_Change() { writeNet("Text41"); }
   void Text43_Change() { writeNet("Text43"); }
-  // Only the doubtful debts can leave nothing to pay zakat on; the clearing writes "0" into
-  // this field too, which runs this handler once more, nested, with its own message.
+  // Only the doubtful debts can leave nothing to pay zakat on.
   void Text44_Change() {
     if (writeNet("Text44")) clearWhenNothingIn("Text39");
   }

@@ -4,6 +4,10 @@
 
 namespace mirvalen {
 
+RowPanel::RowPanel(Form& form, const PanelRows& rows) : form_(form), rows_(rows) {
+  form.onLeave([this] { fieldLeft(); });
+}
+
 void RowPanel::entryChanged(std::string_view control) {
   if (!form_.row(control).locked && form_.rejectInvalidEntry(control)) return;
   for (const ZakatRow& row : rows_.rows) {
@@ -32,9 +36,24 @@ void RowPanel::writeSum(const Sum& sum) {
 }
 
 void RowPanel::clearWhenNothingIn(std::string_view total) {
-  if (form_.strict(total).isAbove(0)) return;
-  clear();
+  if (form_.typing()) {
+    waitingTotal_ = total;
+    return;
+  }
+  testNothingIn(total);
+}
+
+void RowPanel::testNothingIn(std::string_view total) {
+  waitingTotal_ = {};
+  if (testing_ || form_.strict(total).isAbove(0)) return;
+  testing_ = true;
+  for (std::string_view field : rows_.computed) form_.write(field, kZeroText);
+  testing_ = false;
   form_.ShowMessage(kNoMoneyMessage, MessageKind::Information, kProgramTitle);
+}
+
+void RowPanel::fieldLeft() {
+  if (!waitingTotal_.empty()) testNothingIn(waitingTotal_);
 }
 
 void RowPanel::clear() {

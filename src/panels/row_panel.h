@@ -36,19 +36,23 @@ struct PanelRows {
   Sum total = {};
   Sum totalZakat = {};
   std::span<const Cleared> cleared = {};
+  // What the no-money test sets back to the zero text: the fields the panel computes, never a
+  // weight, price or amount the user typed.
+  std::span<const std::string_view> computed = {};
 };
 
 // The steps that the panels share: a handler of a panel names its step and its field.
 class RowPanel : public PanelHandlers {
  public:
-  RowPanel(Form& form, const PanelRows& rows) : form_(form), rows_(rows) {}
+  RowPanel(Form& form, const PanelRows& rows);
 
  protected:
   // A weight or price gives its row's amount; an amount its row's zakat and then the total; a
   // row's zakat the total zakat. A field the user can type into is judged first.
   void entryChanged(std::string_view control);
-  // The no-money test: a total that is not above zero (or cannot be read) clears the panel, and
-  // says so once the clearing's own writes are done.
+  // The no-money test: a total that is not above zero (or cannot be read) clears what the panel
+  // computed, and says so once the clearing's own writes are done. While the user types it
+  // waits until they leave the field, so that "0.5" is not judged at its "0".
   void clearWhenNothingIn(std::string_view total);
   // A new calculation: every cleared field set back, in the table's order.
   void clear();
@@ -57,8 +61,12 @@ class RowPanel : public PanelHandlers {
 
  private:
   void writeSum(const Sum& sum);
+  void testNothingIn(std::string_view total);
+  void fieldLeft();
 
   const PanelRows& rows_;
+  std::string_view waitingTotal_;  // the total to judge when the user leaves the field
+  bool testing_ = false;           // the test's own clearing must not run it again
 };
 
 }  // namespace mirvalen

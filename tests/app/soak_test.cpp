@@ -203,8 +203,10 @@ bool Reachable(const Form& form, const Frames& frames, std::string_view control)
 // the user's reach, so that a shortened list of events is still one that a user can make.
 bool Make(Form& form, const Frames& frames, AnsweringSink& sink, Event& event) {
   if (form.window().name != event.window || !Reachable(form, frames, event.control)) return false;
+  // The user goes on from the field: to the next one, a button or another window.
   if (event.kind == Event::Kind::Edit) {
     form.edit(event.control, event.text);
+    form.leave(event.control);
     return true;
   }
   sink.answer = event.answer == Answer::None ? Answer::Yes : event.answer;

@@ -79,11 +79,13 @@ TEST_F(FormTest, RejectedEntryShowsMessageThenResetsNestedThenRequestsFocus) {
   EXPECT_EQ(form.focusRequests(), std::vector<std::string>{"Text1"});
 }
 
-TEST_F(FormTest, EmptiedAmountFieldNeverStaysEmpty) {
+TEST_F(FormTest, EmptiedAmountFieldReadsAsZeroAndIsZeroOnceLeft) {
   form.edit("Text1", "7");
   form.edit("Text1", "");
-  EXPECT_EQ(form.text("Text1"), "0");
   EXPECT_EQ(form.text("Text2"), "0");
+  form.leave("Text1");
+  EXPECT_EQ(form.text("Text1"), "0");
+  EXPECT_TRUE(sink.messages().empty());
 }
 
 TEST_F(FormTest, FailedReadingDropsTheWriteAndKeepsTheTarget) {

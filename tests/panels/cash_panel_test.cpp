@@ -95,15 +95,16 @@ INSTANTIATE_TEST_SUITE_P(
               {"1e308", "2.5E+306", "1e308", "2.5E+306", "0", "0", "0", "0", "1E+308", "5E+306"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CashPanelTest, EmptiedAmountShowsTheMessageAndDropsItsRowFromTheTotals) {
+TEST_F(CashPanelTest, EmptiedAmountReadsAsZeroWithoutAWordAndIsZeroOnceLeft) {
   enterWorkedExample();
   form.edit("Text21", "");
-  ASSERT_EQ(sink.messages().size(), 1u);
-  EXPECT_EQ(sink.messages()[0],
-            (Message{"القيمة المدخلة ليست عددية!", MessageKind::Information, "Mirvalen"}));
+  EXPECT_EQ(fields(),
+            (Fields{"10000", "250", "", "0", "2000", "50", "20000", "500", "32000", "800"}));
+  form.leave("Text21");
   EXPECT_EQ(fields(),
             (Fields{"10000", "250", "0", "0", "2000", "50", "20000", "500", "32000", "800"}));
-  EXPECT_EQ(form.focusRequests(), std::vector<std::string>{"Text21"});
+  EXPECT_TRUE(sink.messages().empty());
+  EXPECT_TRUE(form.focusRequests().empty());
 }
 
 TEST_F(CashPanelTest, RowZakatAndTotalZakatAreWrittenBeforeTheTotalAmount) {

@@ -83,14 +83,14 @@ INSTANTIATE_TEST_SUITE_P(
                           {"1e308", "1E+307", "1e308", "5E+306", "0", "0", "1E+308", "1.5E+307"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CropsPanelTest, EmptiedValueShowsTheMessageAndDropsItsRowFromTheTotals) {
+TEST_F(CropsPanelTest, EmptiedValueReadsAsZeroWithoutAWordAndIsZeroOnceLeft) {
   enterThousandInEachRow();
   form.edit("Text34", "");
-  ASSERT_EQ(sink.messages().size(), 1u);
-  EXPECT_EQ(sink.messages()[0],
-            (Message{"القيمة المدخلة ليست عددية!", MessageKind::Information, "Mirvalen"}));
+  EXPECT_EQ(fields(), (Fields{"1000", "100", "", "0", "1000", "75", "2000", "175"}));
+  form.leave("Text34");
   EXPECT_EQ(fields(), (Fields{"1000", "100", "0", "0", "1000", "75", "2000", "175"}));
-  EXPECT_EQ(form.focusRequests(), std::vector<std::string>{"Text34"});
+  EXPECT_TRUE(sink.messages().empty());
+  EXPECT_TRUE(form.focusRequests().empty());
 }
 
 TEST_F(CropsPanelTest, RowZakatAndTotalZakatAreWrittenBeforeTheTotalValue) {

@@ -20,7 +20,8 @@ const std::string kNotNumeric(kNotNumericMessage);
 const std::string kNoMoney(kNoMoneyMessage);
 const Fields kCleared(14, "0");
 
-// One user action: typing a whole text into a field, or a click when there is no text.
+// One user action: typing a whole text into a field and going on from it, or a click when
+// there is no text.
 struct Step {
   const char* control;
   const char* text = nullptr;
@@ -41,6 +42,7 @@ class GoldPanelTest : public ::testing::Test {
     for (const Step& step : steps) {
       if (step.text) {
         form.edit(step.control, step.text);
+        form.leave(step.control);
       } else {
         form.click(step.control);
       }
@@ -123,18 +125,19 @@ struct Clearing {
   std::vector<Step> steps;
   Texts messages;  // in the order shown
   Texts focus;
+  Fields expected = kCleared;  // what the user typed stays; what the panel computed is cleared
 };
 
 class GoldPanelClearings : public GoldPanelTest, public ::testing::WithParamInterface<Clearing> {};
 
-TEST_P(GoldPanelClearings, EmptyTotalClearsThePanelAndSaysSo) {
+TEST_P(GoldPanelClearings, EmptyTotalClearsWhatThePanelComputedAndSaysSoOnce) {
   perform(GetParam().steps);
   EXPECT_EQ(sink.texts(), GetParam().messages);
   for (const Message& message : sink.messages()) {
     EXPECT_EQ(message.kind, MessageKind::Information);
     EXPECT_EQ(message.title, "Mirvalen");
   }
-  EXPECT_EQ(fields(), kCleared);
+  EXPECT_EQ(fields(), GetParam().expected);
   EXPECT_EQ(form.focusRequests(), GetParam().focus);
   EXPECT_LT(form.deepestNesting(), 40);
 }
@@ -154,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         Clearing{"NewCalculationAfterARowBelowZero",
                  {{"Text1", "10"}, {"Text2", "50"}, {"Text5", "-1"}, {"Text6", "40"}, {"Command1"}},
-                 {kNoMoney, kNoMoney},
+                 {kNoMoney},
                  {}},
         Clearing{"NewCalculationAfterAValueTypedByHand",
                  {{"Text5", "10"}, {"Text6", "50"}, {"Text7", "1000"}, {"Command1"}},
@@ -162,12 +165,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         Clearing{"EmptiedPriceOfTheOnlyRow",
                  {{"Text1", "10"}, {"Text2", "50"}, {"Text2", ""}},
-                 {kNotNumeric, kNoMoney},
-                 {"Text2"}},
+                 {kNoMoney},
+                 {},
+                 {"10", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
         Clearing{"EmptiedWeightOfTheOnlyRow",
                  {{"Text1", "10"}, {"Text2", "50"}, {"Text1", ""}},
-                 {kNotNumeric, kNoMoney},
-                 {"Text1"}},
+                 {kNoMoney},
+                 {},
+                 {"0", "50", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
         Clearing{"LetterInTheValueOfTheOnlyRow",
                  {{"Text11", "12"}, {"Text11", "12a"}},
                  {kNotNumeric, kNoMoney},
@@ -175,32 +180,51 @@ INSTANTIATE_TEST_SUITE_P(
         Clearing{"ZeroWeightOfTheOnlyRow",
                  {{"Text1", "10"}, {"Text2", "50"}, {"Text1", "0"}},
                  {kNoMoney},
-                 {}},
+                 {},
+                 {"0", "50", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
         Clearing{"NegativeWeightBeforeThePrice",
                  {{"Text1", "-10"}, {"Text2", "5"}},
-                 {kNoMoney, kNoMoney},
-                 {}},
+                 {kNoMoney},
+                 {},
+                 {"-10", "5", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
         Clearing{"NegativeWeightAfterThePrice",
                  {{"Text2", "5"}, {"Text1", "-10"}},
-                 {kNoMoney, kNoMoney},
-                 {}},
-        Clearing{"NegativeValueTypedByHand", {{"Text7", "-50"}}, {kNoMoney, kNoMoney}, {}},
+                 {kNoMoney},
+                 {},
+                 {"-10", "5", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
+        Clearing{"NegativeValueTypedByHand", {{"Text7", "-50"}}, {kNoMoney}, {}},
         Clearing{"RowValuesOfOppositeSignAddingToZero",
                  {{"Text1", "10"}, {"Text2", "50"}, {"Text5", "-10"}, {"Text6", "50"}},
-                 {kNoMoney, kNoMoney, kNoMoney},
-                 {}},
+                 {kNoMoney},
+                 {},
+                 {"10", "50", "0", "0", "-10", "50", "0", "0", "0", "0", "0", "0", "0", "0"}},
         Clearing{"HandValuesOfOppositeSignAddingToZero",
                  {{"Text3", "500"}, {"Text11", "-500"}},
-                 {kNoMoney, kNoMoney, kNoMoney},
+                 {kNoMoney},
                  {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GoldPanelTest, EmptiedWeightOfOneRowOfTwoDropsThatRowWithoutClearing) {
+TEST_F(GoldPanelTest, EmptiedWeightOfOneRowOfTwoDropsThatRowWithoutAWord) {
   perform({{"Text1", "10"}, {"Text2", "50"}, {"Text5", "20"}, {"Text6", "40"}, {"Text1", ""}});
-  EXPECT_EQ(sink.texts(), Texts{kNotNumeric});
+  EXPECT_TRUE(sink.texts().empty());
   EXPECT_EQ(fields(), (Fields{"0", "50", "0", "0", "20", "40", "800", "20", "0", "0", "0", "0",
                               "20", "800"}));
-  EXPECT_EQ(form.focusRequests(), Texts{"Text1"});
+  EXPECT_TRUE(form.focusRequests().empty());
+}
+
+// Typing over a weight of 120 g: "0", then "0.", then "0.5"; the total passes through zero on
+// the way, and the test waits until the user leaves the field.
+TEST_F(GoldPanelTest, ZeroOnTheWayToAWeightNeitherWarnsNorClearsTheRow) {
+  perform({{"Text1", "120"}, {"Text2", "271.25"}});
+  for (const char* typed : {"0", "0.", "0.5"}) {
+    form.edit("Text1", typed);
+    EXPECT_TRUE(sink.messages().empty()) << typed;
+    EXPECT_EQ(form.text("Text2"), "271.25") << typed;
+  }
+  form.leave("Text1");
+  EXPECT_TRUE(sink.messages().empty());
+  EXPECT_EQ(fields(), (Fields{"0.5", "271.25", "135.625", "3.390625", "0", "0", "0", "0", "0", "0",
+                              "0", "0", "3.390625", "135.625"}));
 }
 
 TEST_F(GoldPanelTest, TotalsRefuseTheUsersEdits) {
@@ -224,10 +248,14 @@ TEST(GoldPanelMessages, EveryNoMoneyMessageComesAfterThePanelIsCleared) {
   sink.watch(form, GoldFields());
   form.click("Option1");
   form.edit("Text1", "-10");
+  form.leave("Text1");
   form.edit("Text2", "5");
-  ASSERT_EQ(sink.messages().size(), 2u);
-  for (const Message& message : sink.messages()) EXPECT_EQ(message.text, kNoMoney);
-  EXPECT_EQ(sink.behind(), (std::vector<Fields>{kCleared, kCleared}));
+  EXPECT_TRUE(sink.messages().empty());
+  form.leave("Text2");
+  ASSERT_EQ(sink.messages().size(), 1u);
+  EXPECT_EQ(sink.messages()[0].text, kNoMoney);
+  EXPECT_EQ(sink.behind()[0],
+            (Fields{"-10", "5", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
 }
 
 TEST(GoldPanelMessages, RejectedTextStaysOnShowUntilItsMessageIsClosed) {
@@ -238,13 +266,15 @@ TEST(GoldPanelMessages, RejectedTextStaysOnShowUntilItsMessageIsClosed) {
   form.click("Option1");
   form.edit("Text1", "10");
   form.edit("Text2", "50");
-  form.edit("Text2", "");
+  form.edit("Text2", "50a");
+  form.leave("Text2");
   ASSERT_EQ(sink.messages().size(), 2u);
   EXPECT_EQ(sink.messages()[0].text, kNotNumeric);
-  EXPECT_EQ(sink.behind()[0][1], "");
+  EXPECT_EQ(sink.behind()[0][1], "50a");
   EXPECT_EQ(sink.behind()[0][2], "500");
   EXPECT_EQ(sink.messages()[1].text, kNoMoney);
-  EXPECT_EQ(sink.behind()[1], kCleared);
+  EXPECT_EQ(sink.behind()[1],
+            (Fields{"10", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
 }
 
 }  // namespace

@@ -31,8 +31,12 @@ class InvestmentPanelTest : public ::testing::Test {
     return {form.text("Text37"), form.text("Text41"), form.text("Text43"),
             form.text("Text44"), form.text("Text39"), form.text("Text40")};
   }
+  // Each text typed whole, then the user goes on from the field.
   void type(const Edits& edits) {
-    for (const auto& [field, text] : edits) form.edit(field, text);
+    for (const auto& [field, text] : edits) {
+      form.edit(field, text);
+      form.leave(field);
+    }
   }
 
   RecordingSink sink;
@@ -91,33 +95,38 @@ INSTANTIATE_TEST_SUITE_P(
 struct Clearing {
   const char* name;
   Edits edits;
-  int noMoneyMessages;
+  Fields expected;
 };
 
 class InvestmentPanelClearing : public InvestmentPanelTest,
                                 public ::testing::WithParamInterface<Clearing> {};
 
-TEST_P(InvestmentPanelClearing, DoubtfulDebtsLeavingNoMoneyClearThePanel) {
+TEST_P(InvestmentPanelClearing, DoubtfulDebtsLeavingNoMoneyClearTheNetAndSaySoOnce) {
   type(GetParam().edits);
-  EXPECT_EQ(fields(), kCleared);
-  EXPECT_EQ(sink.messages(), std::vector<Message>(GetParam().noMoneyMessages, kNoMoney));
+  EXPECT_EQ(fields(), GetParam().expected);
+  EXPECT_EQ(sink.messages(), std::vector<Message>{kNoMoney});
   EXPECT_LE(form.deepestNesting(), kDeepestChain);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InvestmentPanelClearing,
     ::testing::Values(
-        Clearing{"FirstDigitIntoAnEmptyPanel", {{"Text44", "1"}}, 2},
-        Clearing{"NetOfExactlyZero", {{"Text37", "100"}, {"Text44", "100"}}, 2},
+        Clearing{"FirstDigitIntoAnEmptyPanel", {{"Text44", "1"}}, {"0", "0", "0", "1", "0", "0"}},
+        Clearing{"NetOfExactlyZero",
+                 {{"Text37", "100"}, {"Text44", "100"}},
+                 {"100", "0", "0", "100", "0", "0"}},
         Clearing{"DebtsAboveAllAssets",
                  {{"Text37", "100"}, {"Text41", "50"}, {"Text43", "20"}, {"Text44", "200"}},
-                 2},
-        Clearing{"ZeroWrittenWithADecimalPoint", {{"Text44", "0.0"}}, 2},
+                 {"100", "50", "20", "200", "0", "0"}},
+        Clearing{"ZeroWrittenWithADecimalPoint",
+                 {{"Text44", "0.0"}},
+                 {"0", "0", "0", "0.0", "0", "0"}},
         Clearing{"ChangeAfterAdvancePaymentsExceededTheAssets",
                  {{"Text37", "100"}, {"Text43", "400"}, {"Text44", "1"}},
-                 2},
-        Clearing{
-            "OverflowingDebtsAfterANegativeNet", {{"Text43", "1e308"}, {"Text44", "1e308"}}, 2}),
+                 {"100", "0", "400", "1", "0", "0"}},
+        Clearing{"OverflowingDebtsAfterANegativeNet",
+                 {{"Text43", "1e308"}, {"Text44", "1e308"}},
+                 {"0", "0", "1e308", "1e308", "0", "0"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct NewCalculation {
@@ -159,7 +168,10 @@ class InvestmentPanelOnScreen : public ::testing::Test {
   ~InvestmentPanelOnScreen() override { form.removeObserver(screen); }
 
   void type(const Edits& edits) {
-    for (const auto& [field, text] : edits) form.edit(field, text);
+    for (const auto& [field, text] : edits) {
+      form.edit(field, text);
+      form.leave(field);
+    }
     screen.clear();
   }
   std::vector<std::string> boxesAndFocus() const {
@@ -189,9 +201,10 @@ struct Rejection {
 class InvestmentPanelRejection : public InvestmentPanelOnScreen,
                                  public ::testing::WithParamInterface<Rejection> {};
 
-TEST_P(InvestmentPanelRejection, ShowsTheMessageThenRunsWithZeroThenReturnsTheFocus) {
+TEST_P(InvestmentPanelRejection, ShowsTheMessagesByTheTimeTheUserLeavesTheField) {
   type(GetParam().before);
   form.edit(GetParam().badEdit.first, GetParam().badEdit.second);
+  form.leave(GetParam().badEdit.first);
   EXPECT_EQ(boxesAndFocus(), GetParam().boxesAndFocus);
   EXPECT_EQ(fields(), GetParam().expected);
   EXPECT_LE(form.deepestNesting(), kDeepestChain);
@@ -199,20 +212,20 @@ TEST_P(InvestmentPanelRejection, ShowsTheMessageThenRunsWithZeroThenReturnsTheFo
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InvestmentPanelRejection,
-    ::testing::Values(Rejection{"EmptiedDoubtfulDebtsOfAnEmptyPanelClearBeforeTheFocus",
+    ::testing::Values(Rejection{"EmptiedDoubtfulDebtsOfAnEmptyPanelSayThereIsNoMoney",
                                 {},
                                 {"Text44", ""},
-                                {kNotNumericBox, kNoMoneyBox, "focus Text44"},
+                                {kNoMoneyBox},
                                 kCleared},
                       Rejection{"EmptiedDoubtfulDebtsAfterAdvancePaymentsExceededTheAssets",
                                 {{"Text37", "100"}, {"Text44", "5"}, {"Text43", "200"}},
                                 {"Text44", ""},
-                                {kNotNumericBox, kNoMoneyBox, "focus Text44"},
-                                kCleared},
+                                {kNoMoneyBox},
+                                {"100", "0", "200", "0", "0", "0"}},
                       Rejection{"EmptiedDoubtfulDebtsLeavingMoneyKeepTheAmounts",
                                 {{"Text37", "100"}, {"Text44", "5"}},
                                 {"Text44", ""},
-                                {kNotNumericBox, "focus Text44"},
+                                {},
                                 {"100", "0", "0", "0", "100", "2.5"}},
                       Rejection{"LetterAfterTheStockResetsItToZero",
                                 {{"Text37", "12"}},
@@ -222,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Rejection{"EmptiedDeferredSalesNeverClearANegativeNet",
                                 {{"Text41", "5"}, {"Text43", "400"}},
                                 {"Text41", ""},
-                                {kNotNumericBox, "focus Text41"},
+                                {},
                                 {"0", "0", "400", "0", "-400", "-10"}},
                       Rejection{"PastedWordInAdvancePayments",
                                 {{"Text37", "100"}, {"Text43", "30"}},
@@ -231,22 +244,17 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"100", "0", "0", "0", "100", "2.5"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(InvestmentPanelOnScreen, ClearingResetsTheAmountsInOrderThenWarnsFromBothRuns) {
-  type({{"Text37", "100"}});
+// The doubtful debts typed first: nothing is said while they are typed, and when the user goes
+// on the net and its zakat are cleared, the debts kept, and the message shown once.
+TEST_F(InvestmentPanelOnScreen, DoubtfulDebtsTypedFirstAreJudgedOnceTheUserLeaves) {
+  screen.clear();
   form.edit("Text44", "200");
-  EXPECT_EQ(screen.events(), (std::vector<std::string>{
-                                 "Text44 = 200",
-                                 "Text39 = -100",
-                                 "Text40 = -2.5",
-                                 "Text37 = 0",  // the stock's own handler rewrites the net
-                                 "Text39 = -200",
-                                 "Text40 = -5",
-                                 "Text44 = 0",  // the nested run finds a net of 0 and warns
-                                 "Text39 = 0",
-                                 "Text40 = 0",
-                                 kNoMoneyBox,
-                                 kNoMoneyBox,
-                             }));
+  EXPECT_EQ(screen.events(), (std::vector<std::string>{"Text44 = 200", "Text39 = -200",
+                                                       "Text40 = -5"}));
+  screen.clear();
+  form.leave("Text44");
+  EXPECT_EQ(screen.events(), (std::vector<std::string>{"Text39 = 0", "Text40 = 0", kNoMoneyBox}));
+  EXPECT_EQ(fields(), (Fields{"0", "0", "0", "200", "0", "0"}));
 }
 
 TEST_F(InvestmentPanelOnScreen, NewCalculationResetsTheAmountsInOrder) {

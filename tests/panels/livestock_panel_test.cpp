@@ -76,6 +76,7 @@ class LivestockCounts : public LivestockPanelTest, public ::testing::WithParamIn
 TEST_P(LivestockCounts, AcceptOnlyAWholeNumberOfHead) {
   form.edit("Text57", "450");
   form.edit("Text57", GetParam().typed);
+  form.leave("Text57");
   ASSERT_EQ(sink.messages().size(), 1u);
   EXPECT_EQ(sink.messages()[0],
             (Message{"القيمة المدخلة ليست عددية!", MessageKind::Information, "Mirvalen"}));
@@ -87,7 +88,7 @@ TEST_P(LivestockCounts, AcceptOnlyAWholeNumberOfHead) {
 
 INSTANTIATE_TEST_SUITE_P(NotACount, LivestockCounts,
                          ::testing::Values(Count{"Fraction", "40.5"}, Count{"Negative", "-40"},
-                                           Count{"Letters", "abc"}, Count{"Emptied", ""},
+                                           Count{"Letters", "abc"}, Count{"LoneMinusSign", "-"},
                                            Count{"BeyondFifteenDigits", "1e15"},
                                            Count{"BeyondTheDoubleRange", "1e309"}),
                          [](const auto& info) { return std::string(info.param.name); });

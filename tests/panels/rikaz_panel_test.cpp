@@ -50,14 +50,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Entry{"LargestValues", {"1e308"}, "2E+307"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RikazPanelTest, EmptiedValueShowsTheMessageResetsAndTakesTheFocus) {
+TEST_F(RikazPanelTest, EmptiedValueReadsAsZeroWithoutAWordAndIsZeroOnceLeft) {
   form.edit("Text38", "5000");
   form.edit("Text38", "");
-  ASSERT_EQ(sink.messages().size(), 1u);
-  EXPECT_EQ(sink.messages()[0],
-            (Message{"القيمة المدخلة ليست عددية!", MessageKind::Information, "Mirvalen"}));
+  EXPECT_EQ(fields(), (Fields{"", "0"}));
+  form.leave("Text38");
   EXPECT_EQ(fields(), (Fields{"0", "0"}));
-  EXPECT_EQ(form.focusRequests(), std::vector<std::string>{"Text38"});
+  EXPECT_TRUE(sink.messages().empty());
+  EXPECT_TRUE(form.focusRequests().empty());
 }
 
 TEST_F(RikazPanelTest, NewCalculationAfterAnEntryClearsBothFields) {

@@ -70,15 +70,15 @@ INSTANTIATE_TEST_SUITE_P(
               {"1e300", "1e300", "3E+300", "7.5E+298"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SilverPanelTest, EmptiedPriceShowsTheMessageResetsAndTakesTheFocus) {
+TEST_F(SilverPanelTest, EmptiedPriceReadsAsZeroWithoutAWordAndIsZeroOnceLeft) {
   form.edit("Text15", "100");
   form.edit("Text16", "2");
   form.edit("Text16", "");
-  ASSERT_EQ(sink.messages().size(), 1u);
-  EXPECT_EQ(sink.messages()[0],
-            (Message{"القيمة المدخلة ليست عددية!", MessageKind::Information, "Mirvalen"}));
+  EXPECT_EQ(fields(), (Fields{"100", "", "0", "0"}));
+  form.leave("Text16");
   EXPECT_EQ(fields(), (Fields{"100", "0", "0", "0"}));
-  EXPECT_EQ(form.focusRequests(), std::vector<std::string>{"Text16"});
+  EXPECT_TRUE(sink.messages().empty());
+  EXPECT_TRUE(form.focusRequests().empty());
 }
 
 TEST_F(SilverPanelTest, LetterAfterDigitsResetsToZeroNotToTheDigits) {
