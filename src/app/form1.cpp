@@ -139,6 +139,21 @@ void Form1::Command10_Click() {
   if (ShowMessage(kExitQuestion, MessageKind::Question, " ") == Answer::Yes) platform_.quit();
 }
 
+// Closing the window asks the exit question when it would lose what was typed.
+bool Form1::Form_QueryUnload() {
+  if (!hasEntries()) return false;
+  Command10_Click();
+  return true;
+}
+
+bool Form1::hasEntries() const {
+  return std::ranges::any_of(catalogue_.kinds, [this](const PanelDescription* kind) {
+    return std::ranges::any_of(kind->controls, [this](const ControlSpec& row) {
+      return row.kind == ControlKind::TextBox && !row.locked && text(row.name) != row.text;
+    });
+  });
+}
+
 std::string Form1::AboutText() {
   std::string text;
   for (std::string_view line : {kProgramTitle, kAboutCredit, kAboutPlace, kAboutContact}) {

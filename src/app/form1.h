@@ -48,6 +48,9 @@ class Form1 : private MainWindowParts, public Form {
   void Command12_Click();
   void Command9_Click();
   void Command10_Click();
+  bool Form_QueryUnload() override;
+  // Whether the user has typed anything in any panel: a field that no longer shows its layout text.
+  bool hasEntries() const;
 
   static std::string AboutText();
 

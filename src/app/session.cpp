@@ -132,6 +132,10 @@ void Session::unload(Form& window) {
   retire(*unloaded);
 }
 
+void Session::close(Form& window) {
+  if (!window.Form_QueryUnload()) unload(window);
+}
+
 void Session::retire(Slot& slot) {
   slot.form->setShown(false);
   slot.state = State::Unloaded;

@@ -63,6 +63,8 @@ class Session : public Platform {
   void hide(Form& window) override;
   void unload(Form& window) override;
   void quit() override;
+  // The user closes the window through its title bar: the window may answer it itself.
+  void close(Form& window);
 
  private:
   // A window's life: its own start-up may unload it while it is still loading.

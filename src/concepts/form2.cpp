@@ -127,4 +127,9 @@ void Form2::Command20_Click() {
   platform_.showModal(WindowId::Main);
 }
 
+bool Form2::Form_QueryUnload() {
+  Command20_Click();
+  return true;
+}
+
 }  // namespace mirvalen

@@ -15,6 +15,8 @@ class Form2 : public Form {
   void Topic_Click(int topic);  // Command1_Click to Command18_Click
   void Command19_Click();
   void Command20_Click();
+  // Its close button goes back to the main window, as its back button does.
+  bool Form_QueryUnload() override;
 
  private:
   Platform& platform_;

@@ -78,6 +78,10 @@ class Form {
 
   Answer ShowMessage(std::string_view text, MessageKind kind, std::string_view title);
 
+  // The title bar's close button: true when the window answered it itself and must not simply
+  // be unloaded.
+  virtual bool Form_QueryUnload() { return false; }
+
   // The first step of an amount field's handler: true when the text was rejected, the field
   // reset to the zero text (its handler running again, nested) and the handler must end.
   // A field that takes less than every number text says which texts it accepts. An unfinished

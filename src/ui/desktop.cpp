@@ -27,7 +27,7 @@ QWidget* Desktop::mainWidget() const {
 void Desktop::loaded(Form& window) {
   QWidget* owner = window.window().style == WindowStyle::Sizable ? nullptr : mainWidget();
   windows_[&window] = std::make_unique<FormWindow>(
-      window, owner, [this, &window] { session_.unload(window); }, icon_);
+      window, owner, [this, &window] { session_.close(window); }, icon_);
 }
 
 void Desktop::shown(Form& window) {

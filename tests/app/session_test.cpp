@@ -150,15 +150,58 @@ TEST_F(SessionTest, GoingBackAndForthTenTimesKeepsTheOneMainWindowAndItsEntries)
   EXPECT_TRUE(sink.messages().empty());
 }
 
-TEST_F(SessionTest, ClosingTheConceptsWindowByItsTitleBarEndsTheProgramHiddenMainWindowAndAll) {
+TEST_F(SessionTest, ClosingTheConceptsWindowByItsTitleBarGoesBackToTheMainWindowAsItWas) {
   enterSilver();
-  click(*session.main(), "Command7");
-  session.unload(*session.concepts());
+  Form1* main = session.main();
+  click(*main, "Command7");
+  session.close(*session.concepts());
   session.collect();
-  EXPECT_EQ(session.main(), nullptr);
+  EXPECT_EQ(session.main(), main);
   EXPECT_EQ(session.concepts(), nullptr);
+  EXPECT_EQ(host.onScreen(), Names{"Form1"});
+  EXPECT_EQ(main->text("Text17"), "200");
+  EXPECT_FALSE(session.ended());
+  EXPECT_TRUE(sink.messages().empty());
+}
+
+struct MainWindowClosing {
+  const char* name;
+  bool typed;
+  Answer answer;
+  bool ends;
+  bool asked;
+};
+
+class ClosingTheMainWindow : public SessionTest,
+                             public ::testing::WithParamInterface<MainWindowClosing> {};
+
+TEST_P(ClosingTheMainWindow, AsksTheExitQuestionOnlyWhenSomethingWouldBeLost) {
+  if (GetParam().typed) enterSilver();
+  sink.answerNext(GetParam().answer);
+  session.close(*session.main());
+  session.collect();
+  EXPECT_EQ(session.ended(), GetParam().ends);
+  const std::vector<std::string> question{std::string(kExitQuestion)};
+  EXPECT_EQ(sink.texts(), GetParam().asked ? question : std::vector<std::string>{});
+  if (!GetParam().ends) {
+    EXPECT_EQ(session.main()->text("Text17"), "200");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClosingTheMainWindow,
+    ::testing::Values(MainWindowClosing{"NothingTyped", false, Answer::No, true, false},
+                      MainWindowClosing{"TypedAndAnsweredYes", true, Answer::Yes, true, true},
+                      MainWindowClosing{"TypedAndAnsweredNo", true, Answer::No, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SessionTest, EntriesClearedByANewCalculationLeaveNothingToLoseOnClosing) {
+  enterSilver();
+  session.main()->click("Command2");
+  EXPECT_FALSE(session.main()->hasEntries());
+  session.close(*session.main());
+  session.collect();
   EXPECT_TRUE(session.ended());
-  EXPECT_TRUE(host.open().empty());
   EXPECT_TRUE(sink.messages().empty());
 }
 

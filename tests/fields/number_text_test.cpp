@@ -255,5 +255,46 @@ TEST(FormattingNumbers, WritesTextsThatBothReadingsTakeBackAsTheRoundedValue) {
   }
 }
 
+struct EntryCase {
+  const char* name;
+  std::string text;
+  EntryState state;
+  std::optional<double> soFar;  // what an unfinished text stands for so far
+};
+
+class JudgingEntries : public ::testing::TestWithParam<EntryCase> {};
+
+TEST_P(JudgingEntries, TellsAnUnfinishedStartFromATextNoTypingCanMend) {
+  EXPECT_EQ(JudgeEntry(GetParam().text), GetParam().state);
+  if (GetParam().state == EntryState::Unfinished) {
+    EXPECT_EQ(NumberSoFar(GetParam().text), GetParam().soFar);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JudgingEntries,
+    ::testing::Values(EntryCase{"Whole", "12500", EntryState::Number, {}},
+                      EntryCase{"Grouped", "12,500", EntryState::Number, {}},
+                      EntryCase{"TrailingPoint", "0.", EntryState::Number, {}},
+                      EntryCase{"TrailingBlank", "1 ", EntryState::Number, {}},
+                      EntryCase{"Empty", "", EntryState::Unfinished, 0},
+                      EntryCase{"Blanks", "  ", EntryState::Unfinished, 0},
+                      EntryCase{"LoneMinus", "-", EntryState::Unfinished, kFails},
+                      EntryCase{"LonePoint", ".", EntryState::Unfinished, kFails},
+                      EntryCase{"MinusPoint", "-.", EntryState::Unfinished, kFails},
+                      EntryCase{"TrailingSeparator", "12,", EntryState::Unfinished, 12},
+                      EntryCase{"OneDigitOfAGroup", "12,5", EntryState::Unfinished, 12},
+                      EntryCase{"TwoDigitsOfAGroup", "12,50", EntryState::Unfinished, 12},
+                      EntryCase{"ArabicTrailingSeparator", "١٢٬", EntryState::Unfinished, 12},
+                      EntryCase{"ExponentMark", "1e", EntryState::Unfinished, 1},
+                      EntryCase{"ExponentSign", "2.5e-", EntryState::Unfinished, 2.5},
+                      EntryCase{"Letter", "12a", EntryState::Invalid, {}},
+                      EntryCase{"BlankBetweenDigits", "1 2", EntryState::Invalid, {}},
+                      EntryCase{"TwoMinusSigns", "--5", EntryState::Invalid, {}},
+                      EntryCase{"FourDigitGroup", "12,5000", EntryState::Invalid, {}},
+                      EntryCase{"SeparatorFirst", ",5", EntryState::Invalid, {}},
+                      EntryCase{"BeyondTheDoubleRange", "1e309", EntryState::Invalid, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace mirvalen

@@ -118,9 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
         Clearing{"DebtsAboveAllAssets",
                  {{"Text37", "100"}, {"Text41", "50"}, {"Text43", "20"}, {"Text44", "200"}},
                  {"100", "50", "20", "200", "0", "0"}},
-        Clearing{"ZeroWrittenWithADecimalPoint",
-                 {{"Text44", "0.0"}},
-                 {"0", "0", "0", "0.0", "0", "0"}},
+        Clearing{
+            "ZeroWrittenWithADecimalPoint", {{"Text44", "0.0"}}, {"0", "0", "0", "0.0", "0", "0"}},
         Clearing{"ChangeAfterAdvancePaymentsExceededTheAssets",
                  {{"Text37", "100"}, {"Text43", "400"}, {"Text44", "1"}},
                  {"100", "0", "400", "1", "0", "0"}},
@@ -249,8 +248,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(InvestmentPanelOnScreen, DoubtfulDebtsTypedFirstAreJudgedOnceTheUserLeaves) {
   screen.clear();
   form.edit("Text44", "200");
-  EXPECT_EQ(screen.events(), (std::vector<std::string>{"Text44 = 200", "Text39 = -200",
-                                                       "Text40 = -5"}));
+  EXPECT_EQ(screen.events(),
+            (std::vector<std::string>{"Text44 = 200", "Text39 = -200", "Text40 = -5"}));
   screen.clear();
   form.leave("Text44");
   EXPECT_EQ(screen.events(), (std::vector<std::string>{"Text39 = 0", "Text40 = 0", kNoMoneyBox}));
