@@ -79,7 +79,7 @@ std::string Note(const KindEntry& kind, KindStatus status) {
     case KindStatus::OwnNisab:
       return "تجب إن بلغ المحصول 653 كغ";
     case KindStatus::Due:
-      return "تجب أيّاً كان مقداره";
+      return "تجب في الركاز أيّاً كان مقداره";
     case KindStatus::InKind:
       return kind.dueInWords;
   }

@@ -45,7 +45,7 @@ TEST_F(Form4Test, OpensWithEveryKindInOrderAndDashesForAnEmptyOne) {
             (Texts{"الذهب", "10,000.00", "2.5٪", "250.00", "بانتظار سعر يُحسب به النصاب"}));
   EXPECT_EQ(row(form, 1), (Texts{"النقود", "—", "2.5٪", "—", ""}));
   EXPECT_EQ(row(form, 2),
-            (Texts{"الركاز والمعدن", "500.00", "20٪", "100.00", "تجب أيّاً كان مقداره"}));
+            (Texts{"الركاز والمعدن", "500.00", "20٪", "100.00", "تجب في الركاز أيّاً كان مقداره"}));
   EXPECT_EQ(form.caption("Label9"), "100.00");
   EXPECT_TRUE(form.isSelected("Option3"));
   EXPECT_EQ(form.caption("Label1"), "التاريخ: 13 ديسمبر 2026 م، الموافق 3 رجب 1448 هـ");
