@@ -129,10 +129,13 @@ std::string JoinedTopicText(int topic) {
   return joined;
 }
 
-int LongestTopic() {
-  int longest = 1;
-  for (int topic = 2; topic < kTopicCount; ++topic) {
-    if (JoinedTopicText(topic).size() > JoinedTopicText(longest).size()) longest = topic;
+int LongestTopic(int besides) {
+  int longest = 0;
+  for (int topic = 1; topic < kTopicCount; ++topic) {
+    if (topic == besides) continue;
+    if (longest == 0 || JoinedTopicText(topic).size() > JoinedTopicText(longest).size()) {
+      longest = topic;
+    }
   }
   return longest;
 }

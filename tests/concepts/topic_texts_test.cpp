@@ -272,6 +272,17 @@ TEST(TopicTextsTest, OnlyTopicsFifteenSeventeenAndEighteenHaveASecondPart) {
   }
 }
 
+TEST(TopicTextsTest, LongestTopicBesidesTheLongestIsTheLongestOfTheOthers) {
+  const int longest = LongestTopic();
+  const int second = LongestTopic(longest);
+  EXPECT_NE(second, longest);
+  for (int topic = 1; topic < kTopicCount; ++topic) {
+    EXPECT_GE(JoinedTopicText(longest).size(), JoinedTopicText(topic).size()) << topic;
+    if (topic == longest) continue;
+    EXPECT_GE(JoinedTopicText(second).size(), JoinedTopicText(topic).size()) << topic;
+  }
+}
+
 TEST(TopicTextsTest, JoiningATopicOutsideOneToNineteenThrows) {
   EXPECT_THROW(JoinedTopicText(0), std::out_of_range);
   EXPECT_THROW(JoinedTopicText(kTopicCount + 1), std::out_of_range);
