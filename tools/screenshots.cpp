@@ -114,8 +114,11 @@ int main(int argc, char* argv[]) {
         qobject_cast<QAbstractButton*>(conceptsWindow.control("Command" + std::to_string(topic)));
     if (button) button->click();
   };
-  pick(mirvalen::LongestTopic());
+  const int longest = mirvalen::LongestTopic();
+  pick(longest);
   ok = Save(conceptsWindow.widget(), folder, "concepts-longest-topic") && ok;
+  pick(mirvalen::LongestTopic(longest));
+  ok = Save(conceptsWindow.widget(), folder, "concepts-second-longest-topic") && ok;
   pick(mirvalen::kTopicCount);
   ok = Save(conceptsWindow.widget(), folder, "concepts-source") && ok;
 

@@ -20,7 +20,8 @@ extern const std::array<TopicText, kTopicCount> kTopicTexts;
 // Throws std::out_of_range for a topic outside 1..19.
 std::string JoinedTopicText(int topic);
 
-// The topic of 1..18 whose text is the longest, the one that runs furthest past its label.
-int LongestTopic();
+// The topic of 1..18 whose text is the longest, the one that runs furthest past its label; with
+// `besides`, the longest of the others.
+int LongestTopic(int besides = 0);
 
 }  // namespace mirvalen

@@ -18,7 +18,7 @@ constexpr ControlSpec kControls[] = {
     RowLabel("Label24", kFrame, " المبيعات الآجلة لدى العملاء", {3120, 735, 1935, 255}),
     RowLabel("Label23", kFrame, "دفعات مالية مسددة مقدماً", {3120, 1095, 1935, 255},
              kSubtractedLabelText),
-    RowLabel("Label27", kFrame, "ديون مشكوك فى تحصيلها", {3120, 1440, 1935, 255},
+    RowLabel("Label27", kFrame, "ديون مشكوك في تحصيلها", {3120, 1440, 1935, 255},
              kSubtractedLabelText),
     {.name = "Label26",
      .kind = ControlKind::Label,

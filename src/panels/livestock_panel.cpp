@@ -18,13 +18,20 @@ constexpr std::string_view kGrazing = "Option8";
 constexpr std::string_view kTotalValue = "Text62";
 constexpr std::string_view kNote = "Label42";
 
+// The Hanafi count past 120 camels starts afresh: al-Hidaya, bab sadaqat al-ibil.
 constexpr std::string_view kGrazingNote =
-    "الواجب على قول الجمهور؛ وعند الحنفية تُستأنف فريضة الإبل بعد مئة وعشرين: في كل خمس شاة مع "
-    "الحقتين.";
+    "الواجب على قول الجمهور؛ والحنفية يستأنفون بعد 120: شاة لكل خمس مع الحقتين، وفي 145 حقتان وبنت "
+    "مخاض، وفي 150 ثلاث حقاق.";
 constexpr std::string_view kFedNote =
     "المعلوفة لا زكاة فيها عند الجمهور إلا أن تكون للتجارة فتزكى زكاة عروض التجارة، وعند "
     "المالكية تجب فيها كالسائمة.";
 constexpr std::string_view kFedBand = "لا زكاة في المعلوفة عند الجمهور";
+// Grazing most of the year: al-Hidaya, bab zakat al-sawa'im, and al-Mughni, kitab al-zakat; the
+// Shafi'is forgive only fodder the herd could do without: al-Nawawi, Minhaj al-Talibin, bab zakat
+// al-hayawan.
+constexpr std::string_view kGrazingTip =
+    "ترعى الكلأ المباح أكثر الحول عند الحنفية والحنابلة، والحول كله عند الشافعية إلا يسيرا";
+constexpr std::string_view kFedTip = "يعلفها صاحبها أكثر الحول، أو قدرا لا تعيش بدونه عند الشافعية";
 
 // One kind of animal: its count, what it owes, the band, and a price for each class due.
 struct Row {
@@ -136,15 +143,15 @@ constexpr ControlSpec kControls[] = {
     PriceField("Text55", {1605, BandTop(1), 570, 285}, "سعر رأس الواجب - البقر"),
     PriceCaptionLabel("Label39", {735, BandTop(1) + 15, 825, 255}),
     PriceField("Text56", {120, BandTop(1), 570, 285}, "سعر رأس الواجب الآخر - البقر"),
-    RowLabel("Label35", kFrame, "الغنم والماعز", {4320, RowTop(2) + 15, 1215, 255}),
+    RowLabel("Label35", kFrame, "الضأن والمعز", {4320, RowTop(2) + 15, 1215, 255}),
     CountField("Text57", {3525, RowTop(2), 735, 285}, "العدد - الغنم"),
     WordsField("Text58", "لا شيء", {1095, RowTop(2), 2370, 285}, "الواجب - الغنم"),
     Named(RowResultField("Text59", kFrame, {120, RowTop(2), 915, 285}), "قيمة الواجب - الغنم"),
     WordsField("Text60", "دون النصاب، وتجب عند 40", {3090, BandTop(2), 2445, 285}, "الوقص - الغنم"),
     PriceCaptionLabel("Label40", {2220, BandTop(2) + 15, 825, 255}),
     PriceField("Text61", {1605, BandTop(2), 570, 285}, "سعر رأس الواجب - الغنم"),
-    Choice("Option8", "سائمة", {4560, 2400, 975, 285}, "ترعى الكلأ المباح أكثر الحول", true),
-    Choice("Option9", "معلوفة", {3480, 2400, 975, 285}, "يعلفها صاحبها أكثر الحول", false),
+    Choice("Option8", "سائمة", {4560, 2400, 975, 285}, kGrazingTip, true),
+    Choice("Option9", "معلوفة", {3480, 2400, 975, 285}, kFedTip, false),
     LabelRow("Label41", kFrame, "إجمالي قيمة الواجب", {1095, 2415, 1500, 255}),
     Named(ZakatDueField("Text62", kFrame, {120, 2400, 915, 285}), "إجمالي قيمة الواجب في الأنعام"),
     LabelRow("Label42", kFrame, kGrazingNote, {120, 2730, 4080, 510}),
@@ -215,7 +222,7 @@ constexpr Entry kExample[] = {
     {"Text55", "900"}, {"Text56", "600"},  {"Text57", "450"},  {"Text61", "250"},
 };
 
-// What the herds owe, row by row: "الإبل: حقة وبنتا لبون؛ الغنم والماعز: أربع شياه".
+// What the herds owe, row by row: "الإبل: حقة وبنتا لبون؛ الضأن والمعز: أربع شياه".
 std::string DueInWords(const Form& form) {
   std::string words;
   for (const Row& row : kRows) {

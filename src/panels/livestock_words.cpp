@@ -75,7 +75,8 @@ std::string DueWords(const LivestockDue& due) {
 std::string BandWords(const LivestockDue& due) {
   const std::string next = std::to_string(due.next);
   if (due.due.empty()) return "دون النصاب، وتجب عند " + next;
-  return "الوقص " + std::to_string(due.from) + "–" + std::to_string(due.to) + "، ويزيد عند " + next;
+  return "الوقص " + std::to_string(due.from) + "–" + std::to_string(due.to) +
+         "، ويزيد الواجب عند " + next;
 }
 
 std::string PriceCaption(DueClass kind) {

@@ -13,7 +13,7 @@ inline constexpr std::string_view kNothingDue = "لا شيء";
 std::string DueWords(const LivestockDue& due);
 
 // The band the count lies in and the count at which more is due:
-// "الوقص 40–120، ويزيد عند 121", or below the nisab "دون النصاب، وتجب عند 40".
+// "الوقص 40–120، ويزيد الواجب عند 121", or below the nisab "دون النصاب، وتجب عند 40".
 std::string BandWords(const LivestockDue& due);
 
 // The caption of a price per head of one class: "سعر الحقة".

@@ -36,7 +36,7 @@ struct Entry {
   std::string_view text;
 };
 
-// Between the items of a due named in words: "الإبل: حقة؛ الغنم والماعز: شاة".
+// Between the items of a due named in words: "الإبل: حقة؛ الضأن والمعز: شاة".
 inline constexpr std::string_view kDueItemSeparator = "؛ ";
 
 // One kind of wealth as its panel unit describes it: everything the main window and anything

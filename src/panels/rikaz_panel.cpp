@@ -10,18 +10,36 @@ namespace {
 constexpr double kRate = 0.2;
 constexpr std::string_view kFrame = "Frame6";
 
+// Rikaz is what was buried before Islam, a fifth whatever its amount (al-Bukhari 1499; al-Mughni,
+// bab al-rikaz), the Shafi'is asking the nisab and gold or silver (al-Nawawi, al-Majmu', bab
+// al-rikaz). Minerals: a fifth of what melts (al-Hidaya, bab al-ma'adin wa al-rikaz); a quarter
+// of a tenth of every mineral from the nisab (al-Mughni, bab zakat al-ma'din); of gold and silver
+// only (al-Mudawwana, kitab al-zakat; al-Majmu', bab zakat al-ma'din).
+constexpr std::string_view kRateNote =
+    "تحسب الحاسبة الخمس، وهو مقدار الركاز أيا كان قدره، ويشترط له الشافعية النصاب وأن يكون ذهبا "
+    "أو فضة. وفي المعدن عند الحنفية خمس ما ينطبع، وعند الحنابلة ربع العشر من كل معدن بلغ النصاب، "
+    "وعند المالكية والشافعية ربع العشر من الذهب والفضة وحدهما إذا بلغا النصاب.";
+
+// The value's field tells what the fifth it computes is the due of.
+constexpr ControlSpec ValueField() {
+  ControlSpec field =
+      Named(TypedTotalField("Text38", kFrame, {1920, 1060, 1935, 285}), "القيمة الحالية");
+  field.tooltip = kRateNote;
+  return field;
+}
+
 constexpr ControlSpec kControls[] = {
     PanelFrame(kFrame, "زكاة الركاز والمعدن :"),
     {.name = "Label28",
      .kind = ControlKind::Label,
      .parent = kFrame,
-     .text = "الركاز هو كل ما استخرج من الأرض مما له قيمة كالذهب والفضة والحديد والنحاس والنفط "
-             "والياقوت والكبريت ونحو ذلك.",
+     .text = "الركاز هو دفن الجاهلية، وفيه الخمس. أما المعدن كالذهب والفضة والحديد والنحاس والنفط "
+             "والياقوت ففيه الخمس أو ربع العشر على خلاف.",
      .geometry = {120, 240, 5415, 615},
      .foreground = Rgb(0x008080),
      .align = Align::Right},
     RowLabel("Label29", kFrame, "القيمة الحالية", {3960, 1080, 1215, 255}),
-    Named(TypedTotalField("Text38", kFrame, {1920, 1060, 1935, 285}), "القيمة الحالية"),
+    ValueField(),
     Named(ZakatDueField("Text42", kFrame, {360, 2490, 1095, 285}),
           "الزكاة المستحقة على الركاز والمعدن"),
     Arrow("Image6", kFrame, 1560, 2280),

@@ -37,20 +37,20 @@ std::string NisabLine(const std::optional<Nisab>& nisab, NisabStandard standard)
   switch (standard) {
     case NisabStandard::Gold:
       line += " على أساس الذهب";
-      if (!nisab) return line + ": أدخل سعر غرام الذهب";
+      if (!nisab) return line + ": أدخل سعر جرام الذهب";
       break;
     case NisabStandard::Silver:
       line += " على أساس الفضة";
-      if (!nisab) return line + ": أدخل سعر غرام الفضة";
+      if (!nisab) return line + ": أدخل سعر جرام الفضة";
       break;
     case NisabStandard::Lower:
       line += " بالأقل من نصابي الذهب والفضة";
-      if (!nisab) return line + ": أدخل سعر غرام أحدهما";
+      if (!nisab) return line + ": أدخل سعر جرام أحدهما";
       line.append("، وهو هنا نصاب ").append(MetalName(nisab->metal));
       break;
   }
   const double grams = nisab->metal == NisabMetal::Gold ? kGoldNisabGrams : kSilverNisabGrams;
-  line.append(": ").append(FormatNumber(grams)).append(" غراماً × ");
+  line.append(": ").append(FormatNumber(grams)).append(" جراماً × ");
   line.append(FormatMoney(nisab->price)).append(" = ").append(FormatMoney(nisab->value));
   return line;
 }
@@ -79,7 +79,7 @@ std::string Note(const KindEntry& kind, KindStatus status) {
     case KindStatus::OwnNisab:
       return "تجب إن بلغ المحصول 653 كغ";
     case KindStatus::Due:
-      return "تجب أيّاً كان مقداره";
+      return "تجب في الركاز أيّاً كان مقداره";
     case KindStatus::InKind:
       return kind.dueInWords;
   }
@@ -116,7 +116,7 @@ std::string MoneySentence(std::span<const KindEntry> kinds, const Verdict& verdi
   std::string sentence = "مجموع " + names + " " + Money(verdict.moneyTotal);
   if (verdict.money == MoneyVerdict::NoNisab) {
     return sentence +
-           "، ولا يُعرف أيبلغ النصاب حتى يُدخل سعر غرام الذهب أو الفضة، فلا تدخل زكاته في "
+           "، ولا يُعرف أيبلغ النصاب حتى يُدخل سعر جرام الذهب أو الفضة، فلا تدخل زكاته في "
            "الإجمالي.";
   }
   const std::string weighed =
@@ -158,8 +158,8 @@ Report MakeReport(const SummaryInput& input) {
   report.date = "التاريخ: " + GregorianText(input.date.gregorian) + "، الموافق " +
                 HijriText(input.date.hijri);
   report.hijriNote = kHijriNote;
-  report.goldPrice = PriceLine("سعر غرام الذهب الخالص", input.goldPrice);
-  report.silverPrice = PriceLine("سعر غرام الفضة", input.silverPrice);
+  report.goldPrice = PriceLine("سعر جرام الذهب الخالص", input.goldPrice);
+  report.silverPrice = PriceLine("سعر جرام الفضة", input.silverPrice);
   report.nisab = NisabLine(nisab, input.standard);
   std::ranges::copy(kHeads, report.heads.begin());
   for (std::size_t i = 0; i < input.kinds.size(); ++i) {

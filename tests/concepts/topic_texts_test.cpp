@@ -120,30 +120,34 @@ INSTANTIATE_TEST_SUITE_P(
             {"عيار 21 يخصم الثمن", "عيار 18 يخصم الربع", "2.5%", "جمهور الفقهاء", "الحنفية",
              "بلغت هي وما يملكه صاحبها من جنسها النصاب", "بسعر جرام عياره كما تفعل حاسبة الذهب"}},
         ContentCase{"Articles", 7, {"النصاب", "العملات الورقية"}},
-        ContentCase{"PaperCurrencies", 8, {"85 جراما", "595 جراما", "للأسهم والسندات"}},
-        ContentCase{"RealEstate", 9, {"2.5%", "قيمته السوقية", "الإيراد"}},
-        ContentCase{
-            "TradeGoods",
-            10,
-            {"ربع العشر", "2.5%", "بسعر السوق", "فإن بلغ الباقي النصاب", "الدفعات المسددة مقدما"}},
+        ContentCase{"PaperCurrencies", 8, {"85 جراما", "595 جراما", "أصل السندات", "أسهم التجارة"}},
+        ContentCase{"RealEstate", 9, {"2.5%", "قيمته السوقية", "الإيراد", "الحول"}},
+        ContentCase{"TradeGoods",
+                    10,
+                    {"ربع العشر", "2.5%", "بسعر السوق", "فإن بلغ الباقي النصاب",
+                     "الدفعات المسددة مقدما", "الشافعية", "الحنفية"}},
         ContentCase{"IndustrialWealth", 11, {"المواد الخام", "الحول", "بسعر السوق كعروض التجارة"}},
         ContentCase{
             "Debts", 12, {"مرجو السداد", "غير مرجو السداد", "سنة واحدة", "بقي فيها", "المالكية"}},
         ContentCase{"ComputingZakat",
                     13,
-                    {"85 جراما", "ربع عشر", "× 0.025", "فإن بلغ الناتج النصاب", "لا تختبر النصاب"}},
-        ContentCase{"Pillars", 14, {"(1) النية", "(2) الوقت", "(3) بلوغ المال النصاب"}},
-        ContentCase{
-            "CropsAndFruits",
-            15,
-            {"653", "خمسة أوسق", "10%", "5%", "7.5%", "الأنعام", "141", "البقرة", "267",
-             "وآتوا حقه يوم حصاده", "أنفقوا من طيبات ما كسبتم ومما أخرجنا لكم من الأرض",
-             "فيما سقت السماء والعيون أو كان عثريا العشر، وما سقي بالنضح نصف العشر", "البخاري"}},
+                    {"85 جراما", "ربع عشر", "× 0.025", "فإن بلغ الناتج النصاب",
+                     "لا تختبر الحاسبات النصاب", "ملخص الزكاة"}},
+        ContentCase{"Pillars",
+                    14,
+                    {"ثلاثة شروط", "(1) النية", "(2) الوقت", "(3) بلوغ المال النصاب", "المالكية"}},
+        ContentCase{"CropsAndFruits",
+                    15,
+                    {"653", "خمسة أوسق", "10%", "5%", "7.5%", "الأنعام", "141", "البقرة", "267",
+                     "وآتوا حقه يوم حصاده", "أنفقوا من طيبات ما كسبتم ومما أخرجنا لكم من الأرض",
+                     "فيما سقت السماء والعيون أو كان عثريا العشر، وما سقي بالنضح نصف العشر",
+                     "البخاري", "ولم يشترط أبو حنيفة النصاب", "ويضم الحنابلة"}},
         ContentCase{
             "RikazAndMinerals",
             16,
             {"الخمس", "«وفي الركاز الخمس»", "البخاري ومسلم", "البقرة", "267", "إلا عند الشافعية",
-             "الخمس عند الحنفية", "وعند الجمهور ربع العشر", "وتطبق حاسبة البرنامج الخمس"}},
+             "دفن الجاهلية", "الخمس عند الحنفية", "ربع العشر عند الحنابلة",
+             "المالكية والشافعية في الذهب والفضة", "وتطبق حاسبة البرنامج الخمس"}},
         ContentCase{
             "Recipients",
             17,
@@ -151,11 +155,11 @@ INSTANTIATE_TEST_SUITE_P(
              "إنما الصدقات للفقراء والمساكين والعاملين عليها والمؤلفة قلوبهم", "(1) الفقراء",
              "(5) في الرقاب", "(6) الغارمون", "(8) ابن السبيل", "إلى الزوجة ولا الأصول ولا الفروع",
              "إلا من استثني كالعاملين عليها والمؤلفة قلوبهم",
-             "بعض المعاصرين ليشمل كل ما يعلي كلمة الله"}},
+             "بعض المعاصرين ليشمل كل ما يعلي كلمة الله", "ومنعه أبو حنيفة ومالك"}},
         ContentCase{
             "Questions",
             18,
-            {"2.5%", "الضرائب", "النساء", "11", "فدين الله أحق أن يقضى",
+            {"2.5%", "الضرائب", "النساء", "11", "فدين الله أحق أن يقضى", "عروض التجارة",
              "إلى الزوجة ولا الأصول ولا الفروع", "ويقدمها الشافعية على ديون الناس", "حصته وحدها"}},
         ContentCase{"Source",
                     19,
@@ -183,18 +187,24 @@ TEST_P(TopicMendTest, TextNoLongerMakesTheMendedClaim) {
 INSTANTIATE_TEST_SUITE_P(
     MendedTopics, TopicMendTest,
     testing::Values(
-        MendCase{"Importance", 2, {"80 آية"}}, MendCase{"Wisdom", 3, {"أول نظام"}},
-        MendCase{"Nisab", 4, {"فهو قيمة 85 جراما"}}, MendCase{"Jewellery", 6, {"مهما بلغ مقدارها"}},
-        MendCase{"PaperCurrencies", 8, {"هو قيمة 85 جراما"}},
-        MendCase{"TradeGoods", 10, {"ويخرج الزكاة عن الباقي"}},
+        MendCase{"Definition", 1, {"إذا زادت على"}}, MendCase{"Importance", 2, {"80 آية"}},
+        MendCase{"Wisdom", 3, {"أول نظام"}}, MendCase{"Nisab", 4, {"فهو قيمة 85 جراما"}},
+        MendCase{"Jewellery", 6, {"مهما بلغ مقدارها"}},
+        MendCase{"PaperCurrencies", 8, {"هو قيمة 85 جراما", "للأسهم والسندات"}},
+        MendCase{"RealEstate", 9, {"المتخذ للاستثمار"}},
+        MendCase{"TradeGoods", 10, {"ويخرج الزكاة عن الباقي", "ويجوز كذلك إخراج الزكاة عينا"}},
         MendCase{"IndustrialWealth", 11, {"ولا تحسب القيمة التي أضافها التصنيع"}},
         MendCase{"Debts", 12, {"مكثها"}},
-        MendCase{"ComputingZakat", 13, {"والزكاة هي ربع عشر الناتج"}},
-        MendCase{"RikazAndMinerals", 16, {"ذهب العلماء إلى أن الركاز والمعادن"}},
+        MendCase{"ComputingZakat", 13, {"والزكاة هي ربع عشر الناتج", "الأموال الزكوية"}},
+        MendCase{"Pillars", 14, {"أركان"}},
+        MendCase{"RikazAndMinerals",
+                 16,
+                 {"ذهب العلماء إلى أن الركاز والمعادن", "الكنز المدفون", "وعند الجمهور ربع العشر"}},
         MendCase{"Recipients",
                  17,
-                 {"ولا الأغنياء ولا غير المسلمين", "الوالدين ولا الأولاد", "ويدخل فيه بوجه عام"}},
-        MendCase{"Questions", 18, {"قبل سداد الديون", "حصته وحده "}},
+                 {"ولا الأغنياء ولا غير المسلمين", "الوالدين ولا الأولاد", "ويدخل فيه بوجه عام",
+                  "وإلى الزوج"}},
+        MendCase{"Questions", 18, {"قبل سداد الديون", "حصته وحده ", "بغرض الاستثمار"}},
         MendCase{"Source", 19, {"ملخصة مما يقرره", "مؤسسة خيرية"}}),
     [](const testing::TestParamInfo<MendCase>& info) { return std::string(info.param.name); });
 
@@ -259,6 +269,17 @@ TEST(TopicTextsTest, OnlyTopicsFifteenSeventeenAndEighteenHaveASecondPart) {
     const bool two_parts = topic == 15 || topic == 17 || topic == 18;
     EXPECT_EQ(!kTopicTexts[topic - 1].second.empty(), two_parts) << "topic " << topic;
     EXPECT_FALSE(kTopicTexts[topic - 1].first.empty()) << "topic " << topic;
+  }
+}
+
+TEST(TopicTextsTest, LongestTopicBesidesTheLongestIsTheLongestOfTheOthers) {
+  const int longest = LongestTopic();
+  const int second = LongestTopic(longest);
+  EXPECT_NE(second, longest);
+  for (int topic = 1; topic < kTopicCount; ++topic) {
+    EXPECT_GE(JoinedTopicText(longest).size(), JoinedTopicText(topic).size()) << topic;
+    if (topic == longest) continue;
+    EXPECT_GE(JoinedTopicText(second).size(), JoinedTopicText(topic).size()) << topic;
   }
 }
 

@@ -80,7 +80,7 @@ TEST(CatalogueTest, RolesLeadToWhatEachPanelWorkedOut) {
   }
   EXPECT_EQ(read, (std::vector<std::string>{"400 10", "200 5", "1000 25", "500 50", "800 20",
                                             "50 10", "- 1000"}));
-  EXPECT_EQ(kLivestockPanel.dueInWords(form), "الغنم والماعز: أربع شياه");
+  EXPECT_EQ(kLivestockPanel.dueInWords(form), "الضأن والمعز: أربع شياه");
 }
 
 // One more kind as a panel unit writes it: a table, rows as data, handlers bound from one table.

@@ -38,9 +38,9 @@ TEST_F(LivestockPanelTest, NamesWhatHerdsOfEveryKindOweAsTheUserTypes) {
   form.edit("Text45", "130");
   form.edit("Text51", "75");
   form.edit("Text57", "450");
-  EXPECT_EQ(words(),
-            (Fields{"حقة وبنتا لبون", "الوقص 130–139، ويزيد عند 140", "تبيع ومسنة",
-                    "الوقص 70–79، ويزيد عند 80", "أربع شياه", "الوقص 400–499، ويزيد عند 500"}));
+  EXPECT_EQ(words(), (Fields{"حقة وبنتا لبون", "الوقص 130–139، ويزيد الواجب عند 140", "تبيع ومسنة",
+                             "الوقص 70–79، ويزيد الواجب عند 80", "أربع شياه",
+                             "الوقص 400–499، ويزيد الواجب عند 500"}));
   EXPECT_TRUE(sink.messages().empty());
 }
 
@@ -48,7 +48,7 @@ TEST_F(LivestockPanelTest, TellsWhatTheHerdsOweRowByRowToWhatReadsAcrossPanels) 
   EXPECT_EQ(kLivestockPanel.dueInWords(form), "");
   form.edit("Text45", "130");
   form.edit("Text57", "450");
-  EXPECT_EQ(kLivestockPanel.dueInWords(form), "الإبل: حقة وبنتا لبون؛ الغنم والماعز: أربع شياه");
+  EXPECT_EQ(kLivestockPanel.dueInWords(form), "الإبل: حقة وبنتا لبون؛ الضأن والمعز: أربع شياه");
   form.click("Option9");
   EXPECT_EQ(kLivestockPanel.dueInWords(form), "");
 }

@@ -45,7 +45,7 @@ TEST_F(Form4Test, OpensWithEveryKindInOrderAndDashesForAnEmptyOne) {
             (Texts{"الذهب", "10,000.00", "2.5٪", "250.00", "بانتظار سعر يُحسب به النصاب"}));
   EXPECT_EQ(row(form, 1), (Texts{"النقود", "—", "2.5٪", "—", ""}));
   EXPECT_EQ(row(form, 2),
-            (Texts{"الركاز والمعدن", "500.00", "20٪", "100.00", "تجب أيّاً كان مقداره"}));
+            (Texts{"الركاز والمعدن", "500.00", "20٪", "100.00", "تجب في الركاز أيّاً كان مقداره"}));
   EXPECT_EQ(form.caption("Label9"), "100.00");
   EXPECT_TRUE(form.isSelected("Option3"));
   EXPECT_EQ(form.caption("Label1"), "التاريخ: 13 ديسمبر 2026 م، الموافق 3 رجب 1448 هـ");
@@ -55,13 +55,13 @@ TEST_F(Form4Test, OpensWithEveryKindInOrderAndDashesForAnEmptyOne) {
 TEST_F(Form4Test, PricesTypedGiveTheNisabAndTheVerdictAsTheUserTypes) {
   form.edit("Text1", "100");
   EXPECT_EQ(form.caption("Label6"),
-            "النصاب بالأقل من نصابي الذهب والفضة، وهو هنا نصاب الذهب: 85 غراماً × 100.00 = "
+            "النصاب بالأقل من نصابي الذهب والفضة، وهو هنا نصاب الذهب: 85 جراماً × 100.00 = "
             "8,500.00");
   EXPECT_EQ(form.caption("Label9"), "350.00");
   EXPECT_EQ(form.caption(Form4::CellName(1, 4)), "تجب: المال كله بلغ النصاب");
   form.click("Option1");
   form.edit("Text1", "٢٠٠");  // Arabic-Indic digits: 200 a gram, a nisab of 17,000
-  EXPECT_EQ(form.caption("Label6"), "النصاب على أساس الذهب: 85 غراماً × 200.00 = 17,000.00");
+  EXPECT_EQ(form.caption("Label6"), "النصاب على أساس الذهب: 85 جراماً × 200.00 = 17,000.00");
   EXPECT_EQ(form.caption("Label7"),
             "مجموع الذهب والنقود 10,000.00، وهو دون النصاب 17,000.00 (يُضم بعضها إلى بعض على "
             "قول جمهور الفقهاء)، فلا زكاة فيه.");
@@ -77,7 +77,7 @@ TEST_F(Form4Test, PricesAndStandardAreKeptForTheNextOpening) {
   EXPECT_EQ(again.text("Text2"), "12.5");
   EXPECT_TRUE(again.isSelected("Option2"));
   EXPECT_FALSE(again.isSelected("Option3"));
-  EXPECT_EQ(again.caption("Label6"), "النصاب على أساس الفضة: 595 غراماً × 12.50 = 7,437.50");
+  EXPECT_EQ(again.caption("Label6"), "النصاب على أساس الفضة: 595 جراماً × 12.50 = 7,437.50");
 }
 
 TEST_F(Form4Test, PriceThatIsNotANumberIsRefusedLikeAnyAmount) {
@@ -121,8 +121,8 @@ TEST_F(Form4Test, CopyPutsTheReportAsPlainTextInReadingOrder) {
   const std::string& text = devices.copied();
   const auto at = [&text](const char* part) { return text.find(part); };
   EXPECT_EQ(at("ملخص الزكاة"), 0u);
-  EXPECT_LT(at("ملخص الزكاة"), at("سعر غرام الذهب الخالص: 100.00"));
-  EXPECT_LT(at("سعر غرام الذهب الخالص: 100.00"), at("الذهب | 10,000.00 | 2.5٪ | 250.00"));
+  EXPECT_LT(at("ملخص الزكاة"), at("سعر جرام الذهب الخالص: 100.00"));
+  EXPECT_LT(at("سعر جرام الذهب الخالص: 100.00"), at("الذهب | 10,000.00 | 2.5٪ | 250.00"));
   EXPECT_LT(at("الذهب | 10,000.00"), at("الركاز والمعدن | 500.00"));
   EXPECT_LT(at("الركاز والمعدن | 500.00"), at("فتجب فيه الزكاة: 250.00."));
   EXPECT_LT(at("فتجب فيه الزكاة: 250.00."), at("إجمالي الزكاة المستحقة: 350.00"));

@@ -228,7 +228,7 @@ class MainWindowTest : public QObject, private ProgramOnScreen {
     QCOMPARE(find<QLineEdit>("Text46")->text(), QString("حقة وبنتا لبون"));
     QCOMPARE(find<QLineEdit>("Text52")->text(), QString("تبيع ومسنة"));
     QCOMPARE(find<QLineEdit>("Text58")->text(), QString("أربع شياه"));
-    QCOMPARE(find<QLineEdit>("Text48")->text(), QString("الوقص 130–139، ويزيد عند 140"));
+    QCOMPARE(find<QLineEdit>("Text48")->text(), QString("الوقص 130–139، ويزيد الواجب عند 140"));
     QVERIFY(find<QLineEdit>("Text49")->isVisible());
     QCOMPARE(find<QLabel>("Label36")->text(), QString("سعر الحقة"));
     type("Text49", "1500");

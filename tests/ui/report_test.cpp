@@ -130,7 +130,7 @@ class ReportTest : public QObject {
   QStringList expectedInOrder() const {
     return {"ملخص الزكاة",
             "التاريخ",
-            "سعر غرام الذهب الخالص",
+            "سعر جرام الذهب الخالص",
             "النصاب بالأقل من نصابي الذهب والفضة",
             "10,000.00",
             "1,190.00",
