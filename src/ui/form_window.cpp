@@ -4,6 +4,8 @@
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QFocusEvent>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QIcon>
 #include <QKeyEvent>
@@ -42,7 +44,8 @@ class Window : public Base, public Closing {
 
  protected:
   void closeEvent(QCloseEvent* event) override {
-    if (closing) {
+    // Logging out or shutting down is never held up by a question.
+    if (closing || qApp->isSavingSession()) {
       event->accept();
       return;
     }
@@ -116,8 +119,40 @@ void NameAfterCaption(QWidget* widget, const ControlSpec& row) {
 
 }  // namespace
 
+// The user leaves a field when the focus moves on inside the program: Tab, a click, F2, another
+// panel or window. A message box or a menu that takes the keyboard for a while is no leave, and
+// neither is a window going off the screen.
+class FieldLeaving : public QObject {
+ public:
+  explicit FieldLeaving(Form& form) : form_(form) {}
+
+  void watch(QLineEdit* field, std::string_view name) {
+    names_.emplace(field, name);
+    field->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::FocusOut) return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    auto* field = static_cast<QWidget*>(watched);
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+        !field->isVisible() || !field->window()->isVisible()) {
+      return false;
+    }
+    form_.leave(names_.at(watched));
+    return false;
+  }
+
+ private:
+  Form& form_;
+  std::unordered_map<const QObject*, std::string_view> names_;
+};
+
 FormWindow::FormWindow(Form& form, QWidget* owner, CloseRequest closeRequest, const QIcon& icon)
-    : form_(form), root_(MakeRoot(form.window(), owner, std::move(closeRequest), icon)) {
+    : form_(form),
+      root_(MakeRoot(form.window(), owner, std::move(closeRequest), icon)),
+      leaving_(std::make_unique<FieldLeaving>(form)) {
   unbuilt_ = form.controls();
   announcer_ = new Announcer(root_);
   buildWhatIsShown();
@@ -165,7 +200,11 @@ void FormWindow::bind(const ControlSpec& row, QWidget* widget) {
   if (auto* box = qobject_cast<QLineEdit*>(widget)) {
     QObject::connect(box, &QLineEdit::textEdited, box,
                      [this, name](const QString& text) { form_.edit(name, text.toStdString()); });
-    if (!box->isReadOnly()) new SelectOnClick(box);
+    if (!box->isReadOnly()) {
+      selectors_.emplace(name, new SelectOnClick(box));
+      leaving_->watch(box, name);
+      QObject::connect(box, &QLineEdit::returnPressed, box, [this, name] { form_.leave(name); });
+    }
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     QObject::connect(button, &QAbstractButton::clicked, button,
                      [this, name] { form_.click(name); });
@@ -351,6 +390,10 @@ bool FormWindow::focusRequested(std::string_view name) {
   // A hidden panel's field would take the focus silently and swallow the keys.
   if (!widget || !widget->isVisible() || !widget->isEnabled()) return false;
   widget->setFocus(Qt::OtherFocusReason);
+  // A field asks for the focus when it was set back to the zero text, which the next key replaces.
+  if (const auto selector = selectors_.find(name); selector != selectors_.end()) {
+    selector->second->selectWhole();
+  }
   return true;
 }
 

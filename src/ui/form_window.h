@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -14,6 +15,8 @@
 namespace mirvalen {
 
 class Announcer;
+class FieldLeaving;
+class SelectOnClick;
 
 // One window of the program on screen: a widget for each row of the form's control tables,
 // user events forwarded to the form, the form's changes reflected onto the widgets.
@@ -67,6 +70,8 @@ class FormWindow : public FormObserver {
   Announcer* announcer_ = nullptr;           // owned by the window
   std::vector<std::string_view> announced_;  // the results read out when they change
   QPointer<QWidget> backFromResult_;         // where a second F2 takes the keyboard
+  std::unique_ptr<FieldLeaving> leaving_;    // gone before the widgets it watches
+  std::unordered_map<std::string_view, SelectOnClick*> selectors_;  // owned by their fields
 };
 
 }  // namespace mirvalen

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QLabel>
 #include <QPointer>
 
@@ -64,6 +66,33 @@ void GiveFocusBack(QWidget* window, QWidget* focused) {
   }
 }
 
+// Swallows the keys that reach a box in its first moment; a click answers it at once.
+class EarlyKeys : public QObject {
+ public:
+  EarlyKeys(QMessageBox& box, std::chrono::milliseconds ignored)
+      : QObject(&box), box_(box), ignored_(ignored.count()) {
+    opened_.start();
+    QApplication::instance()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!IsKey(event->type()) || opened_.elapsed() >= ignored_) return false;
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    return widget && widget->window() == &box_;
+  }
+
+ private:
+  static bool IsKey(QEvent::Type type) {
+    return type == QEvent::KeyPress || type == QEvent::KeyRelease ||
+           type == QEvent::ShortcutOverride || type == QEvent::Shortcut;
+  }
+
+  QMessageBox& box_;
+  qint64 ignored_;
+  QElapsedTimer opened_;
+};
+
 }  // namespace
 
 std::unique_ptr<QMessageBox> MakeMessageBox(const Message& message, QWidget* parent) {
@@ -95,6 +124,7 @@ Answer MessageBoxSink::show(const Message& message) {
   const QPointer<QWidget> focused = QApplication::focusWidget();
   const auto box = MakeMessageBox(message, window);
   GiveKeyboardBackOnAnswer(*box, window);
+  new EarlyKeys(*box, keysIgnored_);
   const int pressed = box->exec();
   GiveFocusBack(window, focused);
   if (message.kind != MessageKind::Question) return Answer::None;

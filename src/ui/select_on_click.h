@@ -13,12 +13,17 @@ class SelectOnClick : public QObject {
  public:
   explicit SelectOnClick(QLineEdit* field);
 
+  // The field was set back to the zero text: its text is selected, and stays so after the next
+  // click into it, so that what the user types next replaces the zero.
+  void selectWhole();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QLineEdit* field_;
   bool focusedByClick_ = false;
+  bool selectOnClick_ = false;
 };
 
 }  // namespace mirvalen

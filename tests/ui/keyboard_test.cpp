@@ -171,7 +171,7 @@ class KeyboardTest : public QObject {
           for (const int key : keys) Press(key);
         },
         stayedOpen);
-    MessageBoxSink sink;
+    MessageBoxSink sink{std::chrono::milliseconds(0)};  // the keys here are pressed deliberately
     QCOMPARE(int(sink.show(message)), answer);
     QVERIFY(!stayedOpen);
   }
@@ -179,7 +179,7 @@ class KeyboardTest : public QObject {
   // The whole road with keys only: a silver zakat, the nisab window there and back, and the
   // exit question answered No in a real box.
   void silverZakatNisabWindowAndExitQuestionWithKeysOnly() {
-    MessageBoxSink sink;
+    MessageBoxSink sink{std::chrono::milliseconds(0)};  // the keys here are pressed deliberately
     Desktop desktop(sink, false);
     Session& session = desktop.session();
     session.start();

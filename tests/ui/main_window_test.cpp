@@ -63,8 +63,8 @@ class MainWindowTest : public QObject, private ProgramOnScreen {
     QTest::newRow("whole") << "100" << "2" << "200" << "5" << 0;
     QTest::newRow("fractions") << "595" << "1.5" << "892.5" << "22.3125" << 0;
     QTest::newRow("arabic-indic digits") << "١٠٠" << "٢" << "200" << "5" << 0;
-    // A lone "-" is no number: the field resets to "0" and the digits that follow go after it.
-    QTest::newRow("minus typed first") << "-5" << "2" << "10" << "0.25" << 1;
+    // A lone "-" is the start of a number, not an error.
+    QTest::newRow("minus typed first") << "-5" << "2" << "-10" << "-0.25" << 0;
     // clang-format on
   }
 
@@ -81,16 +81,18 @@ class MainWindowTest : public QObject, private ProgramOnScreen {
     QCOMPARE(int(sink->messages().size()), messages);
   }
 
-  void backspaceToEmptyResetsTheFieldAndKeepsTheFocusThere() {
+  void backspaceToEmptyReadsAsZeroAndTheFieldIsZeroOnceLeft() {
     type("Text15", "100");
     type("Text16", "2");
     auto* price = find<QLineEdit>("Text16");
     QTest::keyClick(price, Qt::Key_End);
     QTest::keyClick(price, Qt::Key_Backspace);
-    QCOMPARE(sink->messages().size(), size_t{1});
-    QCOMPARE(price->text(), QString("0"));
+    QCOMPARE(price->text(), QString());
     QCOMPARE(find<QLineEdit>("Text17")->text(), QString("0"));
     QCOMPARE(QApplication::focusWidget(), price);
+    QTest::keyClick(price, Qt::Key_Tab);
+    QCOMPARE(price->text(), QString("0"));
+    QVERIFY(sink->messages().empty());
   }
 
   void optionsSwitchPanelsAndKeepEntries() {
@@ -197,24 +199,44 @@ class MainWindowTest : public QObject, private ProgramOnScreen {
     QVERIFY(sink->messages().empty());
   }
 
-  void closingTheConceptsWindowByItsTitleBarEndsTheProgram() {
+  void closingTheConceptsWindowByItsTitleBarGoesBackToTheMainWindowAsItWas() {
     type("Text15", "100");
+    QPointer<QWidget> main = window();
     QTest::mouseClick(find<QPushButton>("Command7"), Qt::LeftButton);
     QCoreApplication::processEvents();
     QWidget* concepts = desktop->windowOf(*session->concepts())->widget();
     concepts->close();
     QCoreApplication::processEvents();
-    QVERIFY(session->ended());
-    QVERIFY(session->main() == nullptr);
+    QVERIFY(!session->ended());
     QVERIFY(session->concepts() == nullptr);
+    QCOMPARE(window(), main.data());
+    QVERIFY(main->isVisible());
+    QCOMPARE(find<QLineEdit>("Text15")->text(), QString("100"));
     QVERIFY(sink->messages().empty());
   }
 
-  void closingThroughTheTitleBarEndsTheProgramWithoutAsking() {
-    type("Text15", "100");
+  void closingTheMainWindowAsksOnlyWhenSomethingWouldBeLost_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("answerYes");
+    QTest::addColumn<bool>("ends");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("nothing typed") << QString() << false << true << 0;
+    QTest::newRow("typed, answered yes") << QString("100") << true << true << 1;
+    QTest::newRow("typed, answered no") << QString("100") << false << false << 1;
+  }
+
+  void closingTheMainWindowAsksOnlyWhenSomethingWouldBeLost() {
+    QFETCH(QString, typed);
+    QFETCH(bool, answerYes);
+    QFETCH(bool, ends);
+    QFETCH(int, questions);
+    if (!typed.isEmpty()) type("Text15", typed);
+    sink->answerNext(answerYes ? Answer::Yes : Answer::No);
     window()->close();
-    QTRY_VERIFY(session->ended());
-    QVERIFY(sink->messages().empty());
+    QCoreApplication::processEvents();
+    QTRY_COMPARE(session->ended(), ends);
+    QCOMPARE(int(sink->messages().size()), questions);
+    if (!ends) QVERIFY(window()->isVisible());
   }
 
   void livestockPanelNamesWhatIsDueAndValuesItOnceAPriceIsTyped() {

@@ -156,7 +156,7 @@ class MessageBoxTest : public QObject {
       if (!QTest::qWaitFor([box] { return QApplication::activeWindow() == box; })) return;
       QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     });
-    MessageBoxSink sink;
+    MessageBoxSink sink{std::chrono::milliseconds(0)};  // the keys here are pressed deliberately
     sink.show({std::string(kNoMoneyMessage), MessageKind::Information, "Mirvalen"});
     QVERIFY(!QApplication::activeModalWidget());
     QTRY_COMPARE(QApplication::activeWindow(), window.widget());
