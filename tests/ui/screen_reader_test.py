@@ -236,8 +236,15 @@ def check_box_reads_well(box):
           "only the box's button reports the focus " + str([f.get_role_name() for f in focused]))
 
 
-# A letter in the price shows the not-a-number box; the price goes back to "0", which empties the
-# panel and shows the no-money box, and the price field asks for the focus.
+# A box ignores the keys of its first moment, which were meant for the field the user typed in.
+def answer_box(app, box):
+    pump(0.6)
+    press(RETURN)
+    pump(3, lambda: not has(box, Atspi.StateType.SHOWING))
+
+
+# A letter in the price shows the not-a-number box; the price goes back to "0" and asks for the
+# focus. Leaving the field then finds the panel empty and shows the no-money box.
 def check_focus_after_boxes(app, main, field):
     type_text("x")
     check(pump(5, lambda: showing_alert(app) is not None), "a letter in an amount field shows an alert")
@@ -245,18 +252,19 @@ def check_focus_after_boxes(app, main, field):
     if box is None:
         return
     check_box_reads_well(box)
-    for _ in range(3):
-        box = showing_alert(app)
-        if box is None:
-            break
-        press(RETURN)
-        pump(3, lambda: not has(box, Atspi.StateType.SHOWING))
-    check(showing_alert(app) is None, "Return closes every box")
+    answer_box(app, box)
+    check(showing_alert(app) is None, "Return closes the box")
     pump(3, lambda: bool(focused_in(main)))
     focused = focused_in(main)
-    check(bool(focused), "after the boxes close a control of the main window has the focus")
+    check(bool(focused), "after the box closes a control of the main window has the focus")
     if focused:
         check(focused[0].get_name() == field, f"it is the field of the entry ({focused[0].get_name()})")
+    press(TAB)
+    check(pump(5, lambda: showing_alert(app) is not None), "leaving the emptied panel shows an alert")
+    box = showing_alert(app)
+    if box is not None:
+        answer_box(app, box)
+    check(showing_alert(app) is None, "Return closes that box too")
 
 
 # Tabs to a button, presses it and waits for the window it opens to take the keyboard; None when
