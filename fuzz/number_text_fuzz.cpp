@@ -195,6 +195,23 @@ void CheckReadings(std::string_view text) {
   if (strict) ExpectSame(leading, strict, "ParseLeading agrees with ParseStrict", text);
 }
 
+// An unfinished text is one that a few more digits make a number, and it stands for the number
+// at its start once it holds a digit.
+void CheckEntry(std::string_view text) {
+  const EntryState state = JudgeEntry(text);
+  Expect((state == EntryState::Number) == IsNumericText(text),
+         "JudgeEntry calls a text a number exactly when it is a number text", text);
+  if (state != EntryState::Unfinished) return;
+  Expect(IsNumericText(std::string(text) + "000") || IsNumericText(std::string(text) + "00") ||
+             IsNumericText(std::string(text) + "0"),
+         "An unfinished text becomes a number with more digits", text);
+  const std::optional<double> soFar = NumberSoFar(text);
+  if (soFar) {
+    ExpectSame(soFar, ParseLeading(text),
+               "An unfinished text stands for the number it begins with", text);
+  }
+}
+
 void CheckWriting(double value) {
   if (!std::isfinite(value)) return;
   const std::string text = FormatNumber(value);
@@ -215,6 +232,7 @@ void CheckWriting(double value) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   mirvalen::CheckReadings(text);
+  mirvalen::CheckEntry(text);
   if (const std::optional<double> read = mirvalen::ParseStrict(text)) mirvalen::CheckWriting(*read);
   if (size >= sizeof(double)) {
     double value = 0;
