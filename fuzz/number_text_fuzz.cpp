@@ -207,8 +207,8 @@ void CheckEntry(std::string_view text) {
          "An unfinished text becomes a number with more digits", text);
   const std::optional<double> soFar = NumberSoFar(text);
   if (soFar) {
-    ExpectSame(soFar, ParseLeading(text),
-               "An unfinished text stands for the number it begins with", text);
+    ExpectSame(soFar, ParseLeading(text), "An unfinished text stands for the number it begins with",
+               text);
   }
 }
 

@@ -5,8 +5,8 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>

@@ -3,9 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QGridLayout>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
 
