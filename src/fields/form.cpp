@@ -50,7 +50,9 @@ void Form::edit(std::string_view name, std::string_view text) {
   if (control.text == text) return;
   replaceText(control, text);
   ++typing_;
+  const ControlSpec* typedBefore = std::exchange(typedInto_, control.row);
   run(control.change);
+  typedInto_ = typedBefore;
   --typing_;
 }
 
@@ -74,6 +76,7 @@ void Form::click(std::string_view name) {
 
 void Form::write(std::string_view name, std::string_view text) {
   Control& control = at(name);
+  control.behind = nullptr;
   if (control.text == text || nesting_ >= kMaxNesting) return;
   replaceText(control, text);
   run(control.change);
@@ -182,7 +185,12 @@ Reading Form::leading(std::string_view name) const {
 }
 
 void Form::writeNumber(std::string_view control, Reading number) {
-  if (number.ok()) write(control, FormatNumberText(number.value()).View());
+  if (number.ok()) {
+    write(control, FormatNumberText(number.value()).View());
+  } else {
+    Control& behind = at(control);
+    behind.behind = typedInto_ != nullptr ? typedInto_ : behind.row;
+  }
 }
 
 void Form::onChange(std::string_view control, Handler handler) {

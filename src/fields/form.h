@@ -94,8 +94,13 @@ class Form {
   // typed so far, and fails while it has none ("-"), so that what follows keeps its value.
   Reading strict(std::string_view control) const;
   Reading leading(std::string_view control) const;
-  // Writes the number through FormatNumber; a failed reading or result drops the write.
+  // Writes the number through FormatNumber; a failed reading or result drops the write, and
+  // the control's figure is then behind its entries until a write to it succeeds.
   void writeNumber(std::string_view control, Reading number);
+  // When the control's figure is behind: the entry whose change it could not follow (the
+  // field the user was typing into, or the control itself when no typing began it); nullptr
+  // while the figure is current.
+  const ControlSpec* behindEntry(std::string_view control) const { return at(control).behind; }
 
   // A control has one change handler and one click handler: binding a second one throws.
   void onChange(std::string_view control, Handler handler);
@@ -131,6 +136,7 @@ class Form {
     Handler change = {};
     Handler click = {};
     bool (*accepts)(std::string_view) = nullptr;  // set once its handler has judged an entry
+    const ControlSpec* behind = nullptr;          // see behindEntry
   };
 
   int indexOf(std::string_view control) const;
@@ -162,6 +168,7 @@ class Form {
   std::vector<Handler> leaveHandlers_;
   bool shown_ = false;
   int typing_ = 0;
+  const ControlSpec* typedInto_ = nullptr;  // the text box whose edit runs its handlers now
   int nesting_ = 0;
   int deepestNesting_ = 0;
 };

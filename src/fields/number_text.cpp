@@ -292,6 +292,19 @@ void WriteWithExponent(const Decimal& decimal, NumberText& text) {
   text.PutNumber(magnitude);
 }
 
+// What use makes of the normalised form of a text that is a whole number text, with nothing
+// before or after it but blanks; nullopt when the text is not one.
+template <class Use>
+auto WithWholeNumber(std::string_view text, Use use) -> decltype(use(std::string_view())) {
+  NumberBuffer buffer(text.size());
+  Scanner scanner(text, buffer.data());
+  scanner.SkipBlanks();
+  scanner.ReadNumber();
+  scanner.SkipBlanks();
+  if (!scanner.HasDigits() || !scanner.AtEnd()) return std::nullopt;
+  return use(scanner.Normalised());
+}
+
 }  // namespace
 
 bool IsNumericText(std::string_view text) {
@@ -299,13 +312,12 @@ bool IsNumericText(std::string_view text) {
 }
 
 std::optional<double> ParseStrict(std::string_view text) {
-  NumberBuffer buffer(text.size());
-  Scanner scanner(text, buffer.data());
-  scanner.SkipBlanks();
-  scanner.ReadNumber();
-  scanner.SkipBlanks();
-  if (!scanner.HasDigits() || !scanner.AtEnd()) return std::nullopt;
-  return ToDouble(scanner.Normalised());
+  return WithWholeNumber(text, ToDouble);
+}
+
+std::optional<std::string> NormalisedNumber(std::string_view text) {
+  return WithWholeNumber(
+      text, [](std::string_view normalised) { return std::optional<std::string>(normalised); });
 }
 
 // A start that a few more digits make a number is unfinished: three complete any group.

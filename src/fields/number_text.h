@@ -27,6 +27,12 @@ EntryState JudgeEntry(std::string_view text);
 // or empty text is 0; nullopt while no digit has been typed ("-", ".").
 std::optional<double> NumberSoFar(std::string_view text);
 
+// A number text in plain ASCII, as a reading of it sees it: an optional "-", digits with an
+// optional ".", and an optional "e" with an optional "-" and digits; no blanks, "+" or group
+// separators ("-12345.5e-3"). Nullopt when the text is not a number text; a value beyond the
+// double range is written all the same.
+std::optional<std::string> NormalisedNumber(std::string_view text);
+
 // The number a whole number text denotes; nullopt when the text is not a number text or its
 // value lies beyond the double range. A value too small for a double reads as zero.
 std::optional<double> ParseStrict(std::string_view text);

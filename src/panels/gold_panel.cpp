@@ -101,6 +101,8 @@ constexpr HandlerRow<GoldPanel> kHandlers[] = {
 
 constexpr double kRates[] = {kRate};
 
+constexpr MetalWeight kWeights[] = {{"Text1", 24, 24}, {"Text5", 21, 24}, {"Text9", 18, 24}};
+
 constexpr TabStop kTabStops[] = {
     {"Text1", 5},     {"Text2", 6},   {"Text3", 7},   {"Text4", 8},
     {"Text5", 9},     {"Text6", 10},  {"Text7", 11},  {"Text8", 12},
@@ -116,6 +118,8 @@ constexpr PanelDescription kGoldPanel = {
     .controls = kControls,
     .tabStops = kTabStops,
     .rates = kRates,
+    .metal = Metal::Gold,
+    .weights = kWeights,
     .bind = BindPanel<GoldPanel, kHandlers>,
 };
 

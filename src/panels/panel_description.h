@@ -24,6 +24,17 @@ enum class NisabRule {
   ByHead  // livestock: a nisab by the number of head, its due named in words
 };
 
+// The metal a kind of money is, if any: gold and silver alone have a nisab by weight.
+enum class Metal { None, Gold, Silver };
+
+// A field holding a weight in grams of the kind's metal, with the share of pure metal in it:
+// 21-carat gold is 21 parts of 24 pure.
+struct MetalWeight {
+  std::string_view field;
+  int pureParts = 1;
+  int ofParts = 1;
+};
+
 // A control's place in the main window's tab order: the controls are visited by rising index.
 struct TabStop {
   std::string_view control;
@@ -48,6 +59,8 @@ struct PanelDescription {
   std::span<const TabStop> tabStops;      // its option and controls in the main window's order
   std::span<const double> rates;          // what its zakat is taken at, a rate a row if they differ
   NisabRule nisab = NisabRule::Money;
+  Metal metal = Metal::None;
+  std::span<const MetalWeight> weights = {};           // of the metal, for the nisab by weight
   std::unique_ptr<PanelHandlers> (*bind)(Form& form);  // makes its handlers on the main window
   std::span<const Entry> example = {};  // what the program's pictures type into it, if anything
   // For a kind paid in kind: what its panel shows as due, in words, its items (a herd each)

@@ -51,6 +51,9 @@ constexpr HandlerRow<SilverPanel> kHandlers[] = {
 
 constexpr double kRates[] = {kRate};
 
+// The panel asks the weight of the silver as it is and takes it as pure.
+constexpr MetalWeight kWeights[] = {{"Text15"}};
+
 constexpr TabStop kTabStops[] = {
     {"Option2", 28}, {"Text15", 29},   {"Text16", 30},
     {"Text17", 31},  {"Command2", 32}, {"Text18", 33},
@@ -64,6 +67,8 @@ constexpr PanelDescription kSilverPanel = {
     .controls = kControls,
     .tabStops = kTabStops,
     .rates = kRates,
+    .metal = Metal::Silver,
+    .weights = kWeights,
     .bind = BindPanel<SilverPanel, kHandlers>,
 };
 

@@ -13,7 +13,7 @@ constexpr int kWidth = 9000;
 constexpr int kMargin = 120;
 constexpr int kInnerWidth = kWidth - 2 * kMargin;
 constexpr int kLine = 285;
-constexpr int kTableTop = 2400;
+constexpr int kTableTop = 2760;
 constexpr int kHeadTop = 300;
 constexpr int kRowPitch = 300;
 constexpr int kVerdictHeight = 855;
@@ -34,8 +34,8 @@ constexpr std::array<Column, kReportColumns> kColumns = {
 };
 
 constexpr std::string_view kTabOrder[] = {
-    "Text1",    "Text2",    "Option1",  "Option2",  "Option3",
-    "Command1", "Command2", "Command3", "Command4",
+    "Text1",   "Text2",    "Text3",    "Text4",    "Option1",  "Option2",
+    "Option3", "Command1", "Command2", "Command3", "Command4",
 };
 
 // Where the standards' options stand, in the order of the NisabStandard values.
@@ -79,6 +79,8 @@ Table LayTable(const std::vector<KindEntry>& kinds) {
     table.rows.push_back({top, NoteLines(kind)});
     top += kRowPitch + (table.rows.back().noteLines - 1) * kCellLine;
   }
+  table.rows.push_back({top, 1});  // the debts
+  top += kRowPitch;
   table.height = top + kMargin;
   return table;
 }
@@ -90,6 +92,7 @@ ControlSpec Emphasised(ControlSpec row) {
 
 constexpr HandlerRow<Form4> kHandlers[] = {
     {"Text1", &Form4::Text1_Change},      {"Text2", &Form4::Text2_Change},
+    {"Text3", &Form4::Text3_Change},      {"Text4", &Form4::Text4_Change},
     {"Option1", &Form4::Option1_Click},   {"Option2", &Form4::Option2_Click},
     {"Option3", &Form4::Option3_Click},   {"Command1", &Form4::Command1_Click},
     {"Command2", &Form4::Command2_Click}, {"Command3", &Form4::Command3_Click},
@@ -109,10 +112,12 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEnt
   const int buttonTop = totalTop + kTotalHeight + kMargin;
   const std::string_view gold = layoutTexts_.emplace_back(prices.gold);
   const std::string_view silver = layoutTexts_.emplace_back(prices.silver);
+  const std::string_view debts = layoutTexts_.emplace_back(prices.debts);
+  const std::string_view cropsKg = layoutTexts_.emplace_back(prices.cropsKg);
   layoutRows_ = {
       LabelRow("Label1", {}, {}, {kMargin, 120, kInnerWidth, kLine}),
       LabelRow("Label2", {}, {}, {kMargin, 405, kInnerWidth, 255}),
-      FrameRow("Frame1", {}, "النصاب :", {kMargin, 720, kInnerWidth, 1575}),
+      FrameRow("Frame1", {}, "النصاب :", {kMargin, 720, kInnerWidth, 1935}),
       LabelRow("Label3", "Frame1", "سعر جرام الذهب الخالص =", {6360, 360, 2160, 255}),
       Named(TextBoxRow("Text1", "Frame1", gold, {4920, 330, 1335, kLine}), "سعر جرام الذهب الخالص"),
       LabelRow("Label4", "Frame1", "سعر جرام الفضة =", {6360, 720, 2160, 255}),
@@ -121,7 +126,12 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEnt
       OptionRow("Option1", "Frame1", "الذهب (85 جراماً)", {240, 300, 2640, 255}),
       OptionRow("Option2", "Frame1", "الفضة (595 جراماً)", {240, 570, 2640, 255}),
       OptionRow("Option3", "Frame1", "الأقل منهما", {240, 840, 2640, 255}),
-      LabelRow("Label6", "Frame1", {}, {240, 1200, 8280, kLine}),
+      LabelRow("Label10", "Frame1", "ديون حالة عليك =", {6360, 1200, 2160, 255}),
+      Named(TextBoxRow("Text3", "Frame1", debts, {4920, 1170, 1335, kLine}), "ديون حالة عليك"),
+      LabelRow("Label11", "Frame1", "وزن المحصول بالكيلوجرام =", {2400, 1200, 2400, 255}),
+      Named(TextBoxRow("Text4", "Frame1", cropsKg, {960, 1170, 1335, kLine}),
+            "وزن المحصول بالكيلوجرام"),
+      LabelRow("Label6", "Frame1", {}, {240, 1560, 8280, kLine}),
       FrameRow("Frame2", {}, "أنواع المال :", {kMargin, kTableTop, kInnerWidth, table.height}),
       LabelRow("Label7", {}, {}, {kMargin, verdictTop, kInnerWidth, kVerdictHeight}),
       LabelRow("Label8", {}, {}, {5400, totalTop, 3480, kTotalHeight}),
@@ -176,6 +186,14 @@ void Form4::Text2_Change() {
   changePrice("Text2", prices_.silver);
 }
 
+void Form4::Text3_Change() {
+  changePrice("Text3", prices_.debts);
+}
+
+void Form4::Text4_Change() {
+  changePrice("Text4", prices_.cropsKg);
+}
+
 // A price is an amount field: a text that is not a number is refused and the field set to 0,
 // which runs this handler again, nested, and keeps that.
 void Form4::changePrice(std::string_view field, std::string& kept) {
@@ -223,10 +241,12 @@ void Form4::Command4_Click() {
 
 void Form4::refresh() {
   report_ = MakeReport({.kinds = kinds_,
-                        .goldPrice = strict("Text1"),
-                        .silverPrice = strict("Text2"),
+                        .goldPrice = Exact::Read(text("Text1")),
+                        .silverPrice = Exact::Read(text("Text2")),
                         .standard = prices_.standard,
-                        .date = date_});
+                        .date = date_,
+                        .debts = Exact::Read(text("Text3")),
+                        .cropsKg = Exact::Read(text("Text4"))});
   setCaption("Label1", report_.date);
   setCaption("Label2", report_.hijriNote);
   setCaption("Label6", report_.nisab);

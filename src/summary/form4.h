@@ -19,11 +19,13 @@ inline constexpr std::string_view kSaveFailedMessage =
 inline constexpr std::string_view kPrintFailedMessage =
     "تعذّرت الطباعة. تأكد من أن الطابعة متصلة وجاهزة.";
 
-// The prices and the standard of the summary window, kept while the program runs, so that the
-// window opens again with them; nothing is written to disk.
+// The prices, the debts, the harvest's weight and the standard of the summary window, kept while
+// the program runs, so that the window opens again with them; nothing is written to disk.
 struct KeptPrices {
   std::string gold{kZeroText};
   std::string silver{kZeroText};
+  std::string debts{kZeroText};    // debts due now
+  std::string cropsKg{kZeroText};  // the harvest's weight
   NisabStandard standard = NisabStandard::Lower;
 };
 
@@ -56,6 +58,8 @@ class Form4 : private SummaryLayout, public Form {
   void Form_Load();
   void Text1_Change();
   void Text2_Change();
+  void Text3_Change();
+  void Text4_Change();
   void Option1_Click();
   void Option2_Click();
   void Option3_Click();

@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "fields/number_text.h"
-
 namespace mirvalen {
 
 namespace {
@@ -20,9 +18,35 @@ std::string KindName(const PanelDescription& kind) {
   return std::string(name);
 }
 
-std::optional<double> ReadField(const Form& form, std::string_view field) {
+std::optional<Exact> ReadField(const Form& form, std::string_view field) {
   if (field.empty()) return std::nullopt;
-  return ParseStrict(form.text(field));
+  return Exact::Read(form.text(field));
+}
+
+// Grams of pure metal: each weight by its share of pure metal.
+std::optional<Exact> PureGrams(const Form& form, const PanelDescription& kind) {
+  Exact grams;
+  for (const MetalWeight& weight : kind.weights) {
+    const std::optional<Exact> typed = ReadField(form, weight.field);
+    if (!typed) return std::nullopt;
+    grams = grams + (*typed * Exact::Whole(weight.pureParts)).dividedBy(weight.ofParts);
+  }
+  return grams;
+}
+
+bool Computed(FieldRole role) {
+  return role == FieldRole::RowValue || role == FieldRole::Total || role == FieldRole::ZakatDue;
+}
+
+// The entry a figure of the panel could not follow, named as the user knows it.
+std::optional<std::string> Behind(const Form& form, const PanelDescription& kind) {
+  for (const ControlSpec& control : kind.controls) {
+    if (!Computed(control.role)) continue;
+    const ControlSpec* entry = form.behindEntry(control.name);
+    if (entry == nullptr) continue;
+    return std::string(entry->accessibleName.empty() ? entry->name : entry->accessibleName);
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -35,7 +59,10 @@ std::vector<KindEntry> ReadKinds(const Form& mainWindow, const Catalogue& catalo
                      .amount = ReadField(mainWindow, kind->total()),
                      .rates = {kind->rates.begin(), kind->rates.end()},
                      .zakat = ReadField(mainWindow, kind->zakatDue()),
-                     .dueInWords = kind->dueInWords ? kind->dueInWords(mainWindow) : ""});
+                     .dueInWords = kind->dueInWords ? kind->dueInWords(mainWindow) : "",
+                     .metal = kind->metal,
+                     .pureGrams = PureGrams(mainWindow, *kind),
+                     .behind = Behind(mainWindow, *kind)});
   }
   return kinds;
 }

@@ -4,15 +4,15 @@ namespace mirvalen {
 
 namespace {
 
-std::optional<Nisab> MetalNisab(Reading price, double grams, NisabMetal metal) {
-  const Reading value = price * grams;
-  if (!price.isAbove(0) || !value.ok()) return std::nullopt;
-  return Nisab{value.value(), metal, price.value()};
+std::optional<Nisab> MetalNisab(const std::optional<Exact>& price, int grams, NisabMetal metal) {
+  if (!price || price->sign() <= 0) return std::nullopt;
+  return Nisab{(*price * Exact::Whole(grams)).cents(), metal, *price};
 }
 
 }  // namespace
 
-std::optional<Nisab> ReckonNisab(Reading goldPrice, Reading silverPrice, NisabStandard standard) {
+std::optional<Nisab> ReckonNisab(const std::optional<Exact>& goldPrice,
+                                 const std::optional<Exact>& silverPrice, NisabStandard standard) {
   const std::optional<Nisab> gold = MetalNisab(goldPrice, kGoldNisabGrams, NisabMetal::Gold);
   const std::optional<Nisab> silver =
       MetalNisab(silverPrice, kSilverNisabGrams, NisabMetal::Silver);

@@ -2,26 +2,29 @@
 
 #include <optional>
 
-#include "fields/reading.h"
+#include "fields/exact.h"
 
 namespace mirvalen {
 
-inline constexpr double kGoldNisabGrams = 85;
-inline constexpr double kSilverNisabGrams = 595;
+// The nisab of each metal by weight, in grams of the pure metal: twenty mithqals of gold (Abu
+// Dawud 1573) and five awqiya, two hundred dirhams, of silver (al-Bukhari 1447).
+inline constexpr int kGoldNisabGrams = 85;
+inline constexpr int kSilverNisabGrams = 595;
 
 enum class NisabStandard { Gold, Silver, Lower };
 enum class NisabMetal { Gold, Silver };
 
-// The nisab in money and the metal and price it was reckoned from.
+// The nisab in money, to the cent, and the metal and price it was reckoned from.
 struct Nisab {
-  double value = 0;
+  Exact value;
   NisabMetal metal = NisabMetal::Gold;
-  double price = 0;
+  Exact price;
 };
 
 // The nisab on the chosen standard from the prices of a gram of gold and of silver. A price
-// that is not a number, not above zero, or whose nisab lies beyond the double range is as if not
-// given; the lower of the two is the one that can be reckoned when only one can.
-std::optional<Nisab> ReckonNisab(Reading goldPrice, Reading silverPrice, NisabStandard standard);
+// that is not above zero is as if not given; the lower of the two is the one that can be
+// reckoned when only one can. A price too large to add gives a nisab too large as well.
+std::optional<Nisab> ReckonNisab(const std::optional<Exact>& goldPrice,
+                                 const std::optional<Exact>& silverPrice, NisabStandard standard);
 
 }  // namespace mirvalen

@@ -4,7 +4,6 @@
 #include <array>
 #include <string_view>
 
-#include "fields/number_text.h"
 #include "summary/money_text.h"
 #include "summary/verdict.h"
 
@@ -13,18 +12,16 @@ namespace mirvalen {
 namespace {
 
 constexpr std::string_view kDash = "—";
-constexpr std::string_view kTooLarge = "أكبر من أن يُكتب";
 constexpr std::string_view kNotGiven = "لم يُدخل";
+constexpr std::string_view kInKind = "عيناً";
 constexpr std::array<std::string_view, kReportColumns> kHeads = {"النوع", "المبلغ", "النسبة",
                                                                  "الزكاة", "ملاحظة"};
+constexpr double kMoneyRate = 0.025;
 
-std::string Money(const Reading& amount) {
-  return amount.ok() ? FormatMoney(amount.value()) : std::string(kTooLarge);
-}
-
-std::string PriceLine(std::string_view caption, Reading price) {
+std::string PriceLine(std::string_view caption, const std::optional<Exact>& price) {
   std::string line(caption);
-  line.append(": ").append(price.isAbove(0) ? Money(price) : std::string(kNotGiven));
+  line.append(": ").append(price && price->sign() > 0 ? FormatPrice(*price)
+                                                      : std::string(kNotGiven));
   return line;
 }
 
@@ -49,9 +46,9 @@ std::string NisabLine(const std::optional<Nisab>& nisab, NisabStandard standard)
       line.append("، وهو هنا نصاب ").append(MetalName(nisab->metal));
       break;
   }
-  const double grams = nisab->metal == NisabMetal::Gold ? kGoldNisabGrams : kSilverNisabGrams;
-  line.append(": ").append(FormatNumber(grams)).append(" جراماً × ");
-  line.append(FormatMoney(nisab->price)).append(" = ").append(FormatMoney(nisab->value));
+  const int grams = nisab->metal == NisabMetal::Gold ? kGoldNisabGrams : kSilverNisabGrams;
+  line.append(": ").append(std::to_string(grams)).append(" جراماً × ");
+  line.append(FormatPrice(nisab->price)).append(" = ").append(FormatMoney(nisab->value));
   return line;
 }
 
@@ -69,15 +66,21 @@ std::string Note(const KindEntry& kind, KindStatus status) {
     case KindStatus::Empty:
       return {};
     case KindStatus::NothingOwed:
-      return "لا زكاة عليه";
+      return "لا زكاة فيه";
+    case KindStatus::Behind:
+      return "غير محدّث، فلا يُجمع: أصلح " + kind.behind.value_or("ما أُدخل فيه");
     case KindStatus::Counted:
-      return "تجب: المال كله بلغ النصاب";
+      return "تجب: بلغ مجموعها النصاب";
     case KindStatus::BelowNisab:
-      return "لا تجب: المال كله دون النصاب";
+      return "لا تجب: مجموعها دون النصاب";
     case KindStatus::NisabUnknown:
       return "بانتظار سعر يُحسب به النصاب";
     case KindStatus::OwnNisab:
       return "تجب إن بلغ المحصول 653 كغ";
+    case KindStatus::CropsReached:
+      return "تجب: بلغ المحصول 653 كغ";
+    case KindStatus::CropsBelow:
+      return "لا تجب: المحصول دون 653 كغ";
     case KindStatus::Due:
       return "تجب في الركاز أيّاً كان مقداره";
     case KindStatus::InKind:
@@ -86,13 +89,26 @@ std::string Note(const KindEntry& kind, KindStatus status) {
   return {};
 }
 
+std::string Figure(const std::optional<Exact>& figure) {
+  return figure ? FormatMoney(*figure) : std::string(kDash);
+}
+
 ReportRow Row(const KindEntry& kind, KindStatus status) {
   if (status == KindStatus::Empty) {
     return {kind.name, std::string(kDash), RatesText(kind.rates), std::string(kDash), {}};
   }
-  return {kind.name, kind.amount ? FormatMoney(*kind.amount) : std::string(kDash),
-          RatesText(kind.rates), kind.zakat ? FormatMoney(*kind.zakat) : std::string(kDash),
-          Note(kind, status)};
+  std::string zakat = Figure(kind.zakat);
+  if (status == KindStatus::Behind) zakat = kDash;
+  if (status == KindStatus::InKind && !(kind.zakat && kind.zakat->sign() > 0)) zakat = kInKind;
+  return {kind.name, Figure(kind.amount), RatesText(kind.rates), zakat, Note(kind, status)};
+}
+
+ReportRow DebtsRow(const Verdict& verdict) {
+  if (verdict.debts.sign() == 0) {
+    return {std::string(kDebtsName), std::string(kDash), {}, std::string(kDash), {}};
+  }
+  return {std::string(kDebtsName), FormatMoney(Exact() - verdict.debts), FormatRate(kMoneyRate),
+          FormatMoney(verdict.debtsZakat), "تُحسم من المال قبل النصاب"};
 }
 
 // "الذهب والفضة والنقود والاستثمار"
@@ -106,6 +122,31 @@ std::string MoneyKindNames(std::span<const KindEntry> kinds) {
   return names;
 }
 
+std::string Grams(const Exact& grams) {
+  return grams.text(0, true);
+}
+
+// What the money was weighed against, and by which view.
+std::string Weighed(const Verdict& verdict, const std::optional<Nisab>& nisab) {
+  switch (verdict.weighing) {
+    case Weighing::ByValue:
+      return "النصاب " + FormatMoney(nisab->value) +
+             " (يُضم بعضها إلى بعض بالقيمة على قول جمهور الفقهاء، خلافاً للشافعية في ضم الذهب "
+             "إلى الفضة)";
+    case Weighing::GoldWeight:
+      return "نصاب الذهب وحده وزناً، 85 جراماً من الذهب الخالص أيّاً كان سعره، وفيه منه بالجرام " +
+             Grams(verdict.goldGrams);
+    case Weighing::SilverWeight:
+      return "نصاب الفضة وحدها وزناً، 595 جراماً أيّاً كان سعرها، وفيه منها بالجرام " +
+             Grams(verdict.silverGrams);
+    case Weighing::ByParts:
+      return "النصاب بضم الذهب إلى الفضة بأجزاء نصابيهما، 85 و595 جراماً، على قول المالكية "
+             "والحنابلة وصاحبي أبي حنيفة، وفيه بالجرام من الذهب الخالص " +
+             Grams(verdict.goldGrams) + " ومن الفضة " + Grams(verdict.silverGrams);
+  }
+  return {};
+}
+
 std::string MoneySentence(std::span<const KindEntry> kinds, const Verdict& verdict,
                           const std::optional<Nisab>& nisab) {
   const std::string names = MoneyKindNames(kinds);
@@ -113,32 +154,78 @@ std::string MoneySentence(std::span<const KindEntry> kinds, const Verdict& verdi
   if (verdict.money == MoneyVerdict::NoMoney) {
     return "لا مال من " + names + " تجب فيه الزكاة.";
   }
-  std::string sentence = "مجموع " + names + " " + Money(verdict.moneyTotal);
+  std::string sentence = "مجموع " + names + " " + FormatMoney(verdict.moneyTotal);
+  if (verdict.debts.sign() > 0) {
+    sentence += "، تُحسم منه الديون الحالة " + FormatMoney(verdict.debts) +
+                " على قول الحنفية والحنابلة فيبقى " +
+                FormatMoney(verdict.moneyTotal - verdict.debts);
+  }
   if (verdict.money == MoneyVerdict::NoNisab) {
     return sentence +
            "، ولا يُعرف أيبلغ النصاب حتى يُدخل سعر جرام الذهب أو الفضة، فلا تدخل زكاته في "
            "الإجمالي.";
   }
-  const std::string weighed =
-      "النصاب " + FormatMoney(nisab->value) + " (يُضم بعضها إلى بعض على قول جمهور الفقهاء)";
   if (verdict.money == MoneyVerdict::Reached) {
-    return sentence + "، وهو يبلغ " + weighed + "، فتجب فيه الزكاة: " + Money(verdict.moneyZakat) +
-           ".";
+    return sentence + "، وهو يبلغ " + Weighed(verdict, nisab) +
+           "، فتجب فيه الزكاة: " + FormatMoney(verdict.moneyZakat) + ".";
   }
-  return sentence + "، وهو دون " + weighed + "، فلا زكاة فيه.";
+  return sentence + "، وهو دون " + Weighed(verdict, nisab) + "، فلا زكاة فيه.";
+}
+
+std::string CropsSentence(const KindEntry& kind, KindStatus status) {
+  const std::string rule = "نصابها 653 كغ من المحصول عند الجمهور، ولا نصاب لها عند أبي حنيفة";
+  switch (status) {
+    case KindStatus::OwnNisab:
+      return "زكاة " + kind.name + " محسوبة على أنها بلغت نصابها، و" + rule +
+             "، ولا يعرف البرنامج وزن المحصول: أدخله أو تحقق من بلوغه.";
+    case KindStatus::CropsReached:
+      return "زكاة " + kind.name + " واجبة، فقد بلغ المحصول نصابها، و" + rule + ".";
+    case KindStatus::CropsBelow:
+      return "لا زكاة في " + kind.name +
+             " عند الجمهور، فالمحصول دون نصابها 653 كغ، وتجب عند "
+             "أبي حنيفة في قليله وكثيره، فلا تدخل في الإجمالي.";
+    default:
+      return {};
+  }
+}
+
+std::string InKindWords(std::span<const KindEntry> kinds, const std::vector<KindStatus>& statuses) {
+  std::string words;
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    if (statuses[i] != KindStatus::InKind || (kinds[i].zakat && kinds[i].zakat->sign() > 0)) {
+      continue;
+    }
+    if (!words.empty()) words += std::string(kDueItemSeparator);
+    words += kinds[i].dueInWords;
+  }
+  return words;
 }
 
 std::string VerdictText(std::span<const KindEntry> kinds, const Verdict& verdict,
                         const std::optional<Nisab>& nisab) {
-  std::string text = MoneySentence(kinds, verdict, nisab);
+  std::vector<std::string> sentences = {MoneySentence(kinds, verdict, nisab)};
   for (std::size_t i = 0; i < kinds.size(); ++i) {
-    if (verdict.kinds[i] != KindStatus::OwnNisab) continue;
+    sentences.push_back(CropsSentence(kinds[i], verdict.kinds[i]));
+  }
+  if (verdict.owedInKind) {
+    sentences.push_back("ويجب في الأنعام عيناً، لا مالاً: " + InKindWords(kinds, verdict.kinds) +
+                        ".");
+  }
+  std::string text;
+  for (std::string& sentence : sentences) {
+    if (sentence.empty()) continue;
+    // A sentence that opens with "و" when nothing precedes it loses it.
+    if (text.empty() && sentence.starts_with("و")) sentence.erase(0, std::string_view("و").size());
     if (!text.empty()) text += " ";
-    text += "وزكاة " + kinds[i].name +
-            " محسوبة على أنها بلغت نصابها، وهو 653 كغ من المحصول، ولا يرى البرنامج الوزن: "
-            "تحقق من بلوغه.";
+    text += sentence;
   }
   return text;
+}
+
+std::string GrandTotal(std::span<const KindEntry> kinds, const Verdict& verdict) {
+  std::string total = FormatMoney(verdict.grandTotal);
+  if (verdict.owedInKind) total += "، ومن الأنعام عيناً: " + InKindWords(kinds, verdict.kinds);
+  return total;
 }
 
 std::string Cells(const ReportRow& row) {
@@ -152,7 +239,10 @@ std::string Cells(const ReportRow& row) {
 Report MakeReport(const SummaryInput& input) {
   const std::optional<Nisab> nisab =
       ReckonNisab(input.goldPrice, input.silverPrice, input.standard);
-  const Verdict verdict = Judge(input.kinds, nisab ? std::optional(nisab->value) : std::nullopt);
+  const Verdict verdict = Judge({.kinds = input.kinds,
+                                 .nisab = nisab,
+                                 .debts = input.debts.value_or(Exact()),
+                                 .cropsKg = input.cropsKg});
   Report report;
   report.title = kSummaryTitle;
   report.date = "التاريخ: " + GregorianText(input.date.gregorian) + "، الموافق " +
@@ -165,9 +255,10 @@ Report MakeReport(const SummaryInput& input) {
   for (std::size_t i = 0; i < input.kinds.size(); ++i) {
     report.rows.push_back(Row(input.kinds[i], verdict.kinds[i]));
   }
+  report.rows.push_back(DebtsRow(verdict));
   report.verdict = VerdictText(input.kinds, verdict, nisab);
   report.grandTotalCaption = kGrandTotalCaption;
-  report.grandTotal = Money(verdict.grandTotal);
+  report.grandTotal = GrandTotal(input.kinds, verdict);
   report.footer = "Mirvalen " MIRVALEN_VERSION;
   return report;
 }

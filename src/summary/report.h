@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fields/reading.h"
+#include "fields/exact.h"
 #include "summary/kind_entry.h"
 #include "summary/nisab.h"
 #include "summary/summary_date.h"
@@ -15,15 +15,19 @@ namespace mirvalen {
 inline constexpr std::string_view kSummaryTitle = "ملخص الزكاة";
 inline constexpr std::string_view kHijriNote =
     "التاريخ الهجري محسوب حساباً، وقد يختلف بيوم عن الشهر الثابت برؤية الهلال.";
+// The last row of the kinds table: the debts taken off the money.
+inline constexpr std::string_view kDebtsName = "الديون الحالة";
 inline constexpr std::string_view kGrandTotalCaption = "إجمالي الزكاة المستحقة";
 
 // What the summary is made of, each kind as it was read from its panel.
 struct SummaryInput {
   std::span<const KindEntry> kinds;
-  Reading goldPrice;  // of a gram of pure gold
-  Reading silverPrice;
+  std::optional<Exact> goldPrice;  // of a gram of pure gold; nullopt: not a number
+  std::optional<Exact> silverPrice;
   NisabStandard standard = NisabStandard::Lower;
   SummaryDate date;
+  std::optional<Exact> debts;    // debts due now; nullopt or 0: none
+  std::optional<Exact> cropsKg;  // the harvest's weight; nullopt or 0: not given
 };
 
 inline constexpr int kReportColumns = 5;  // kind, amount, rate, zakat, note
@@ -39,7 +43,7 @@ struct Report {
   std::string silverPrice;
   std::string nisab;  // the nisab and its basis
   ReportRow heads;
-  std::vector<ReportRow> rows;  // one per kind, in the selector's order
+  std::vector<ReportRow> rows;  // one per kind, in the selector's order, then the debts
   std::string verdict;
   std::string grandTotalCaption;
   std::string grandTotal;

@@ -4,8 +4,9 @@
 #include <span>
 #include <vector>
 
-#include "fields/reading.h"
+#include "fields/exact.h"
 #include "summary/kind_entry.h"
+#include "summary/nisab.h"
 
 namespace mirvalen {
 
@@ -13,28 +14,56 @@ namespace mirvalen {
 enum class KindStatus {
   Empty,         // nothing entered: shown as a dash
   NothingOwed,   // its amount or its zakat is zero or negative
+  Behind,        // a figure of its panel could not follow an entry: not counted until mended
   Counted,       // money, and all the money together reaches the nisab
   BelowNisab,    // money, and all the money together stays below the nisab
   NisabUnknown,  // money, and no price to reckon the nisab from
-  OwnNisab,      // crops: due when the harvest reaches its nisab by weight
+  OwnNisab,      // crops, their weight not given: due when the harvest reaches its nisab
+  CropsReached,  // crops whose harvest, as given, reaches its nisab by weight
+  CropsBelow,    // crops whose harvest, as given, stays below it
   Due,           // rikaz: due whatever its amount
   InKind,        // livestock: its due named in words, counted in money when priced
 };
 
 enum class MoneyVerdict { NoMoney, Reached, NotReached, NoNisab };
 
+// How the money was weighed against the nisab: gold or silver held alone by its weight, the two
+// together by the parts of each one's nisab, anything else by value against the money nisab.
+enum class Weighing { ByValue, GoldWeight, SilverWeight, ByParts };
+
+// The crops' nisab: five awsuq of the harvest, 653 kg of wheat (al-Bukhari 1447).
+inline constexpr int kCropsNisabKg = 653;
+
+// What the summary judges: the kinds, the money nisab, and the user's two optional entries.
+struct Holdings {
+  std::span<const KindEntry> kinds{};
+  std::optional<Nisab> nisab{};
+  Exact debts{};                   // debts due now, taken off the money before the nisab
+  std::optional<Exact> cropsKg{};  // the harvest's weight; nullopt or 0: not given
+};
+
+// Every figure is in cents, each row's amount and zakat rounded once as the row shows them, and
+// every total the sum of the rows it adds, so that what the summary shows adds up.
 struct Verdict {
   std::vector<KindStatus> kinds;  // one per entry, in order
   MoneyVerdict money = MoneyVerdict::NoMoney;
-  // Sums fail only beyond the double range.
-  Reading moneyTotal = 0.0;  // the money kinds that owe something, added together
-  Reading moneyZakat = 0.0;  // their zakat as their panels show it
-  Reading grandTotal = 0.0;  // everything due in money after the verdict
+  Weighing weighing = Weighing::ByValue;
+  Exact goldGrams;          // of pure gold in the money weighed, when weighed by weight
+  Exact silverGrams;        // of silver
+  Exact moneyTotal;         // the money kinds that owe something, added together
+  Exact debts;              // what is taken off them, no more than they are
+  Exact debtsZakat;         // the zakat the debts take off: zero or negative
+  Exact moneyZakat;         // the money rows' zakat and the debts' together
+  Exact grandTotal;         // everything due in money after the verdict
+  bool owedInKind = false;  // some animals are owed in kind with no value in money
 };
 
-// Gold, silver, cash and trade investment are added together and weighed against one nisab, the
-// view of the majority; every other kind follows its own rule. A kind owes nothing when its
-// amount or its zakat is zero, negative or not a number, and then adds nothing to the money.
-Verdict Judge(std::span<const KindEntry> kinds, std::optional<double> nisab);
+// Gold, silver, cash and trade investment are added together and weighed against one nisab;
+// every other kind follows its own rule. A kind owes nothing when its amount or its zakat is
+// zero, negative or not a number, and then adds nothing to the money.
+Verdict Judge(const Holdings& holdings);
+
+// A row's figures as the summary shows them: rounded to the cent.
+std::optional<Exact> Shown(const std::optional<Exact>& figure);
 
 }  // namespace mirvalen

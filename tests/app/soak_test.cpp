@@ -24,6 +24,7 @@
 #include "nisab/form3.h"
 #include "panels/panel_style.h"
 #include "summary/form4.h"
+#include "summary/money_text.h"
 #include "summary/recording_report_devices.h"
 
 namespace mirvalen {
@@ -117,6 +118,30 @@ SoakedWindow NisabWindow() {
                         std::string(kProgramTitle)}}};
 }
 
+std::optional<Exact> X(const char* text) {
+  return Exact::Read(text);
+}
+
+// The grand total is the sum of the zakat of the rows that say it is due (a herd's row by its
+// words, with no rate), the debts' row, the last, with the money when the money is due.
+std::optional<std::string> AddsUp(const Form& form) {
+  const Report& report = dynamic_cast<const Form4&>(form).report();
+  Exact sum;
+  bool moneyDue = false;
+  for (std::size_t i = 0; i + 1 < report.rows.size(); ++i) {
+    const ReportRow& row = report.rows[i];
+    const std::optional<Exact> zakat =
+        row[3] == kTooLargeToAdd ? Exact::TooLarge() : Exact::Read(row[3]);
+    if (!zakat || !(row[4].starts_with("تجب") || row[2].empty())) continue;
+    moneyDue = moneyDue || row[4].starts_with("تجب: بلغ مجموعها");
+    sum = sum + *zakat;
+  }
+  if (moneyDue && report.rows.back()[3] != "—") sum = sum + *Exact::Read(report.rows.back()[3]);
+  const std::string total = report.grandTotal.substr(0, report.grandTotal.find("، "));
+  if (total == FormatMoney(sum)) return std::nullopt;
+  return "the grand total " + total + " is not the rows' " + FormatMoney(sum);
+}
+
 // The summary alone, over a panel of every rule, with devices that record and prices that it keeps
 // from one load to the next.
 SoakedWindow SummaryWindow() {
@@ -129,17 +154,40 @@ SoakedWindow SummaryWindow() {
           .seed = 5,
           .load =
               [kept](MessageSink& sink, Platform& platform) {
-                return std::make_unique<Form4>(
-                    sink, platform, kept->devices, kept->prices,
-                    std::vector<KindEntry>{{"الذهب", NisabRule::Money, 3000.0, {0.025}, 75.0, {}},
-                                           {"الزروع", NisabRule::Crops, 100.0, {0.1}, 10.0, {}},
-                                           {"الركاز", NisabRule::None, -5.0, {0.2}, -1.0, {}}});
+                return std::make_unique<Form4>(sink, platform, kept->devices, kept->prices,
+                                               std::vector<KindEntry>{{.name = "الذهب",
+                                                                       .rule = NisabRule::Money,
+                                                                       .amount = X("3000"),
+                                                                       .rates = {0.025},
+                                                                       .zakat = X("75")},
+                                                                      {.name = "النقود",
+                                                                       .rule = NisabRule::Money,
+                                                                       .amount = X("100.2"),
+                                                                       .rates = {0.025},
+                                                                       .zakat = X("2.505")},
+                                                                      {.name = "الاستثمار",
+                                                                       .rule = NisabRule::Money,
+                                                                       .amount = X("100.2"),
+                                                                       .rates = {0.025},
+                                                                       .zakat = X("2.505")},
+                                                                      {.name = "الزروع",
+                                                                       .rule = NisabRule::Crops,
+                                                                       .amount = X("100"),
+                                                                       .rates = {0.1},
+                                                                       .zakat = X("10")},
+                                                                      {.name = "الركاز",
+                                                                       .rule = NisabRule::None,
+                                                                       .amount = X("-5"),
+                                                                       .rates = {0.2},
+                                                                       .zakat = X("-1")}});
               },
           .freeTextFields = {},
-          .messages = {
-              NotNumeric(),
-              {std::string(kSaveFailedMessage), MessageKind::Error, std::string(kProgramTitle)},
-              {std::string(kPrintFailedMessage), MessageKind::Error, std::string(kProgramTitle)}}};
+          .messages = {NotNumeric(),
+                       {std::string(kSaveFailedMessage), MessageKind::Error,
+                        std::string(kProgramTitle)},
+                       {std::string(kPrintFailedMessage), MessageKind::Error,
+                        std::string(kProgramTitle)}},
+          .alsoHolds = AddsUp};
 }
 
 std::optional<std::string> ShowsATopicText(const Form& form) {

@@ -15,11 +15,27 @@ using Texts = std::vector<std::string>;
 
 const Message kNotNumeric{"القيمة المدخلة ليست عددية!", MessageKind::Information, "Mirvalen"};
 
+std::optional<Exact> X(const char* text) {
+  return Exact::Read(text);
+}
+
 // Gold of 10,000 with its zakat of 250, cash left empty, rikaz of 500 owing 100.
 std::vector<KindEntry> SomeKinds() {
-  return {{"الذهب", NisabRule::Money, 10000.0, {0.025}, 250.0, {}},
-          {"النقود", NisabRule::Money, 0.0, {0.025}, 0.0, {}},
-          {"الركاز والمعدن", NisabRule::None, 500.0, {0.2}, 100.0, {}}};
+  return {{.name = "الذهب",
+           .rule = NisabRule::Money,
+           .amount = X("10000"),
+           .rates = {0.025},
+           .zakat = X("250")},
+          {.name = "النقود",
+           .rule = NisabRule::Money,
+           .amount = X("0"),
+           .rates = {0.025},
+           .zakat = X("0")},
+          {.name = "الركاز والمعدن",
+           .rule = NisabRule::None,
+           .amount = X("500"),
+           .rates = {0.2},
+           .zakat = X("100")}};
 }
 
 class Form4Test : public ::testing::Test {
@@ -58,14 +74,70 @@ TEST_F(Form4Test, PricesTypedGiveTheNisabAndTheVerdictAsTheUserTypes) {
             "النصاب بالأقل من نصابي الذهب والفضة، وهو هنا نصاب الذهب: 85 جراماً × 100.00 = "
             "8,500.00");
   EXPECT_EQ(form.caption("Label9"), "350.00");
-  EXPECT_EQ(form.caption(Form4::CellName(1, 4)), "تجب: المال كله بلغ النصاب");
+  EXPECT_EQ(form.caption(Form4::CellName(1, 4)), "تجب: بلغ مجموعها النصاب");
   form.click("Option1");
   form.edit("Text1", "٢٠٠");  // Arabic-Indic digits: 200 a gram, a nisab of 17,000
   EXPECT_EQ(form.caption("Label6"), "النصاب على أساس الذهب: 85 جراماً × 200.00 = 17,000.00");
   EXPECT_EQ(form.caption("Label7"),
-            "مجموع الذهب والنقود 10,000.00، وهو دون النصاب 17,000.00 (يُضم بعضها إلى بعض على "
-            "قول جمهور الفقهاء)، فلا زكاة فيه.");
+            "مجموع الذهب والنقود 10,000.00، وهو دون النصاب 17,000.00 (يُضم بعضها إلى بعض "
+            "بالقيمة على قول جمهور الفقهاء، خلافاً للشافعية في ضم الذهب إلى الفضة)، فلا زكاة "
+            "فيه.");
   EXPECT_EQ(form.caption("Label9"), "100.00");
+}
+
+// Debts due now are taken off the money before the nisab, and their share of the zakat off the
+// total, in a row of their own so that the rows still add up.
+TEST_F(Form4Test, DebtsTypedAreTakenOffTheMoneyInARowOfTheirOwn) {
+  form.edit("Text1", "100");  // a nisab of 8,500
+  form.edit("Text3", "1,000");
+  EXPECT_EQ(row(form, 3),
+            (Texts{"الديون الحالة", "-1,000.00", "2.5٪", "-25.00", "تُحسم من المال قبل النصاب"}));
+  EXPECT_EQ(form.caption("Label9"), "325.00");
+  EXPECT_NE(form.caption("Label7").find("تُحسم منه الديون الحالة 1,000.00 على قول الحنفية "
+                                        "والحنابلة فيبقى 9,000.00"),
+            std::string::npos);
+  form.edit("Text3", "2000");
+  EXPECT_EQ(form.caption(Form4::CellName(1, 4)), "لا تجب: مجموعها دون النصاب");
+  EXPECT_EQ(form.caption("Label9"), "100.00");
+  form.edit("Text3", "x");
+  EXPECT_EQ(sink.messages(), std::vector{kNotNumeric});
+  EXPECT_EQ(form.text("Text3"), "0");
+}
+
+TEST_F(Form4Test, AHarvestsWeightJudgesTheCropsAgainstTheirNisab) {
+  std::vector<KindEntry> kinds = SomeKinds();
+  kinds.push_back({.name = "الزروع والثمار",
+                   .rule = NisabRule::Crops,
+                   .amount = X("5000"),
+                   .rates = {0.1},
+                   .zakat = X("500")});
+  Form4 crops{sink, platform, devices, prices, kinds};
+  EXPECT_EQ(crops.caption(Form4::CellName(4, 4)), "تجب إن بلغ المحصول 653 كغ");
+  EXPECT_EQ(crops.caption("Label9"), "600.00");
+  crops.edit("Text4", "652.5");
+  EXPECT_EQ(crops.caption(Form4::CellName(4, 4)), "لا تجب: المحصول دون 653 كغ");
+  EXPECT_EQ(crops.caption("Label9"), "100.00");
+  crops.edit("Text4", "653");
+  EXPECT_EQ(crops.caption(Form4::CellName(4, 4)), "تجب: بلغ المحصول 653 كغ");
+  EXPECT_EQ(crops.caption("Label9"), "600.00");
+}
+
+// Herds owed in kind with no price: the zakat cell and the grand total name what is owed.
+TEST(Form4InKind, AnimalsOwedInKindAreNamedBesideTheMoneyTotal) {
+  RecordingSink sink;
+  RecordingPlatform platform;
+  RecordingReportDevices devices;
+  KeptPrices prices;
+  std::vector<KindEntry> kinds = SomeKinds();
+  kinds.push_back({.name = "الأنعام",
+                   .rule = NisabRule::ByHead,
+                   .zakat = X("0"),
+                   .dueInWords = "الإبل: حقة وبنتا لبون؛ البقر: مسنة وتبيع"});
+  Form4 herds{sink, platform, devices, prices, kinds};
+  EXPECT_EQ(herds.caption(Form4::CellName(4, 3)), "عيناً");
+  EXPECT_EQ(herds.caption("Label9"),
+            "100.00، ومن الأنعام عيناً: الإبل: حقة وبنتا لبون؛ البقر: مسنة وتبيع");
+  EXPECT_NE(herds.caption("Label7").find("ويجب في الأنعام عيناً، لا مالاً"), std::string::npos);
 }
 
 TEST_F(Form4Test, PricesAndStandardAreKeptForTheNextOpening) {
@@ -157,7 +229,12 @@ TEST(Form4Layout, ADueNamedInWordsHasALineForEachItem) {
   KeptPrices prices;
   std::vector<KindEntry> kinds = SomeKinds();
   Form4 plain{sink, platform, devices, prices, kinds};
-  kinds.push_back({"الأنعام", NisabRule::ByHead, 0.0, {}, {}, "الإبل: حقة؛ الغنم والماعز: شاتان"});
+  kinds.push_back({.name = "الأنعام",
+                   .rule = NisabRule::ByHead,
+                   .amount = X("0"),
+                   .rates = {},
+                   .zakat = std::nullopt,
+                   .dueInWords = "الإبل: حقة؛ الغنم والماعز: شاتان"});
   kinds.push_back(kinds.front());
   Form4 herds{sink, platform, devices, prices, kinds};
 

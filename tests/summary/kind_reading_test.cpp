@@ -12,6 +12,10 @@
 namespace mirvalen {
 namespace {
 
+std::optional<Exact> X(const char* text) {
+  return Exact::Read(text);
+}
+
 class KindReadingTest : public ::testing::Test {
  protected:
   std::vector<KindEntry> read() const { return ReadKinds(form, form.catalogue()); }
@@ -45,20 +49,70 @@ TEST_F(KindReadingTest, ReadsEachPanelsTotalAndZakatDueAsTheyStand) {
   form.edit("Text21", "1000");  // cash in hand
   form.edit("Text38", "500");   // rikaz
   const std::vector<KindEntry> kinds = read();
-  EXPECT_EQ(kinds[0].amount, std::optional(3000.0));
-  EXPECT_EQ(kinds[0].zakat, std::optional(75.0));
-  EXPECT_EQ(kinds[1].amount, std::optional(0.0));  // silver left as it opened
-  EXPECT_EQ(kinds[1].zakat, std::optional(0.0));
-  EXPECT_EQ(kinds[2].amount, std::optional(1000.0));
-  EXPECT_EQ(kinds[2].zakat, std::optional(25.0));
-  EXPECT_EQ(kinds[5].amount, std::optional(500.0));
-  EXPECT_EQ(kinds[5].zakat, std::optional(100.0));
+  EXPECT_EQ(kinds[0].amount, X("3000"));
+  EXPECT_EQ(kinds[0].zakat, X("75"));
+  EXPECT_EQ(kinds[1].amount, X("0"));  // silver left as it opened
+  EXPECT_EQ(kinds[1].zakat, X("0"));
+  EXPECT_EQ(kinds[2].amount, X("1000"));
+  EXPECT_EQ(kinds[2].zakat, X("25"));
+  EXPECT_EQ(kinds[5].amount, X("500"));
+  EXPECT_EQ(kinds[5].zakat, X("100"));
   EXPECT_EQ(form.text("Text1"), "10");  // reading changes nothing
 }
 
 TEST_F(KindReadingTest, ZakatTypedOverByHandThatIsNoNumberIsReadAsNone) {
   form.edit("Text18", "abc");  // the silver panel's zakat due is open to the user
   EXPECT_EQ(read()[1].zakat, std::nullopt);
+}
+
+// Pure gold is each weight by its carats over 24: 97.15 g of 21 carats hold 85.00625 g.
+struct MetalCase {
+  const char* name;
+  std::vector<std::pair<const char*, const char*>> typed;
+  std::size_t kind;
+  Metal metal;
+  const char* pureGrams;
+};
+
+class MetalReadings : public KindReadingTest, public ::testing::WithParamInterface<MetalCase> {};
+
+TEST_P(MetalReadings, GiveTheGramsOfPureMetal) {
+  for (const auto& [field, text] : GetParam().typed) form.edit(field, text);
+  const KindEntry kind = read()[GetParam().kind];
+  EXPECT_EQ(kind.metal, GetParam().metal);
+  EXPECT_EQ(kind.pureGrams, X(GetParam().pureGrams));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MetalReadings,
+    ::testing::Values(MetalCase{"Gold24", {{"Text1", "85"}}, 0, Metal::Gold, "85"},
+                      MetalCase{
+                          "Gold21JustAbove", {{"Text5", "97.15"}}, 0, Metal::Gold, "85.00625"},
+                      MetalCase{"Gold21JustBelow", {{"Text5", "97.14"}}, 0, Metal::Gold, "84.9975"},
+                      MetalCase{"Gold18", {{"Text9", "100"}}, 0, Metal::Gold, "75"},
+                      MetalCase{"ThreePurities",
+                                {{"Text1", "10"}, {"Text5", "24"}, {"Text9", "4"}},
+                                0,
+                                Metal::Gold,
+                                "34"},
+                      MetalCase{"Silver", {{"Text15", "594.99"}}, 1, Metal::Silver, "594.99"},
+                      MetalCase{"CashHasNoMetal", {{"Text21", "100"}}, 2, Metal::None, "0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A price per head too large to multiply leaves the herd's value where it was: the summary must
+// not add it, and names the price to mend.
+TEST_F(KindReadingTest, AFigureThatCouldNotFollowItsEntryNamesTheEntry) {
+  form.click("Option7");
+  form.edit("Text51", "60");  // cattle: two tabi'
+  form.edit("Text55", "1000");
+  ASSERT_EQ(form.text("Text62"), "2000");
+  EXPECT_EQ(read()[6].behind, std::nullopt);
+  form.edit("Text55", "1E+308");  // two of them are beyond any number
+  ASSERT_EQ(form.text("Text53"), "2000");
+  EXPECT_EQ(read()[6].behind, std::optional<std::string>("سعر رأس الواجب - البقر"));
+  form.edit("Text55", "500");
+  EXPECT_EQ(read()[6].behind, std::nullopt);
+  EXPECT_EQ(read()[6].zakat, X("1000"));
 }
 
 }  // namespace

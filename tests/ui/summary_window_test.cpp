@@ -126,17 +126,21 @@ class SummaryWindowTest : public QObject, private ProgramOnScreen {
   }
 
   void pricesTypedInTheSummaryGiveTheVerdictAndOpenAgainWithIt() {
+    // Silver with cash is weighed by value, against the nisab of the price typed.
     type(mainWindow(), "Text15", "100");
     type(mainWindow(), "Text16", "20");
+    QTest::mouseClick(find<QRadioButton>(mainWindow(), "Option3"), Qt::LeftButton);
+    type(mainWindow(), "Text21", "1000");
     withSummary([&](QWidget* summary) {
+      QCOMPARE(find<QLabel>(summary, "Label9")->text(), QString("0.00"));
       type(summary, "Text2", "3");
       QTest::mouseClick(find<QRadioButton>(summary, "Option2"), Qt::LeftButton);
-      QCOMPARE(find<QLabel>(summary, "Label9")->text(), QString("50.00"));
+      QCOMPARE(find<QLabel>(summary, "Label9")->text(), QString("75.00"));
     });
     withSummary([&](QWidget* summary) {
       QCOMPARE(find<QLineEdit>(summary, "Text2")->text(), QString("3"));
       QVERIFY(find<QRadioButton>(summary, "Option2")->isChecked());
-      QCOMPARE(find<QLabel>(summary, "Label9")->text(), QString("50.00"));
+      QCOMPARE(find<QLabel>(summary, "Label9")->text(), QString("75.00"));
     });
   }
 };
