@@ -14,7 +14,7 @@ namespace mirvalen {
 
 inline constexpr std::string_view kSummaryTitle = "ملخص الزكاة";
 inline constexpr std::string_view kHijriNote =
-    "التاريخ الهجري محسوب حساباً، وقد يختلف بيوم عن الشهر الثابت برؤية الهلال.";
+    "التاريخ الهجري محسوب، وقد يختلف بيوم أو يومين عن الشهر الثابت برؤية الهلال.";
 inline constexpr std::string_view kGrandTotalCaption = "إجمالي الزكاة المستحقة";
 
 // What the summary is made of, each kind as it was read from its panel.

@@ -103,6 +103,12 @@ TEST_F(Form4Test, SaveOffersADatedNameAndSaysSoWhenItFails) {
   EXPECT_EQ(devices.lastReport().grandTotal, "100.00");
 }
 
+TEST_F(Form4Test, HijriNoteAllowsForADayOrTwo) {
+  EXPECT_NE(form.caption("Label2").find("يختلف بيوم أو يومين"), std::string::npos)
+      << form.caption("Label2");
+  EXPECT_NE(form.report().hijriNote.find("يختلف بيوم أو يومين"), std::string::npos);
+}
+
 TEST_F(Form4Test, PrintHandsOverTheReportAndSaysSoWhenItFails) {
   form.edit("Text1", "100");
   form.click("Command1");

@@ -130,6 +130,7 @@ class ReportTest : public QObject {
   QStringList expectedInOrder() const {
     return {"ملخص الزكاة",
             "التاريخ",
+            "بيوم أو يومين",
             "سعر جرام الذهب الخالص",
             "النصاب بالأقل من نصابي الذهب والفضة",
             "10,000.00",
