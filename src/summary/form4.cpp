@@ -107,6 +107,7 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEnt
   const int verdictTop = kTableTop + table.height + kMargin;
   const int totalTop = verdictTop + kVerdictHeight + kMargin;
   const int buttonTop = totalTop + kTotalHeight + kMargin;
+  const int savedTop = buttonTop + kButtonHeight + kMargin;
   const std::string_view gold = layoutTexts_.emplace_back(prices.gold);
   const std::string_view silver = layoutTexts_.emplace_back(prices.silver);
   layoutRows_ = {
@@ -130,6 +131,7 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEnt
       ButtonRow("Command2", {}, "حفظ PDF", {4800, buttonTop, 1695, kButtonHeight}),
       ButtonRow("Command3", {}, "نسخ", {2640, buttonTop, 1695, kButtonHeight}),
       ButtonRow("Command4", {}, "إغلاق", {480, buttonTop, 1695, kButtonHeight}),
+      LabelRow("Label10", {}, {}, {kMargin, savedTop, kInnerWidth, kLine}),
   };
   // Every cell of the table is a label, headed by a row of column heads.
   for (std::size_t row = 0; row < table.rows.size(); ++row) {
@@ -145,7 +147,7 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEnt
   layoutWindow_ = {.name = "Form4",
                    .caption = "Mirvalen - ملخص الزكاة",
                    .clientWidth = kWidth,
-                   .clientHeight = buttonTop + kButtonHeight + kMargin,
+                   .clientHeight = savedTop + kLine + kMargin,
                    .style = WindowStyle::Dialog,
                    .hasIcon = true,
                    .tabOrder = kTabOrder};
@@ -207,10 +209,16 @@ void Form4::Command1_Click() {
   }
 }
 
+// The line under the buttons names the file of the last save; a save that fails takes it away.
 void Form4::Command2_Click() {
-  if (devices_.savePdf(report_, ReportFileName(date_)) == DeviceOutcome::Failed) {
-    ShowMessage(kSaveFailedMessage, MessageKind::Error, kProgramTitle);
+  const SaveOutcome saved = devices_.savePdf(report_, ReportFileName(date_));
+  if (saved.outcome == DeviceOutcome::Cancelled) return;
+  if (saved.outcome == DeviceOutcome::Done) {
+    setCaption("Label10", SavedLine(saved.file));
+    return;
   }
+  setCaption("Label10", {});
+  ShowMessage(SaveFailedMessage(saved.failure), MessageKind::Error, kProgramTitle);
 }
 
 void Form4::Command3_Click() {
