@@ -46,7 +46,8 @@ bool SaveReportPage(const mirvalen::Report& report, const QDir& folder, const QS
   const QTemporaryDir scratch;
   const QString pdf = scratch.filePath("report.pdf");
   const QString resolution = QString::number(qRound(60 * qApp->devicePixelRatio()));
-  if (!scratch.isValid() || !mirvalen::WriteReportPdf(report, pdf) ||
+  if (!scratch.isValid() ||
+      mirvalen::WriteReportPdf(report, pdf).outcome != mirvalen::DeviceOutcome::Done ||
       QProcess::execute("pdftoppm", {"-png", "-r", resolution, "-f", "1", "-l", "1", "-singlefile",
                                      pdf, folder.filePath(name)}) != 0) {
     std::fprintf(stderr, "cannot render %s (is pdftoppm installed?)\n", qPrintable(name));

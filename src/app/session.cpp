@@ -2,7 +2,6 @@
 
 #include "app/form1.h"
 #include "concepts/form2.h"
-#include "nisab/form3.h"
 #include "summary/kind_reading.h"
 
 namespace mirvalen {
@@ -73,13 +72,31 @@ std::unique_ptr<Form> Session::make(WindowId window) {
     case WindowId::Concepts:
       return std::make_unique<Form2>(sink_, *this);
     case WindowId::Nisab:
-      return std::make_unique<Form3>(sink_, *this);
+      return makeNisab();
     case WindowId::Summary:
-      return std::make_unique<Form4>(
-          sink_, *this, *devices_, prices_,
-          main() ? ReadKinds(*main(), main()->catalogue()) : std::vector<KindEntry>{});
+      return makeSummary();
   }
   return nullptr;
+}
+
+// Prices typed once serve both windows while the program runs: each is offered, where it has no
+// price of its own, the one typed in the other.
+std::unique_ptr<Form> Session::makeNisab() {
+  auto nisab = std::make_unique<Form3>(sink_, *this);
+  nisab->offerPrices({prices_.gold, prices_.silver});
+  return nisab;
+}
+
+std::unique_ptr<Form> Session::makeSummary() {
+  if (!IsGivenPrice(prices_.gold) && IsGivenPrice(nisabPrices_.gold)) {
+    prices_.gold = nisabPrices_.gold;
+  }
+  if (!IsGivenPrice(prices_.silver) && IsGivenPrice(nisabPrices_.silver)) {
+    prices_.silver = nisabPrices_.silver;
+  }
+  return std::make_unique<Form4>(
+      sink_, *this, *devices_, prices_,
+      main() ? ReadKinds(*main(), main()->catalogue()) : std::vector<KindEntry>{});
 }
 
 void Session::load(WindowId window) {
@@ -129,6 +146,7 @@ void Session::unload(Form& window) {
     unloaded->state = State::Unloaded;
     return;
   }
+  if (&window == nisab()) nisabPrices_ = nisab()->typedPrices();
   retire(*unloaded);
 }
 

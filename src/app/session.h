@@ -6,6 +6,7 @@
 
 #include "fields/form.h"
 #include "fields/platform.h"
+#include "nisab/form3.h"
 #include "summary/form4.h"
 #include "summary/recording_report_devices.h"
 
@@ -13,7 +14,6 @@ namespace mirvalen {
 
 class Form1;
 class Form2;
-class Form3;
 
 // What the window toolkit does with the program's windows; without one the session runs
 // headless and every window stays driveable by name.
@@ -78,6 +78,8 @@ class Session : public Platform {
   Slot& slot(WindowId window) { return slots_[static_cast<std::size_t>(window)]; }
   Slot* slotOf(const Form& window);
   std::unique_ptr<Form> make(WindowId window);
+  std::unique_ptr<Form> makeNisab();
+  std::unique_ptr<Form> makeSummary();
   void load(WindowId window);
   void setState(Slot& slot, State state);
   void retire(Slot& slot);
@@ -90,7 +92,8 @@ class Session : public Platform {
   bool ended_ = false;
   RecordingReportDevices headlessDevices_;
   ReportDevices* devices_ = &headlessDevices_;
-  KeptPrices prices_;  // the summary's prices, from one opening to the next
+  KeptPrices prices_;       // the summary's prices, from one opening to the next
+  GramPrices nisabPrices_;  // the prices last typed in the nisab window
 };
 
 }  // namespace mirvalen

@@ -1,7 +1,11 @@
 #include "nisab/form3.h"
 
 #include <array>
+#include <optional>
+#include <span>
 #include <string>
+
+#include "fields/number_text.h"
 
 namespace mirvalen {
 
@@ -14,6 +18,14 @@ constexpr std::string_view kGoldPriceCaption = "سعر غرام الذهب =";
 constexpr std::string_view kSilverPriceCaption = "سعر غرام الفضة =";
 constexpr std::string_view kNisabCaption = "النصاب هو :";
 constexpr std::string_view kComputeCaption = "احسب الآن";
+
+// Where each metal's price is typed, in each method that asks for it.
+struct PriceField {
+  std::string_view field;
+  std::string_view frame;
+};
+constexpr PriceField kGoldPriceFields[] = {{"Text4", "gold"}, {"Text7", "Frame4"}};
+constexpr PriceField kSilverPriceFields[] = {{"Text3", "silver"}, {"Text8", "Frame4"}};
 
 // The method frames in the order in which every method switch shows or hides them.
 constexpr std::array<std::string_view, 3> kMethodFrames = {"silver", "gold", "Frame4"};
@@ -92,6 +104,26 @@ constexpr HandlerRow<Form3> kHandlers[] = {
     {"Command4", &Form3::Command4_Click}, {"Text1", &Form3::Text1_Change},
     {"Text5", &Form3::Text5_Change},      {"Text2", &Form3::Text2_Change},
 };
+
+// A metal's price as typed, from the method shown first.
+std::string TypedPrice(const Form& form, std::span<const PriceField> fields) {
+  for (const bool shownMethod : {true, false}) {
+    for (const PriceField& price : fields) {
+      if (form.isVisible(price.frame) == shownMethod && IsGivenPrice(form.text(price.field))) {
+        return form.text(price.field);
+      }
+    }
+  }
+  return {};
+}
+
+// The price fields have no change handler, so an offered price computes nothing until asked.
+void OfferPrice(Form& form, std::span<const PriceField> fields, const std::string& price) {
+  if (!IsGivenPrice(price)) return;
+  for (const PriceField& given : fields) {
+    if (!IsGivenPrice(form.text(given.field))) form.write(given.field, price);
+  }
+}
 
 }  // namespace
 
@@ -185,6 +217,20 @@ void Form3::rejectImplausibleInput(std::string_view nisab,
   ShowMessage(kImplausibleInputMessage, MessageKind::Error, kProgramTitle);
   write(nisab, kNoNisabText);
   for (std::string_view price : prices) write(price, kZeroText);
+}
+
+bool IsGivenPrice(std::string_view text) {
+  const std::optional<double> price = ParseStrict(text);
+  return price && *price > 0;
+}
+
+GramPrices Form3::typedPrices() const {
+  return {TypedPrice(*this, kGoldPriceFields), TypedPrice(*this, kSilverPriceFields)};
+}
+
+void Form3::offerPrices(const GramPrices& prices) {
+  OfferPrice(*this, kGoldPriceFields, prices.gold);
+  OfferPrice(*this, kSilverPriceFields, prices.silver);
 }
 
 void Form3::Text1_Change() {

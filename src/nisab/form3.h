@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "fields/form.h"
@@ -11,6 +12,15 @@ namespace mirvalen {
 
 inline constexpr std::string_view kImplausibleInputMessage =
     "عفواً .. يجب أن تكون أكثر جدية وتدخل قيماً معقولة!";
+
+// The price of a gram of gold and of silver as typed; empty where none was given.
+struct GramPrices {
+  std::string gold;
+  std::string silver;
+};
+
+// True for a price that can give a nisab: a number above zero.
+bool IsGivenPrice(std::string_view text);
 
 // The nisab window: turns the day's gold and silver prices into the nisab.
 class Form3 : public Form {
@@ -29,6 +39,11 @@ class Form3 : public Form {
   void Text1_Change();
   void Text5_Change();
   void Text2_Change();
+
+  // The prices typed, each metal's from the method shown first; empty where none is given.
+  GramPrices typedPrices() const;
+  // Puts prices given elsewhere into every price field of their metal that has none of its own.
+  void offerPrices(const GramPrices& prices);
 
  private:
   void showMethod(std::string_view frame);

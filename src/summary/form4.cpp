@@ -110,6 +110,7 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEnt
   const int verdictTop = kTableTop + table.height + kMargin;
   const int totalTop = verdictTop + kVerdictHeight + kMargin;
   const int buttonTop = totalTop + kTotalHeight + kMargin;
+  const int savedTop = buttonTop + kButtonHeight + kMargin;
   const std::string_view gold = layoutTexts_.emplace_back(prices.gold);
   const std::string_view silver = layoutTexts_.emplace_back(prices.silver);
   const std::string_view debts = layoutTexts_.emplace_back(prices.debts);
@@ -126,9 +127,9 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEnt
       OptionRow("Option1", "Frame1", "الذهب (85 جراماً)", {240, 300, 2640, 255}),
       OptionRow("Option2", "Frame1", "الفضة (595 جراماً)", {240, 570, 2640, 255}),
       OptionRow("Option3", "Frame1", "الأقل منهما", {240, 840, 2640, 255}),
-      LabelRow("Label10", "Frame1", "ديون حالة عليك =", {6360, 1200, 2160, 255}),
+      LabelRow("Label12", "Frame1", "ديون حالة عليك =", {6360, 1200, 2160, 255}),
       Named(TextBoxRow("Text3", "Frame1", debts, {4920, 1170, 1335, kLine}), "ديون حالة عليك"),
-      LabelRow("Label11", "Frame1", "وزن المحصول بالكيلوجرام =", {2400, 1200, 2400, 255}),
+      LabelRow("Label13", "Frame1", "وزن المحصول بالكيلوجرام =", {2400, 1200, 2400, 255}),
       Named(TextBoxRow("Text4", "Frame1", cropsKg, {960, 1170, 1335, kLine}),
             "وزن المحصول بالكيلوجرام"),
       LabelRow("Label6", "Frame1", {}, {240, 1560, 8280, kLine}),
@@ -140,6 +141,7 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEnt
       ButtonRow("Command2", {}, "حفظ PDF", {4800, buttonTop, 1695, kButtonHeight}),
       ButtonRow("Command3", {}, "نسخ", {2640, buttonTop, 1695, kButtonHeight}),
       ButtonRow("Command4", {}, "إغلاق", {480, buttonTop, 1695, kButtonHeight}),
+      LabelRow("Label10", {}, {}, {kMargin, savedTop, kInnerWidth, kLine}),
   };
   // Every cell of the table is a label, headed by a row of column heads.
   for (std::size_t row = 0; row < table.rows.size(); ++row) {
@@ -155,7 +157,7 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEnt
   layoutWindow_ = {.name = "Form4",
                    .caption = "Mirvalen - ملخص الزكاة",
                    .clientWidth = kWidth,
-                   .clientHeight = buttonTop + kButtonHeight + kMargin,
+                   .clientHeight = savedTop + kLine + kMargin,
                    .style = WindowStyle::Dialog,
                    .hasIcon = true,
                    .tabOrder = kTabOrder};
@@ -225,10 +227,16 @@ void Form4::Command1_Click() {
   }
 }
 
+// The line under the buttons names the file of the last save; a save that fails takes it away.
 void Form4::Command2_Click() {
-  if (devices_.savePdf(report_, ReportFileName(date_)) == DeviceOutcome::Failed) {
-    ShowMessage(kSaveFailedMessage, MessageKind::Error, kProgramTitle);
+  const SaveOutcome saved = devices_.savePdf(report_, ReportFileName(date_));
+  if (saved.outcome == DeviceOutcome::Cancelled) return;
+  if (saved.outcome == DeviceOutcome::Done) {
+    setCaption("Label10", SavedLine(saved.file));
+    return;
   }
+  setCaption("Label10", {});
+  ShowMessage(SaveFailedMessage(saved.failure), MessageKind::Error, kProgramTitle);
 }
 
 void Form4::Command3_Click() {

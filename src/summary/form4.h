@@ -11,11 +11,10 @@
 #include "summary/nisab.h"
 #include "summary/report.h"
 #include "summary/report_devices.h"
+#include "summary/save_messages.h"
 
 namespace mirvalen {
 
-inline constexpr std::string_view kSaveFailedMessage =
-    "تعذّر حفظ الملف، ولم يُكتب منه شيء. تأكد من أن المجلد يقبل الكتابة وأن في القرص متسعاً.";
 inline constexpr std::string_view kPrintFailedMessage =
     "تعذّرت الطباعة. تأكد من أن الطابعة متصلة وجاهزة.";
 

@@ -14,14 +14,23 @@ class RecordingReportDevices : public ReportDevices {
  public:
   SummaryDate today() const override { return date_; }
   DeviceOutcome print(const Report& report) override { return record("print", report); }
-  DeviceOutcome savePdf(const Report& report, std::string_view suggestedName) override {
-    return record("save " + std::string(suggestedName), report);
+  // A save that is done is written under /home/user/Documents.
+  SaveOutcome savePdf(const Report& report, std::string_view suggestedName) override {
+    const DeviceOutcome outcome = record("save " + std::string(suggestedName), report);
+    if (outcome != DeviceOutcome::Done)
+      return {.outcome = outcome, .file = {}, .failure = failure_};
+    return {.outcome = outcome,
+            .file = "/home/user/Documents/" + std::string(suggestedName),
+            .failure = SaveFailure::Unknown};
   }
   void copy(std::string_view text) override { copied_.assign(text); }
 
   void setToday(SummaryDate date) { date_ = date; }
-  // What the next print or save gives back.
-  void answer(DeviceOutcome outcome) { outcome_ = outcome; }
+  // What the next print or save gives back, and why a save fails.
+  void answer(DeviceOutcome outcome, SaveFailure failure = SaveFailure::Unknown) {
+    outcome_ = outcome;
+    failure_ = failure;
+  }
   // "print", "save ملخص الزكاة 2026-12-13.pdf", in order.
   const std::vector<std::string>& calls() const { return calls_; }
   const Report& lastReport() const { return report_; }
@@ -36,6 +45,7 @@ class RecordingReportDevices : public ReportDevices {
 
   SummaryDate date_ = {{2026, 12, 13}, {1448, 7, 3}};
   DeviceOutcome outcome_ = DeviceOutcome::Done;
+  SaveFailure failure_ = SaveFailure::Unknown;
   std::vector<std::string> calls_;
   Report report_;
   std::string copied_;

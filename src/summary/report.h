@@ -14,7 +14,7 @@ namespace mirvalen {
 
 inline constexpr std::string_view kSummaryTitle = "ملخص الزكاة";
 inline constexpr std::string_view kHijriNote =
-    "التاريخ الهجري محسوب حساباً، وقد يختلف بيوم عن الشهر الثابت برؤية الهلال.";
+    "التاريخ الهجري محسوب، وقد يختلف بيوم أو يومين عن الشهر الثابت برؤية الهلال.";
 // The last row of the kinds table: the debts taken off the money.
 inline constexpr std::string_view kDebtsName = "الديون الحالة";
 inline constexpr std::string_view kGrandTotalCaption = "إجمالي الزكاة المستحقة";

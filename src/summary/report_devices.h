@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "summary/report.h"
@@ -9,6 +10,16 @@ namespace mirvalen {
 
 enum class DeviceOutcome { Done, Cancelled, Failed };
 
+// Why a file could not be written, as far as the system says.
+enum class SaveFailure { Unknown, FolderMissing, FolderRefused, NoRoom };
+
+// What became of a save: the file written, or why nothing was.
+struct SaveOutcome {
+  DeviceOutcome outcome = DeviceOutcome::Cancelled;
+  std::string file;  // the whole path, when done
+  SaveFailure failure = SaveFailure::Unknown;
+};
+
 // What the summary asks of the system: today's date, the printer, a file, the clipboard.
 class ReportDevices {
  public:
@@ -16,9 +27,9 @@ class ReportDevices {
   virtual SummaryDate today() const = 0;
   // Prints through the platform's print dialog.
   virtual DeviceOutcome print(const Report& report) = 0;
-  // Asks where to save, offering the suggested name, and writes the report there as a PDF; a
-  // save that fails leaves no file behind.
-  virtual DeviceOutcome savePdf(const Report& report, std::string_view suggestedName) = 0;
+  // Asks where to save, offering the suggested name in a folder that exists, and writes the
+  // report there as a PDF; a save that fails leaves no file behind.
+  virtual SaveOutcome savePdf(const Report& report, std::string_view suggestedName) = 0;
   virtual void copy(std::string_view text) = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "ui/desktop.h"
+#include "ui/file_size_limit.h"
 #include "ui/look.h"
 #include "ui/message_box.h"
 #include "ui/report_desk.h"
@@ -45,6 +46,7 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
 }  // namespace
 
 int RunProgram(int argc, char* argv[], const MainWindowShown& shown) {
+  LetWritesFailAtTheFileSizeLimit();
   if (!IsSetInEnvironment("QT_QPA_PLATFORM") && !IsSetInEnvironment("DISPLAY") &&
       !IsSetInEnvironment("WAYLAND_DISPLAY")) {
     SayNoDisplay();

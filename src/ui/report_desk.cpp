@@ -38,6 +38,14 @@ CalendarDate PartsOf(const QDate& date, const QCalendar& calendar) {
   return {parts.year, parts.month, parts.day};
 }
 
+// A new account has no documents folder until something makes it: make it, so that the first
+// save goes where the user looks for documents; the home folder when it cannot be made.
+QDir OfferedFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QDir().mkpath(documents)) return QDir(documents);
+  return QDir::home();
+}
+
 // The dialogs belong above the summary window, the modal window that asked for them.
 QWidget* DialogParent() {
   return QApplication::activeModalWidget();
@@ -77,11 +85,10 @@ DeviceOutcome ReportDesk::print(const Report& report) {
                     }});
 }
 
-DeviceOutcome ReportDesk::savePdf(const Report& report, std::string_view suggestedName) {
-  const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-  const QString path = askSavePath_(DialogParent(), documents.filePath(Q(suggestedName)));
-  if (path.isEmpty()) return DeviceOutcome::Cancelled;
-  return WriteReportPdf(report, path) ? DeviceOutcome::Done : DeviceOutcome::Failed;
+SaveOutcome ReportDesk::savePdf(const Report& report, std::string_view suggestedName) {
+  const QString path = askSavePath_(DialogParent(), OfferedFolder().filePath(Q(suggestedName)));
+  if (path.isEmpty()) return {.outcome = DeviceOutcome::Cancelled, .file = {}, .failure = {}};
+  return WriteReportPdf(report, path);
 }
 
 void ReportDesk::copy(std::string_view text) {

@@ -25,7 +25,7 @@ class ReportDesk : public ReportDevices {
 
   SummaryDate today() const override;
   DeviceOutcome print(const Report& report) override;
-  DeviceOutcome savePdf(const Report& report, std::string_view suggestedName) override;
+  SaveOutcome savePdf(const Report& report, std::string_view suggestedName) override;
   void copy(std::string_view text) override;
 
  private:

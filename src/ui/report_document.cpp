@@ -1,6 +1,9 @@
 #include "ui/report_document.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -9,6 +12,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
+#include <cerrno>
 
 #include "ui/control_widget.h"
 #include "ui/look.h"
@@ -86,6 +90,41 @@ void AddTable(QTextCursor& cursor, const Report& report) {
   cursor.movePosition(QTextCursor::End);
 }
 
+// The report as the bytes of an A4 PDF, painted whole before any file is touched.
+bool PaintPdf(const Report& report, QByteArray& pdf) {
+  QBuffer buffer(&pdf);
+  if (!buffer.open(QIODevice::WriteOnly)) return false;
+  QPdfWriter writer(&buffer);
+  writer.setTitle(Q(report.title));
+  writer.setCreator(Q(report.footer));
+  writer.setPageLayout(QPageLayout(
+      QPageSize(QPageSize::A4), QPageLayout::Portrait,
+      QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
+      QPageLayout::Millimeter));
+  return PaintReport(report, writer);
+}
+
+// What the system's error number says of a file that could not be made or written.
+SaveFailure FailureOf(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      return SaveFailure::FolderMissing;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return SaveFailure::FolderRefused;
+    case ENOSPC:
+    case EFBIG:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+      return SaveFailure::NoRoom;
+    default:
+      return SaveFailure::Unknown;
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<QTextDocument> ReportDocument(const Report& report) {
@@ -136,23 +175,28 @@ bool PaintReport(const Report& report, QPagedPaintDevice& device) {
   return painter.end();
 }
 
-bool WriteReportPdf(const Report& report, const QString& path) {
+SaveOutcome WriteReportPdf(const Report& report, const QString& path) {
+  const auto failed = [](SaveFailure failure) {
+    return SaveOutcome{.outcome = DeviceOutcome::Failed, .file = {}, .failure = failure};
+  };
+  QByteArray pdf;
+  if (!PaintPdf(report, pdf)) return failed(SaveFailure::Unknown);
+  if (!QFileInfo(path).dir().exists()) return failed(SaveFailure::FolderMissing);
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  {
-    QPdfWriter writer(&file);
-    writer.setTitle(Q(report.title));
-    writer.setCreator(Q(report.footer));
-    writer.setPageLayout(QPageLayout(
-        QPageSize(QPageSize::A4), QPageLayout::Portrait,
-        QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
-        QPageLayout::Millimeter));
-    if (!PaintReport(report, writer)) {
-      file.cancelWriting();
-      return false;
-    }
+  if (!file.open(QIODevice::WriteOnly)) return failed(FailureOf(errno));
+  // One write of the whole: a file that cannot take it all is caught here, while errno still
+  // says why, since Qt reports a write that stops part way as no error at all.
+  if (file.write(pdf) != pdf.size()) {
+    const int cause = errno;
+    file.cancelWriting();
+    return failed(FailureOf(cause));
   }
-  return file.commit();
+  if (!file.commit()) {
+    const int cause = errno;
+    return failed(file.error() == QFileDevice::ResourceError ? SaveFailure::NoRoom
+                                                             : FailureOf(cause));
+  }
+  return {.outcome = DeviceOutcome::Done, .file = path.toStdString(), .failure = {}};
 }
 
 }  // namespace mirvalen

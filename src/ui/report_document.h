@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "summary/report.h"
+#include "summary/report_devices.h"
 
 class QPagedPaintDevice;
 class QTextDocument;
@@ -19,7 +20,8 @@ std::unique_ptr<QTextDocument> ReportDocument(const Report& report);
 bool PaintReport(const Report& report, QPagedPaintDevice& device);
 
 // Writes the report as an A4 PDF into a temporary file beside the path and renames it into place
-// once it is whole: a failure leaves no file, and an earlier file at the path as it was.
-bool WriteReportPdf(const Report& report, const QString& path);
+// once it is whole: a failure leaves no file, and an earlier file at the path as it was, and
+// says why when the system does.
+SaveOutcome WriteReportPdf(const Report& report, const QString& path);
 
 }  // namespace mirvalen

@@ -251,6 +251,78 @@ TEST_F(SessionTest, SummaryOpensAboveTheMainWindowReadingItsPanelsAndKeepsItsPri
   EXPECT_TRUE(sink.messages().empty());
 }
 
+// How the user closes the nisab window: its close button, or its title bar.
+class PricesTypedOnce : public SessionTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void closeNisab() {
+    if (GetParam()) {
+      click(*session.nisab(), "Command3");
+    } else {
+      session.close(*session.nisab());
+      session.collect();
+    }
+    ASSERT_EQ(session.nisab(), nullptr);
+  }
+};
+
+TEST_P(PricesTypedOnce, InTheNisabWindowAreOfferedInTheSummaryAndBack) {
+  enterSilver();
+  click(*session.main(), "Command8");
+  session.nisab()->edit("Text7", "70");
+  session.nisab()->edit("Text8", "0.3");
+  closeNisab();
+
+  click(*session.main(), "Command12");
+  EXPECT_EQ(session.summary()->text("Text1"), "70");
+  EXPECT_EQ(session.summary()->text("Text2"), "0.3");
+  EXPECT_NE(session.summary()->caption("Label6").find("178.50"), std::string::npos);  // 595 x 0.3
+  session.summary()->edit("Text2", "0.4");
+  click(*session.summary(), "Command4");
+
+  click(*session.main(), "Command8");
+  const Form3& nisab = *session.nisab();
+  EXPECT_EQ(
+      (Names{nisab.text("Text4"), nisab.text("Text7"), nisab.text("Text3"), nisab.text("Text8")}),
+      (Names{"70", "70", "0.4", "0.4"}));
+  EXPECT_EQ(nisab.text("Text2"), "0.0");  // offered, not computed
+  EXPECT_TRUE(sink.messages().empty());
+}
+
+TEST_P(PricesTypedOnce, InTheSummaryStayOverThoseOfTheNisabWindow) {
+  click(*session.main(), "Command12");
+  session.summary()->edit("Text1", "100");
+  click(*session.summary(), "Command4");
+
+  click(*session.main(), "Command8");
+  EXPECT_EQ(session.nisab()->text("Text7"), "100");
+  session.nisab()->edit("Text7", "105");
+  session.nisab()->edit("Text3", "2");
+  closeNisab();
+
+  click(*session.main(), "Command12");
+  EXPECT_EQ(session.summary()->text("Text1"), "100");
+  EXPECT_EQ(session.summary()->text("Text2"), "2");
+}
+
+TEST_P(PricesTypedOnce, AreKeptOnlyWhileTheProgramRuns) {
+  click(*session.main(), "Command8");
+  session.nisab()->edit("Text7", "70");
+  closeNisab();
+
+  Session started{sink, false};
+  started.start();
+  started.main()->click("Command12");
+  EXPECT_EQ(started.summary()->text("Text1"), "0");
+  started.summary()->click("Command4");
+  started.main()->click("Command8");
+  EXPECT_EQ(started.nisab()->text("Text7"), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Closing, PricesTypedOnce, ::testing::Values(true, false),
+                         [](const auto& info) {
+                           return std::string(info.param ? "ByItsCloseButton" : "ByItsTitleBar");
+                         });
+
 TEST_F(SessionTest, ExitQuestionAnsweredNoChangesNothing) {
   enterSilver();
   Form1* main = session.main();

@@ -396,6 +396,67 @@ TEST_F(Form3Test, ChangingAPriceLeavesTheNisabShown) {
   EXPECT_TRUE(sink.messages().empty());
 }
 
+// Prices typed in any method, with one method shown at the end: what the window gives on as the
+// gold and silver prices typed.
+struct TypedPrices {
+  const char* name;
+  Edits edits;
+  const char* shownMethod;
+  const char* gold;
+  const char* silver;
+};
+
+class Form3TypedPrices : public Form3Test, public ::testing::WithParamInterface<TypedPrices> {};
+
+TEST_P(Form3TypedPrices, AreTheShownMethodsFirstAndOnlyPricesAboveZero) {
+  for (const auto& [field, text] : GetParam().edits) form.edit(field, text);
+  form.click(GetParam().shownMethod);
+  const GramPrices typed = form.typedPrices();
+  EXPECT_EQ(typed.gold, GetParam().gold);
+  EXPECT_EQ(typed.silver, GetParam().silver);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Form3TypedPrices,
+    ::testing::Values(
+        TypedPrices{"NothingTyped", {}, "Option3", "", ""},
+        TypedPrices{"BothInThePreciseMethod",
+                    {{"Text7", "70.12"}, {"Text8", "0.9"}},
+                    "Option3",
+                    "70.12",
+                    "0.9"},
+        TypedPrices{"GoldAlone", {{"Text4", "1,000"}}, "Option1", "1,000", ""},
+        TypedPrices{"SilverAloneInArabicIndicDigits", {{"Text3", "١٢"}}, "Option2", "", "١٢"},
+        TypedPrices{
+            "ShownMethodBeforeTheOther", {{"Text7", "70"}, {"Text4", "71"}}, "Option1", "71", ""},
+        TypedPrices{"ShownPreciseMethodBeforeTheGoldOne",
+                    {{"Text7", "70"}, {"Text4", "71"}},
+                    "Option3",
+                    "70",
+                    ""},
+        TypedPrices{"OtherMethodWhenTheShownHasNone",
+                    {{"Text7", "70"}, {"Text8", "0.9"}},
+                    "Option1",
+                    "70",
+                    "0.9"},
+        TypedPrices{"ZeroNegativeOrNotANumberIsNone",
+                    {{"Text7", "0"}, {"Text8", "-1"}, {"Text4", "12abc"}, {"Text3", ""}},
+                    "Option3",
+                    "",
+                    ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Form3Test, OfferedPricesFillOnlyTheFieldsWithoutAPriceAndComputeNothing) {
+  form.edit("Text8", "0.95");
+  form.offerPrices({.gold = "70", .silver = "0.9"});
+  EXPECT_EQ(AllFields(form), (Fields{"70", "0.0", "0.9", "0.0", "70", "0.95", "0.0"}));
+  form.offerPrices({.gold = "0", .silver = "-2"});
+  EXPECT_EQ(AllFields(form), (Fields{"70", "0.0", "0.9", "0.0", "70", "0.95", "0.0"}));
+  EXPECT_TRUE(sink.messages().empty());
+  form.click("Command4");
+  EXPECT_EQ(form.text("Text2"), "3257.625");  // (70 x 85 + 0.95 x 595) / 2
+}
+
 TEST_F(Form3Test, CloseButtonUnloadsTheWindow) {
   form.click("Command3");
   EXPECT_EQ(platform.calls(), Fields{"unload Form3"});

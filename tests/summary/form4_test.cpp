@@ -160,19 +160,62 @@ TEST_F(Form4Test, PriceThatIsNotANumberIsRefusedLikeAnyAmount) {
   EXPECT_EQ(form.focusRequests(), std::vector<std::string>{"Text2"});
 }
 
-TEST_F(Form4Test, SaveOffersADatedNameAndSaysSoWhenItFails) {
+TEST_F(Form4Test, SaveOffersADatedNameAndNamesTheFileOnceSaved) {
+  EXPECT_EQ(form.caption("Label10"), "");
   form.click("Command2");
   EXPECT_TRUE(sink.messages().empty());
+  EXPECT_EQ(form.caption("Label10"),
+            "حُفظ التقرير في الملف: \u2066/home/user/Documents/ملخص الزكاة 2026-12-13.pdf\u2069");
   devices.answer(DeviceOutcome::Cancelled);
   form.click("Command2");
   EXPECT_TRUE(sink.messages().empty());
-  devices.answer(DeviceOutcome::Failed);
-  form.click("Command2");
-  EXPECT_EQ(
-      sink.messages(),
-      (std::vector<Message>{{std::string(kSaveFailedMessage), MessageKind::Error, "Mirvalen"}}));
-  EXPECT_EQ(devices.calls(), Texts(3, "save ملخص الزكاة 2026-12-13.pdf"));
+  EXPECT_NE(form.caption("Label10"), "");  // the file saved before is still there
+  EXPECT_EQ(devices.calls(), Texts(2, "save ملخص الزكاة 2026-12-13.pdf"));
   EXPECT_EQ(devices.lastReport().grandTotal, "100.00");
+}
+
+// What the system said of a failed save, and the words the message must hold for it.
+struct FailedSave {
+  const char* name;
+  SaveFailure failure;
+  std::vector<const char*> saying;
+  std::vector<const char*> notSaying;
+};
+
+class Form4FailedSaves : public Form4Test, public ::testing::WithParamInterface<FailedSave> {};
+
+TEST_P(Form4FailedSaves, MessageNamesTheCauseAndTheSavedLineGoes) {
+  form.click("Command2");
+  devices.answer(DeviceOutcome::Failed, GetParam().failure);
+  form.click("Command2");
+  ASSERT_EQ(sink.messages().size(), 1u);
+  const Message& message = sink.messages().front();
+  EXPECT_EQ(message.kind, MessageKind::Error);
+  EXPECT_EQ(message.title, "Mirvalen");
+  EXPECT_TRUE(message.text.starts_with("تعذّر حفظ الملف، ولم يُكتب منه شيء")) << message.text;
+  for (const char* words : GetParam().saying) {
+    EXPECT_NE(message.text.find(words), std::string::npos) << message.text;
+  }
+  for (const char* words : GetParam().notSaying) {
+    EXPECT_EQ(message.text.find(words), std::string::npos) << message.text;
+  }
+  EXPECT_EQ(form.caption("Label10"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, Form4FailedSaves,
+    ::testing::Values(
+        FailedSave{
+            "FolderMissing", SaveFailure::FolderMissing, {"غير موجود"}, {"القرص", "الكتابة"}},
+        FailedSave{"FolderRefused", SaveFailure::FolderRefused, {"لا يقبل الكتابة"}, {"القرص"}},
+        FailedSave{"NoRoom", SaveFailure::NoRoom, {"القرص", "حجم"}, {"الكتابة", "غير موجود"}},
+        FailedSave{"Unknown", SaveFailure::Unknown, {}, {"القرص", "الكتابة", "غير موجود"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Form4Test, HijriNoteAllowsForADayOrTwo) {
+  EXPECT_NE(form.caption("Label2").find("يختلف بيوم أو يومين"), std::string::npos)
+      << form.caption("Label2");
+  EXPECT_NE(form.report().hijriNote.find("يختلف بيوم أو يومين"), std::string::npos);
 }
 
 TEST_F(Form4Test, PrintHandsOverTheReportAndSaysSoWhenItFails) {

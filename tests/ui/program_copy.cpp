@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -8,9 +10,11 @@
 
 #include "ui/program.h"
 
-// A copy of the program for the single-instance test: the program as main() runs it, with a hand
+// A copy of the program for the tests that start it: the program as main() runs it, with a hand
 // that reads each message box it opens, reports it on standard output and presses its default
-// button. Without --stay it closes once its main window is up; with it, it runs until killed.
+// button, and takes what a save dialog offers, reporting it too. Without an argument it closes
+// once its main window is up; with --stay it runs until killed; with --save-summary it opens the
+// summary, saves its report, reports the line under the summary's buttons, and closes.
 
 namespace {
 
@@ -33,9 +37,13 @@ QString IconName(QMessageBox::Icon icon) {
 }
 
 void AnswerBoxes() {
-  if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (auto* box = qobject_cast<QMessageBox*>(modal)) {
     Say("box " + IconName(box->icon()) + " " + box->windowTitle() + " " + box->text());
     box->defaultButton()->click();
+  } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+    Say("save dialog " + dialog->selectedFiles().value(0));
+    static_cast<QDialog*>(dialog)->accept();  // the file dialog's own accept, as its button does
   }
   // Look again once the events in hand are done: a box may open later than the first look.
   QTimer::singleShot(10, QCoreApplication::instance(), AnswerBoxes);
@@ -47,12 +55,35 @@ void StartAnswering() {
 }
 Q_COREAPP_STARTUP_FUNCTION(StartAnswering)
 
+template <class Widget>
+Widget* Find(QWidget* window, const char* name) {
+  auto* widget = window ? window->findChild<Widget*>(name) : nullptr;
+  if (!widget) qFatal("no %s", name);
+  return widget;
+}
+
+// The summary is modal: what is done in it runs inside its own loop, and the save's dialog and
+// boxes inside the save's.
+void SaveTheSummary(QWidget& main) {
+  QTimer::singleShot(0, QCoreApplication::instance(), [] {
+    QWidget* summary = QApplication::activeModalWidget();
+    Find<QPushButton>(summary, "Command2")->click();
+    Say("line " + Find<QLabel>(summary, "Label10")->text());
+    Find<QPushButton>(summary, "Command4")->click();
+  });
+  Find<QPushButton>(&main, "Command12")->click();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const bool stay = argc > 1 && std::strcmp(argv[1], "--stay") == 0;
-  return mirvalen::RunProgram(argc, argv, [stay](QWidget&) {
+  const char* option = argc > 1 ? argv[1] : "";
+  return mirvalen::RunProgram(argc, argv, [option](QWidget& main) {
     Say("main window");
-    if (!stay) QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    if (std::strcmp(option, "--stay") == 0) return;
+    QTimer::singleShot(0, QCoreApplication::instance(), [option, &main] {
+      if (std::strcmp(option, "--save-summary") == 0) SaveTheSummary(main);
+      QCoreApplication::quit();
+    });
   });
 }

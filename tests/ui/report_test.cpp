@@ -115,6 +115,25 @@ class FileSizeLimit {
   sighandler_t previous_;
 };
 
+// The user's home for the rest of a test, with no desktop settings naming the documents
+// folder; the real one is never touched.
+class HomeFolder {
+ public:
+  explicit HomeFolder(const QString& home)
+      : home_(qgetenv("HOME")), configHome_(qgetenv("XDG_CONFIG_HOME")) {
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + "/.config"));
+  }
+  ~HomeFolder() {
+    qputenv("HOME", home_);
+    qputenv("XDG_CONFIG_HOME", configHome_);
+  }
+
+ private:
+  QByteArray home_;
+  QByteArray configHome_;
+};
+
 }  // namespace
 
 // The report on paper and on disk: saved as a PDF, printed, copied; a failed save says so and
@@ -158,6 +177,7 @@ class ReportTest : public QObject {
   QStringList expectedInOrder() const {
     return {"ملخص الزكاة",
             "التاريخ",
+            "بيوم أو يومين",
             "سعر جرام الذهب الخالص",
             "النصاب بالأقل من نصابي الذهب والفضة",
             "10,000.00",
@@ -212,6 +232,7 @@ class ReportTest : public QObject {
             offeredPath.endsWith(
                 QString("/ملخص الزكاة %1.pdf").arg(QDate::currentDate().toString(Qt::ISODate))));
     verifyInReadingOrder(pdfText(savePath), expectedInOrder());
+    QCOMPARE(form->caption("Label10"), SavedLine(savePath.toStdString()));
   }
 
   void savedPdfIsOneA4PageWithItsFontsEmbedded() {
@@ -268,10 +289,48 @@ class ReportTest : public QObject {
       QSKIP("the superuser writes into any folder, and this file system has no immutable flag");
     }
     form->click("Command2");
-    QCOMPARE(
-        sink.messages(),
-        (std::vector<Message>{{std::string(kSaveFailedMessage), MessageKind::Error, "Mirvalen"}}));
+    QCOMPARE(sink.messages(), (std::vector<Message>{{std::string(kFolderRefusedMessage),
+                                                     MessageKind::Error, "Mirvalen"}}));
     QVERIFY(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    QCOMPARE(form->caption("Label10"), "");
+  }
+
+  // A folder taken away while the save dialog was up.
+  void saveIntoAFolderThatIsGoneSaysSo() {
+    savePath = folder.filePath("gone/ملخص.pdf");
+    form->click("Command2");
+    QCOMPARE(sink.messages(), (std::vector<Message>{{std::string(kFolderMissingMessage),
+                                                     MessageKind::Error, "Mirvalen"}}));
+    QVERIFY(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+  }
+
+  // A new account: a home folder with nothing in it yet. The documents folder is made for the
+  // first save, and the summary names the file written there.
+  void firstSaveOnANewAccountGoesIntoItsNewDocumentsFolder() {
+    const QString home = folder.filePath("home");
+    QVERIFY(QDir().mkdir(home));
+    const HomeFolder newAccount(home);
+    form->click("Command2");
+    const QString documents = home + "/Documents";
+    QCOMPARE(QFileInfo(offeredPath).dir().absolutePath(), QDir(documents).absolutePath());
+    QVERIFY(QFileInfo(documents).isDir());
+    QVERIFY(sink.messages().empty());
+    QCOMPARE(form->caption("Label10"), SavedLine(savePath.toStdString()));
+  }
+
+  // A home folder nothing can be made in: the save dialog opens on the home folder itself.
+  void homeFolderThatTakesNoNewFolderIsOfferedItself() {
+    const QString home = folder.filePath("home");
+    QVERIFY(QDir().mkdir(home));
+    QVERIFY(QFile::setPermissions(home, QFile::ReadOwner | QFile::ExeOwner));
+    if (::geteuid() == 0 && !SetImmutable(home, true)) {
+      QSKIP("the superuser writes into any folder, and this file system has no immutable flag");
+    }
+    const HomeFolder newAccount(home);
+    form->click("Command2");
+    SetImmutable(home, false);
+    QCOMPARE(QFileInfo(offeredPath).dir().absolutePath(), QDir(home).absolutePath());
+    QVERIFY(!QFileInfo::exists(home + "/Documents"));
   }
 
   void saveThatRunsOutOfSpaceLeavesTheEarlierFileAsItWas() {
@@ -284,9 +343,8 @@ class ReportTest : public QObject {
       const FileSizeLimit full(1024);
       form->click("Command2");
     }
-    QCOMPARE(
-        sink.messages(),
-        (std::vector<Message>{{std::string(kSaveFailedMessage), MessageKind::Error, "Mirvalen"}}));
+    QCOMPARE(sink.messages(),
+             (std::vector<Message>{{std::string(kNoRoomMessage), MessageKind::Error, "Mirvalen"}}));
     QFile earlier(savePath);
     QVERIFY(earlier.open(QIODevice::ReadOnly));
     QCOMPARE(earlier.readAll(), QByteArray("an earlier report"));
