@@ -16,7 +16,7 @@ constexpr int kLine = 285;
 constexpr int kTableTop = 2760;
 constexpr int kHeadTop = 300;
 constexpr int kRowPitch = 300;
-constexpr int kVerdictHeight = 855;
+constexpr int kVerdictHeight = 1140;  // four lines
 constexpr int kTotalHeight = 435;
 constexpr int kButtonHeight = 435;
 constexpr int kCellLine = 255;  // a cell's height, and what a further line of a note adds
@@ -136,7 +136,7 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEnt
       FrameRow("Frame2", {}, "أنواع المال :", {kMargin, kTableTop, kInnerWidth, table.height}),
       LabelRow("Label7", {}, {}, {kMargin, verdictTop, kInnerWidth, kVerdictHeight}),
       LabelRow("Label8", {}, {}, {5400, totalTop, 3480, kTotalHeight}),
-      Emphasised(LabelRow("Label9", {}, {}, {1800, totalTop, 3480, kTotalHeight})),
+      Emphasised(LabelRow("Label9", {}, {}, {kMargin, totalTop, 5160, kTotalHeight})),
       ButtonRow("Command1", {}, "طباعة", {6960, buttonTop, 1695, kButtonHeight}),
       ButtonRow("Command2", {}, "حفظ PDF", {4800, buttonTop, 1695, kButtonHeight}),
       ButtonRow("Command3", {}, "نسخ", {2640, buttonTop, 1695, kButtonHeight}),
@@ -260,7 +260,9 @@ void Form4::refresh() {
   setCaption("Label6", report_.nisab);
   setCaption("Label7", report_.verdict);
   setCaption("Label8", report_.grandTotalCaption + " =");
-  setCaption("Label9", report_.grandTotal);
+  // The animals owed in kind are named in the verdict above; the total says there are some.
+  setCaption("Label9",
+             report_.inKind.empty() ? report_.grandTotal : report_.grandTotal + "، وأنعام عيناً");
   for (int column = 0; column < kReportColumns; ++column) {
     setCaption(CellName(0, column), report_.heads[column]);
     for (std::size_t kind = 0; kind < report_.rows.size(); ++kind) {

@@ -222,12 +222,6 @@ std::string VerdictText(std::span<const KindEntry> kinds, const Verdict& verdict
   return text;
 }
 
-std::string GrandTotal(std::span<const KindEntry> kinds, const Verdict& verdict) {
-  std::string total = FormatMoney(verdict.grandTotal);
-  if (verdict.owedInKind) total += "، ومن الأنعام عيناً: " + InKindWords(kinds, verdict.kinds);
-  return total;
-}
-
 std::string Cells(const ReportRow& row) {
   std::string text = row[0];
   for (std::size_t i = 1; i < row.size(); ++i) text.append(" | ").append(row[i]);
@@ -258,9 +252,16 @@ Report MakeReport(const SummaryInput& input) {
   report.rows.push_back(DebtsRow(verdict));
   report.verdict = VerdictText(input.kinds, verdict, nisab);
   report.grandTotalCaption = kGrandTotalCaption;
-  report.grandTotal = GrandTotal(input.kinds, verdict);
+  report.grandTotal = FormatMoney(verdict.grandTotal);
+  if (verdict.owedInKind) report.inKind = InKindWords(input.kinds, verdict.kinds);
   report.footer = "Mirvalen " MIRVALEN_VERSION;
   return report;
+}
+
+std::string GrandTotalLine(const Report& report) {
+  std::string line = report.grandTotalCaption + ": " + report.grandTotal;
+  if (!report.inKind.empty()) line += "، ومن الأنعام عيناً: " + report.inKind;
+  return line;
 }
 
 std::string ReportText(const Report& report) {
@@ -278,7 +279,7 @@ std::string ReportText(const Report& report) {
   for (const ReportRow& row : report.rows) line(Cells(row));
   line({});
   line(report.verdict);
-  line(report.grandTotalCaption + ": " + report.grandTotal);
+  line(GrandTotalLine(report));
   line({});
   line(report.footer);
   return text;

@@ -46,11 +46,15 @@ struct Report {
   std::vector<ReportRow> rows;  // one per kind, in the selector's order, then the debts
   std::string verdict;
   std::string grandTotalCaption;
-  std::string grandTotal;
-  std::string footer;  // the program's name and version
+  std::string grandTotal;  // in money
+  std::string inKind;      // animals owed in kind with no value in money; empty when none
+  std::string footer;      // the program's name and version
 };
 
 Report MakeReport(const SummaryInput& input);
+
+// The grand total as the report writes it, its caption first and the animals owed in kind after.
+std::string GrandTotalLine(const Report& report);
 
 // The report as lines of plain text, one line per row of the table.
 std::string ReportText(const Report& report);

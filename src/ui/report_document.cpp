@@ -149,8 +149,8 @@ std::unique_ptr<QTextDocument> ReportDocument(const Report& report) {
   AddParagraph(cursor, report.nisab, Characters(kBodyPoints, true), Paragraph(Qt::AlignRight, 12));
   AddTable(cursor, report);
   AddParagraph(cursor, report.verdict, Characters(kBodyPoints), Paragraph(Qt::AlignRight, 12));
-  AddParagraph(cursor, report.grandTotalCaption + ": " + report.grandTotal,
-               Characters(kTotalPoints, true), Paragraph(Qt::AlignRight, 24));
+  AddParagraph(cursor, GrandTotalLine(report), Characters(kTotalPoints, true),
+               Paragraph(Qt::AlignRight, 24));
   AddParagraph(cursor, report.footer, Characters(kSmallPoints, false, kMutedText),
                Paragraph(Qt::AlignHCenter, 0));
   return document;

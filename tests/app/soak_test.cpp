@@ -137,7 +137,7 @@ std::optional<std::string> AddsUp(const Form& form) {
     sum = sum + *zakat;
   }
   if (moneyDue && report.rows.back()[3] != "—") sum = sum + *Exact::Read(report.rows.back()[3]);
-  const std::string total = report.grandTotal.substr(0, report.grandTotal.find("، "));
+  const std::string& total = report.grandTotal;
   if (total == FormatMoney(sum)) return std::nullopt;
   return "the grand total " + total + " is not the rows' " + FormatMoney(sum);
 }

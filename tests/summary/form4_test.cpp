@@ -135,8 +135,10 @@ TEST(Form4InKind, AnimalsOwedInKindAreNamedBesideTheMoneyTotal) {
                    .dueInWords = "الإبل: حقة وبنتا لبون؛ البقر: مسنة وتبيع"});
   Form4 herds{sink, platform, devices, prices, kinds};
   EXPECT_EQ(herds.caption(Form4::CellName(4, 3)), "عيناً");
-  EXPECT_EQ(herds.caption("Label9"),
-            "100.00، ومن الأنعام عيناً: الإبل: حقة وبنتا لبون؛ البقر: مسنة وتبيع");
+  EXPECT_EQ(herds.caption("Label9"), "100.00، وأنعام عيناً");
+  EXPECT_EQ(GrandTotalLine(herds.report()),
+            "إجمالي الزكاة المستحقة: 100.00، ومن الأنعام عيناً: الإبل: حقة وبنتا لبون؛ البقر: مسنة "
+            "وتبيع");
   EXPECT_NE(herds.caption("Label7").find("ويجب في الأنعام عيناً، لا مالاً"), std::string::npos);
 }
 
