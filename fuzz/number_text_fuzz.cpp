@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "fields/exact.h"
 #include "fields/number_text.h"
 
 namespace mirvalen {
@@ -212,6 +213,25 @@ void CheckEntry(std::string_view text) {
   }
 }
 
+// The exact reading takes the same texts as the strict one (and those beyond the double range,
+// as too large or as zero), and denotes the same number as far as a double can tell; rounding it
+// to the cent moves it by half a cent at most.
+void CheckExact(std::string_view text) {
+  const std::optional<Exact> exact = Exact::Read(text);
+  Expect(exact.has_value() == NormalisedNumber(text).has_value(),
+         "the exact reading takes exactly the number texts", text);
+  const std::optional<double> strict = ParseStrict(text);
+  if (strict)
+    Expect(exact.has_value(), "the exact reading takes every text the strict one does", text);
+  if (!strict || !exact || exact->tooLarge() || std::fabs(*strict) >= 1e30) return;
+  const double written = std::strtod(exact->text(0, false).c_str(), nullptr);
+  Expect(std::fabs(written - *strict) <= 1e-12 * std::fabs(*strict) + 1e-18,
+         "the exact reading denotes the strict reading's number", text);
+  const double cents = std::strtod(exact->cents().text(0, false).c_str(), nullptr);
+  Expect(std::fabs(cents - written) <= 0.005 + 1e-12 * std::fabs(written),
+         "rounding to the cent moves a number by half a cent at most", text);
+}
+
 void CheckWriting(double value) {
   if (!std::isfinite(value)) return;
   const std::string text = FormatNumber(value);
@@ -233,6 +253,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   mirvalen::CheckReadings(text);
   mirvalen::CheckEntry(text);
+  mirvalen::CheckExact(text);
   if (const std::optional<double> read = mirvalen::ParseStrict(text)) mirvalen::CheckWriting(*read);
   if (size >= sizeof(double)) {
     double value = 0;
