@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "../summary/kind_entries.h"
 #include "app/form1.h"
 #include "app/session.h"
 #include "concepts/form2.h"
@@ -118,10 +119,6 @@ SoakedWindow NisabWindow() {
                         std::string(kProgramTitle)}}};
 }
 
-std::optional<Exact> X(const char* text) {
-  return Exact::Read(text);
-}
-
 // The grand total is the sum of the zakat of the rows that say it is due (a herd's row by its
 // words, with no rate), the debts' row, the last, with the money when the money is due.
 std::optional<std::string> AddsUp(const Form& form) {
@@ -150,44 +147,26 @@ SoakedWindow SummaryWindow() {
     KeptPrices prices;
   };
   auto kept = std::make_shared<Kept>();
-  return {.name = "Form4",
-          .seed = 5,
-          .load =
-              [kept](MessageSink& sink, Platform& platform) {
-                return std::make_unique<Form4>(sink, platform, kept->devices, kept->prices,
-                                               std::vector<KindEntry>{{.name = "الذهب",
-                                                                       .rule = NisabRule::Money,
-                                                                       .amount = X("3000"),
-                                                                       .rates = {0.025},
-                                                                       .zakat = X("75")},
-                                                                      {.name = "النقود",
-                                                                       .rule = NisabRule::Money,
-                                                                       .amount = X("100.2"),
-                                                                       .rates = {0.025},
-                                                                       .zakat = X("2.505")},
-                                                                      {.name = "الاستثمار",
-                                                                       .rule = NisabRule::Money,
-                                                                       .amount = X("100.2"),
-                                                                       .rates = {0.025},
-                                                                       .zakat = X("2.505")},
-                                                                      {.name = "الزروع",
-                                                                       .rule = NisabRule::Crops,
-                                                                       .amount = X("100"),
-                                                                       .rates = {0.1},
-                                                                       .zakat = X("10")},
-                                                                      {.name = "الركاز",
-                                                                       .rule = NisabRule::None,
-                                                                       .amount = X("-5"),
-                                                                       .rates = {0.2},
-                                                                       .zakat = X("-1")}});
-              },
-          .freeTextFields = {},
-          .messages = {NotNumeric(),
-                       {std::string(kSaveFailedMessage), MessageKind::Error,
-                        std::string(kProgramTitle)},
-                       {std::string(kPrintFailedMessage), MessageKind::Error,
-                        std::string(kProgramTitle)}},
-          .alsoHolds = AddsUp};
+  return {
+      .name = "Form4",
+      .seed = 5,
+      .load =
+          [kept](MessageSink& sink, Platform& platform) {
+            return std::make_unique<Form4>(
+                sink, platform, kept->devices, kept->prices,
+                std::vector<KindEntry>{Kind("الذهب", NisabRule::Money, "3000", 0.025, "75"),
+                                       Kind("النقود", NisabRule::Money, "100.2", 0.025, "2.505"),
+                                       Kind("الاستثمار", NisabRule::Money, "100.2", 0.025, "2.505"),
+                                       Kind("الزروع", NisabRule::Crops, "100", 0.1, "10"),
+                                       Kind("الركاز", NisabRule::None, "-5", 0.2, "-1")});
+          },
+      .freeTextFields = {},
+      .messages = {NotNumeric(),
+                   {std::string(kSaveFailedMessage), MessageKind::Error,
+                    std::string(kProgramTitle)},
+                   {std::string(kPrintFailedMessage), MessageKind::Error,
+                    std::string(kProgramTitle)}},
+      .alsoHolds = AddsUp};
 }
 
 std::optional<std::string> ShowsATopicText(const Form& form) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fields/recording_platform.h"
+#include "kind_entries.h"
 #include "summary/recording_report_devices.h"
 
 namespace mirvalen {
@@ -15,27 +16,11 @@ using Texts = std::vector<std::string>;
 
 const Message kNotNumeric{"القيمة المدخلة ليست عددية!", MessageKind::Information, "Mirvalen"};
 
-std::optional<Exact> X(const char* text) {
-  return Exact::Read(text);
-}
-
 // Gold of 10,000 with its zakat of 250, cash left empty, rikaz of 500 owing 100.
 std::vector<KindEntry> SomeKinds() {
-  return {{.name = "الذهب",
-           .rule = NisabRule::Money,
-           .amount = X("10000"),
-           .rates = {0.025},
-           .zakat = X("250")},
-          {.name = "النقود",
-           .rule = NisabRule::Money,
-           .amount = X("0"),
-           .rates = {0.025},
-           .zakat = X("0")},
-          {.name = "الركاز والمعدن",
-           .rule = NisabRule::None,
-           .amount = X("500"),
-           .rates = {0.2},
-           .zakat = X("100")}};
+  return {Kind("الذهب", NisabRule::Money, "10000", 0.025, "250"),
+          Kind("النقود", NisabRule::Money, "0", 0.025, "0"),
+          Kind("الركاز والمعدن", NisabRule::None, "500", 0.2, "100")};
 }
 
 class Form4Test : public ::testing::Test {
@@ -106,11 +91,7 @@ TEST_F(Form4Test, DebtsTypedAreTakenOffTheMoneyInARowOfTheirOwn) {
 
 TEST_F(Form4Test, AHarvestsWeightJudgesTheCropsAgainstTheirNisab) {
   std::vector<KindEntry> kinds = SomeKinds();
-  kinds.push_back({.name = "الزروع والثمار",
-                   .rule = NisabRule::Crops,
-                   .amount = X("5000"),
-                   .rates = {0.1},
-                   .zakat = X("500")});
+  kinds.push_back(Kind("الزروع والثمار", NisabRule::Crops, "5000", 0.1, "500"));
   Form4 crops{sink, platform, devices, prices, kinds};
   EXPECT_EQ(crops.caption(Form4::CellName(4, 4)), "تجب إن بلغ المحصول 653 كغ");
   EXPECT_EQ(crops.caption("Label9"), "600.00");

@@ -8,13 +8,10 @@
 
 #include "app/form1.h"
 #include "fields/recording_platform.h"
+#include "kind_entries.h"
 
 namespace mirvalen {
 namespace {
-
-std::optional<Exact> X(const char* text) {
-  return Exact::Read(text);
-}
 
 class KindReadingTest : public ::testing::Test {
  protected:

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "../summary/kind_entries.h"
 #include "fields/recording_platform.h"
 #include "summary/form4.h"
 #include "ui/look.h"
@@ -28,41 +29,17 @@ namespace mirvalen {
 namespace {
 
 // Gold, silver and cash as a user fills in three panels; crops, investment and rikaz empty.
-std::optional<Exact> X(const char* text) {
-  return Exact::Read(text);
-}
-
 std::vector<KindEntry> ThreePanels() {
-  return {{.name = "الذهب",
-           .rule = NisabRule::Money,
-           .amount = X("10000"),
-           .rates = {0.025},
-           .zakat = X("250")},
-          {.name = "الفضة",
-           .rule = NisabRule::Money,
-           .amount = X("1190"),
-           .rates = {0.025},
-           .zakat = X("29.75")},
-          {.name = "النقود",
-           .rule = NisabRule::Money,
-           .amount = X("12345.5"),
-           .rates = {0.025},
-           .zakat = X("308.6375")},
+  return {Kind("الذهب", NisabRule::Money, "10000", 0.025, "250"),
+          Kind("الفضة", NisabRule::Money, "1190", 0.025, "29.75"),
+          Kind("النقود", NisabRule::Money, "12345.5", 0.025, "308.6375"),
           {.name = "الزروع والثمار",
            .rule = NisabRule::Crops,
            .amount = X("0"),
            .rates = {0.1, 0.05, 0.075},
            .zakat = X("0")},
-          {.name = "الاستثمار",
-           .rule = NisabRule::Money,
-           .amount = X("0"),
-           .rates = {0.025},
-           .zakat = X("0")},
-          {.name = "الركاز والمعدن",
-           .rule = NisabRule::None,
-           .amount = X("0"),
-           .rates = {0.2},
-           .zakat = X("0")}};
+          Kind("الاستثمار", NisabRule::Money, "0", 0.025, "0"),
+          Kind("الركاز والمعدن", NisabRule::None, "0", 0.2, "0")};
 }
 
 // What pdftotext gives for a PDF that Qt wrote, comparable with the program's own texts: Arabic
