@@ -87,6 +87,12 @@ Weighing ChooseWeighing(std::span<const KindEntry> kinds, const std::vector<Kind
   return held[1] ? Weighing::SilverWeight : Weighing::ByValue;
 }
 
+// The money left once the debts are taken off; debts too large to add leave nothing.
+Exact Net(const Verdict& verdict) {
+  if (verdict.debts.tooLarge()) return Exact();
+  return verdict.moneyTotal - verdict.debts;
+}
+
 // Gold and silver alone by weight, the debts taking off the same share of the metal as of its
 // value. Together they are added by the parts of each one's nisab: ten mithqals and a hundred
 // dirhams make a nisab, whatever their values (the Malikis: Ibn al-Jallab, al-Tafri', the zakat
@@ -98,7 +104,7 @@ bool ReachedByWeight(const Verdict& verdict) {
   const Exact parts = verdict.goldGrams * Exact::Whole(kSilverNisabGrams) +
                       verdict.silverGrams * Exact::Whole(kGoldNisabGrams);
   const Exact whole = Exact::Whole(kGoldNisabGrams * kSilverNisabGrams);
-  const Exact net = verdict.moneyTotal - verdict.debts;
+  const Exact net = Net(verdict);
   return net.sign() > 0 && parts * net >= whole * verdict.moneyTotal;
 }
 
@@ -108,7 +114,7 @@ MoneyVerdict JudgeMoney(const Holdings& holdings, Verdict& verdict) {
     return ReachedByWeight(verdict) ? MoneyVerdict::Reached : MoneyVerdict::NotReached;
   }
   if (!holdings.nisab) return MoneyVerdict::NoNisab;
-  const Exact net = verdict.moneyTotal - verdict.debts;
+  const Exact net = Net(verdict);
   return net.sign() > 0 && net >= holdings.nisab->value ? MoneyVerdict::Reached
                                                         : MoneyVerdict::NotReached;
 }
@@ -132,9 +138,8 @@ Verdict Judge(const Holdings& holdings) {
     }
     if (status == KindStatus::InKind && !Positive(kind.zakat)) verdict.owedInKind = true;
   }
-  if (holdings.debts.sign() > 0 && verdict.moneyTotal.sign() > 0) {
-    verdict.debts =
-        holdings.debts.cents() < verdict.moneyTotal ? holdings.debts.cents() : verdict.moneyTotal;
+  if (holdings.debts.sign() > 0) {
+    verdict.debts = holdings.debts.cents();
     verdict.debtsZakat = Exact() - (verdict.debts * kMoneyRate).cents();
   }
   verdict.weighing = ChooseWeighing(holdings.kinds, verdict.kinds, verdict);

@@ -51,7 +51,7 @@ struct Verdict {
   Exact goldGrams;          // of pure gold in the money weighed, when weighed by weight
   Exact silverGrams;        // of silver
   Exact moneyTotal;         // the money kinds that owe something, added together
-  Exact debts;              // what is taken off them, no more than they are
+  Exact debts;              // what is taken off them
   Exact debtsZakat;         // the zakat the debts take off: zero or negative
   Exact moneyZakat;         // the money rows' zakat and the debts' together
   Exact grandTotal;         // everything due in money after the verdict
