@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "ui/accessible_controls.h"
 #include "ui/long_text.h"
 #include "ui/look.h"
 #include "ui/picture_pixels.h"
@@ -162,13 +163,17 @@ class NumberMeasure {
 // fit at the box's own size, the tooltip holds the whole text above the box's own tooltip.
 class TextBox : public QLineEdit {
  public:
+  // Marked as a field before it holds a text: a screen reader running meanwhile asks for the
+  // box's accessible interface at its first text, and Qt keeps the one it was given then.
   TextBox(const QString& text, const QString& tooltip, QWidget* parent)
-      : QLineEdit(text, parent),
+      : QLineEdit(parent),
         tooltip_(tooltip),
         fullPixels_(QFontInfo(font()).pixelSize()),
         smallestPixels_(std::min(kSmallestPixels, fullPixels_)),
         numbers_(font(), smallestPixels_, fullPixels_),
         room_(textArea().width()) {
+    MarkAsField(this);
+    setText(text);
     connect(this, &QLineEdit::textChanged, this, &TextBox::fit);
     fit();
   }
@@ -200,8 +205,17 @@ class TextBox : public QLineEdit {
   }
 
   // The cut view gives way to the editing view while the user edits the box, and comes back.
+  // A result the keyboard reaches is not selected, as a field is for the next key to replace:
+  // a screen reader would read the selection out before the result itself.
   void focusInEvent(QFocusEvent* event) override {
-    QLineEdit::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if (isReadOnly() && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                         reason == Qt::ShortcutFocusReason)) {
+      QFocusEvent unselected(event->type(), Qt::OtherFocusReason);
+      QLineEdit::focusInEvent(&unselected);
+    } else {
+      QLineEdit::focusInEvent(event);
+    }
     update();
   }
 
@@ -377,9 +391,14 @@ QWidget* MakeControlWidget(const ControlSpec& row, const QString& text, bool sel
       widget = box;
       break;
     }
-    case ControlKind::Button:
-      widget = new Button(Wrapped(text, parent->fontMetrics(), PixelRect(row.geometry)), parent);
+    case ControlKind::Button: {
+      // Marked before its caption is set, for the same reason as a field.
+      auto* button = new Button({}, parent);
+      if (row.pick != Pick::None) MarkAsPageTab(button);
+      button->setText(Wrapped(text, parent->fontMetrics(), PixelRect(row.geometry)));
+      widget = button;
       break;
+    }
     case ControlKind::Option: {
       auto* option = new QRadioButton(text, parent);
       option->setChecked(selected);

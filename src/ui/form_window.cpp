@@ -21,6 +21,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "ui/accessible_controls.h"
 #include "ui/announcer.h"
 #include "ui/control_widget.h"
 #include "ui/look.h"
@@ -154,6 +155,8 @@ FormWindow::FormWindow(Form& form, QWidget* owner, CloseRequest closeRequest, co
       root_(MakeRoot(form.window(), owner, std::move(closeRequest), icon)),
       leaving_(std::make_unique<FieldLeaving>(form)) {
   unbuilt_ = form.controls();
+  // Qt keeps one copy of each factory, however often it is installed.
+  QAccessible::installFactory(ControlInterface);
   announcer_ = new Announcer(root_);
   buildWhatIsShown();
   form.addObserver(*this);
