@@ -316,6 +316,7 @@ void FormWindow::showCentred(QWidget* over) {
 }
 
 void FormWindow::hide() {
+  announcer_->quiet();
   root_->hide();
 }
 
@@ -336,6 +337,7 @@ void FormWindow::runModal(QWidget* over) {
 void FormWindow::close() {
   if (!root_) return;
   if (auto* closing = dynamic_cast<Closing*>(root_.data())) closing->closing = true;
+  announcer_->quiet();
   if (auto* dialog = qobject_cast<QDialog*>(root_.data())) {
     dialog->done(QDialog::Rejected);
   }
@@ -376,6 +378,8 @@ void FormWindow::visibilityChanged(std::string_view name, bool visible) {
   QWidget* widget = control(name);
   if (!widget) return;
   if (visible && !unbuilt_.empty()) buildWhatIsShown();
+  // What was read out of the panel before is not news of the panel the user turns to.
+  if (qobject_cast<QGroupBox*>(widget) && visible != widget->isVisible()) announcer_->hide();
   widget->setVisible(visible);
 }
 
