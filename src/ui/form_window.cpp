@@ -407,6 +407,12 @@ void FormWindow::runModal(QWidget* over) {
   if (owner) owner->activateWindow();
 }
 
+void FormWindow::closeOnEscape() {
+  if (qobject_cast<QDialog*>(root_.data())) return;
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), root_);
+  QObject::connect(escape, &QShortcut::activated, root_, [this] { root_->close(); });
+}
+
 void FormWindow::close() {
   if (!root_) return;
   if (auto* closing = dynamic_cast<Closing*>(root_.data())) closing->closing = true;

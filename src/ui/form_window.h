@@ -42,6 +42,8 @@ class FormWindow : public FormObserver {
   // Runs the window as a modal dialog until it is closed.
   void runModal(QWidget* over);
   void close();
+  // Escape closes the window as its title bar's close button does (a dialog's Escape always does).
+  void closeOnEscape();
 
   void textChanged(std::string_view control, const std::string& text) override;
   void visibilityChanged(std::string_view control, bool visible) override;
