@@ -145,7 +145,11 @@ def check_zakat_due(orca):
     check(numbers(said) == [ZAKAT], f"F2 on it speaks the whole number once ({numbers(said)})")
     orca.mark()
     press(F2)
-    show("F2 again", orca.since())
+    said = orca.since()
+    show("F2 again", said)
+    heard = numbers(said)
+    check(PRICE in heard and not any(PRICE.startswith(n) and n != PRICE for n in heard),
+          f"a second F2 goes back to the price, read whole ({heard})")
 
 
 def check_nisab_window(app, orca):
