@@ -22,6 +22,7 @@ NUMBER = re.compile(r"[0-9][0-9.,]*")
 NOTIFICATION = "notification"
 # Qt's bridge answers the older question for a line of text, not the newer one.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
+SUMMARY_BUTTON, SUMMARY_TITLE = "ملخص الزكاة", "Mirvalen - ملخص الزكاة"
 WEIGHT, PRICE, ZAKAT = "100", "137", "342.5"  # 100 g at 137 a gram: 13700, a fortieth of it
 here = os.path.dirname(os.path.abspath(__file__))
 
@@ -225,8 +226,27 @@ def check_concepts_window(app, orca):
     check(ZAKAT not in numbers(said), "the last zakat due is not announced again")
 
 
-# The summary window's grand total, reached by Tab and by F2 and spoken whole, and its verdict,
-# belong here once the summary window offers them to the keyboard.
+def check_summary_window(app, orca):
+    tab_to(SUMMARY_BUTTON)
+    orca.since()
+    orca.mark()
+    summary = open_by_keyboard(app, SUMMARY_BUTTON, SUMMARY_TITLE, "summary")
+    said = orca.since()
+    show("the summary window opens", said)
+    check(not bare(said), "no bare notification as the summary window opens")
+    check(sum(SUMMARY_TITLE in s for s in said) == 1, "the summary window's title is spoken once")
+    if summary is None:
+        return
+    # The summary's grand total and verdict, reached by Tab and by F2 and spoken whole, are to be
+    # checked here once the summary window offers them to the keyboard.
+    orca.mark()
+    press(ESCAPE)
+    pump(3, lambda: not summary.get_state_set().contains(Atspi.StateType.SHOWING))
+    said = orca.since()
+    show("Escape", said)
+    check(not summary.get_state_set().contains(Atspi.StateType.SHOWING),
+          "Escape closes the summary window")
+    check(ZAKAT not in numbers(said), "the zakat due is not announced again")
 
 
 def main():
@@ -259,6 +279,7 @@ def main():
         check_window_opening(orca)
         check_zakat_due(orca)
         check_nisab_window(app, orca)
+        check_summary_window(app, orca)
         check_concepts_window(app, orca)
     finally:
         stop(process)
