@@ -205,14 +205,20 @@ class TextBox : public QLineEdit {
   }
 
   // The cut view gives way to the editing view while the user edits the box, and comes back.
-  // A result the keyboard reaches is not selected, as a field is for the next key to replace:
-  // a screen reader would read the selection out before the result itself.
+  // Qt selects a box's text as the keyboard reaches it, before it tells a screen reader that the
+  // focus has moved, and the screen reader then reads the selection out before the box itself:
+  // the value twice. A field selects its text just after, for the next key to replace; a result
+  // is not selected at all.
   void focusInEvent(QFocusEvent* event) override {
     const Qt::FocusReason reason = event->reason();
-    if (isReadOnly() && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                         reason == Qt::ShortcutFocusReason)) {
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+        reason == Qt::ShortcutFocusReason) {
       QFocusEvent unselected(event->type(), Qt::OtherFocusReason);
       QLineEdit::focusInEvent(&unselected);
+      if (!isReadOnly() && !hasSelectedText()) {
+        selectPending_ = true;
+        QMetaObject::invokeMethod(this, &TextBox::selectPending, Qt::QueuedConnection);
+      }
     } else {
       QLineEdit::focusInEvent(event);
     }
@@ -220,8 +226,25 @@ class TextBox : public QLineEdit {
   }
 
   void focusOutEvent(QFocusEvent* event) override {
+    selectPending_ = false;
     QLineEdit::focusOutEvent(event);
     update();
+  }
+
+  // A key or a click that comes before the selection finds the text selected as Qt would have.
+  void keyPressEvent(QKeyEvent* event) override {
+    selectPending();
+    QLineEdit::keyPressEvent(event);
+  }
+
+  void inputMethodEvent(QInputMethodEvent* event) override {
+    selectPending();
+    QLineEdit::inputMethodEvent(event);
+  }
+
+  void mousePressEvent(QMouseEvent* event) override {
+    selectPending_ = false;
+    QLineEdit::mousePressEvent(event);
   }
 
   void paintEvent(QPaintEvent* event) override {
@@ -252,6 +275,11 @@ class TextBox : public QLineEdit {
     return contents.marginsRemoved(textMargins()).adjusted(kTextMargin, 0, -kTextMargin, 0);
   }
 
+  void selectPending() {
+    if (selectPending_ && hasFocus()) selectAll();
+    selectPending_ = false;
+  }
+
   qreal widthAt(const QString& text, int pixels) {
     if (const std::optional<qreal> width = numbers_.width(text, pixels)) return *width;
     QFont font = this->font();
@@ -265,6 +293,7 @@ class TextBox : public QLineEdit {
   NumberMeasure numbers_;
   int room_;
   bool cut_ = false;
+  bool selectPending_ = false;  // reached by the keyboard, its text not selected yet
 };
 
 bool HoldsOneLine(const QLabel* label) {

@@ -27,12 +27,7 @@ class AccessibleControlsTest : public QObject, private WindowAlone {
   }
 
  private slots:
-  // As with a screen reader running: Qt then asks for a widget's interface at its first change
-  // and keeps the one it gets.
-  void initTestCase() {
-    SetUpApplication(*qobject_cast<QApplication*>(qApp));
-    QAccessible::setActive(true);
-  }
+  void initTestCase() { SetUpApplication(*qobject_cast<QApplication*>(qApp)); }
 
   void cleanup() { close(); }
 
@@ -118,6 +113,43 @@ class AccessibleControlsTest : public QObject, private WindowAlone {
     nodeOf(price)->editableTextInterface()->replaceText(0, 1, "137");
     QCOMPARE(QString::fromStdString(form->text("Text2")), QString("137"));
     QCOMPARE(field("Text13")->text(), QString("342.5"));
+  }
+
+  void keyboardSelectsAFieldOnlyAfterItsFocusIsTold_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Tab") << int(Qt::Key_Tab);
+    QTest::newRow("F2 back") << int(Qt::Key_F2);
+  }
+
+  // Qt selects a field's text as the keyboard reaches it, before it tells a screen reader that
+  // the focus moved, and Orca read the selection and then the field: the value twice. The
+  // selection now follows the focus, and a key typed at once still replaces the text.
+  void keyboardSelectsAFieldOnlyAfterItsFocusIsTold() {
+    QFETCH(int, key);
+    open("Form1");
+    QVERIFY(QTest::qWaitForWindowActive(window->widget()));
+    form->click("Option1");
+    form->edit("Text1", "100");
+    form->edit("Text2", "137");
+    QLineEdit* weight = field("Text1");
+    QLineEdit* price = field("Text2");
+    weight->setFocus(Qt::TabFocusReason);
+    if (key == Qt::Key_F2) {
+      price->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(price, Qt::Key_F2);
+    }
+    QCoreApplication::processEvents();
+    // Qt tells a screen reader of the focus before setFocus returns, within the key's handling.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget(), price);
+    QVERIFY(!price->hasSelectedText());
+    QCoreApplication::processEvents();
+    QCOMPARE(price->selectedText(), QString("137"));
+
+    weight->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(weight, Qt::Key_Tab);
+    QTest::keyClicks(price, "25");
+    QCOMPARE(price->text(), QString("25"));
   }
 
   // Orca's Arabic has no word for "checked": the topics are page tabs, the one shown selected.
