@@ -149,8 +149,8 @@ def check_zakat_due(orca):
     said = orca.since()
     show("F2 again", said)
     heard = numbers(said)
-    check(PRICE in heard and not any(PRICE.startswith(n) and n != PRICE for n in heard),
-          f"a second F2 goes back to the price, read whole ({heard})")
+    check(heard.count(PRICE) == 1 and not any(PRICE.startswith(n) and n != PRICE for n in heard),
+          f"a second F2 goes back to the price, read whole and once ({heard})")
 
 
 def check_nisab_window(app, orca):
