@@ -10,12 +10,16 @@ CONFIGURE = cmake -S . -G Ninja -DMIRVALEN_WERROR=$(WERROR)
 FORMATTED = $(shell git ls-files '*.cpp' '*.h' 2>/dev/null || \
 	find src tests bench fuzz tools -name '*.cpp' -o -name '*.h')
 
-.PHONY: all deps configure build run test check-format screenshots format clean
+.PHONY: all deps deps-test configure build run test check-format screenshots format clean
 
 all: build
 
 deps:
 	@scripts/install-deps
+
+# What only the tests need: Orca and its speech, for the test of what a screen reader says.
+deps-test:
+	@scripts/install-deps test
 
 configure: deps
 	@$(CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS) >/dev/null
@@ -28,7 +32,7 @@ run: configure
 	@cmake --build $(BUILD) --target mirvalen
 	$(BUILD)/src/mirvalen
 
-test: check-format build
+test: deps-test check-format build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
 	@$(MAKE) --no-print-directory test-sanitizers fuzz
 

@@ -25,6 +25,7 @@ Announcer::Announcer(QWidget* window) : QWidget(window) {
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setGeometry(0, 0, 0, 0);
+  hide();
   pause_.setSingleShot(true);
   pause_.setInterval(kPauseMs);
   QObject::connect(&pause_, &QTimer::timeout, this, &Announcer::announce);
@@ -33,6 +34,11 @@ Announcer::Announcer(QWidget* window) : QWidget(window) {
 void Announcer::changed(QWidget* field) {
   field_ = field;
   pause_.start();
+}
+
+void Announcer::quiet() {
+  pause_.stop();
+  hide();
 }
 
 // A screen reader already reads the field the user is in; a hidden panel's result is not the

@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "ui/accessible_controls.h"
 #include "ui/long_text.h"
 #include "ui/look.h"
 #include "ui/picture_pixels.h"
@@ -162,13 +163,17 @@ class NumberMeasure {
 // fit at the box's own size, the tooltip holds the whole text above the box's own tooltip.
 class TextBox : public QLineEdit {
  public:
+  // Marked as a field before it holds a text: a screen reader running meanwhile asks for the
+  // box's accessible interface at its first text, and Qt keeps the one it was given then.
   TextBox(const QString& text, const QString& tooltip, QWidget* parent)
-      : QLineEdit(text, parent),
+      : QLineEdit(parent),
         tooltip_(tooltip),
         fullPixels_(QFontInfo(font()).pixelSize()),
         smallestPixels_(std::min(kSmallestPixels, fullPixels_)),
         numbers_(font(), smallestPixels_, fullPixels_),
         room_(textArea().width()) {
+    MarkAsField(this);
+    setText(text);
     connect(this, &QLineEdit::textChanged, this, &TextBox::fit);
     fit();
   }
@@ -200,14 +205,46 @@ class TextBox : public QLineEdit {
   }
 
   // The cut view gives way to the editing view while the user edits the box, and comes back.
+  // Qt selects a box's text as the keyboard reaches it, before it tells a screen reader that the
+  // focus has moved, and the screen reader then reads the selection out before the box itself:
+  // the value twice. A field selects its text just after, for the next key to replace; a result
+  // is not selected at all.
   void focusInEvent(QFocusEvent* event) override {
-    QLineEdit::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+        reason == Qt::ShortcutFocusReason) {
+      QFocusEvent unselected(event->type(), Qt::OtherFocusReason);
+      QLineEdit::focusInEvent(&unselected);
+      if (!isReadOnly() && !hasSelectedText()) {
+        selectPending_ = true;
+        QMetaObject::invokeMethod(this, &TextBox::selectPending, Qt::QueuedConnection);
+      }
+    } else {
+      QLineEdit::focusInEvent(event);
+    }
     update();
   }
 
   void focusOutEvent(QFocusEvent* event) override {
+    selectPending_ = false;
     QLineEdit::focusOutEvent(event);
     update();
+  }
+
+  // A key or a click that comes before the selection finds the text selected as Qt would have.
+  void keyPressEvent(QKeyEvent* event) override {
+    selectPending();
+    QLineEdit::keyPressEvent(event);
+  }
+
+  void inputMethodEvent(QInputMethodEvent* event) override {
+    selectPending();
+    QLineEdit::inputMethodEvent(event);
+  }
+
+  void mousePressEvent(QMouseEvent* event) override {
+    selectPending_ = false;
+    QLineEdit::mousePressEvent(event);
   }
 
   void paintEvent(QPaintEvent* event) override {
@@ -238,6 +275,11 @@ class TextBox : public QLineEdit {
     return contents.marginsRemoved(textMargins()).adjusted(kTextMargin, 0, -kTextMargin, 0);
   }
 
+  void selectPending() {
+    if (selectPending_ && hasFocus()) selectAll();
+    selectPending_ = false;
+  }
+
   qreal widthAt(const QString& text, int pixels) {
     if (const std::optional<qreal> width = numbers_.width(text, pixels)) return *width;
     QFont font = this->font();
@@ -251,6 +293,7 @@ class TextBox : public QLineEdit {
   NumberMeasure numbers_;
   int room_;
   bool cut_ = false;
+  bool selectPending_ = false;  // reached by the keyboard, its text not selected yet
 };
 
 bool HoldsOneLine(const QLabel* label) {
@@ -377,9 +420,14 @@ QWidget* MakeControlWidget(const ControlSpec& row, const QString& text, bool sel
       widget = box;
       break;
     }
-    case ControlKind::Button:
-      widget = new Button(Wrapped(text, parent->fontMetrics(), PixelRect(row.geometry)), parent);
+    case ControlKind::Button: {
+      // Marked before its caption is set, for the same reason as a field.
+      auto* button = new Button({}, parent);
+      if (row.pick != Pick::None) MarkAsPageTab(button);
+      button->setText(Wrapped(text, parent->fontMetrics(), PixelRect(row.geometry)));
+      widget = button;
       break;
+    }
     case ControlKind::Option: {
       auto* option = new QRadioButton(text, parent);
       option->setChecked(selected);

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <memory>
+#include <utility>
 
 #include "app/form1.h"
 #include "ui/control_widget.h"
@@ -26,8 +28,11 @@ QWidget* Desktop::mainWidget() const {
 
 void Desktop::loaded(Form& window) {
   QWidget* owner = window.window().style == WindowStyle::Sizable ? nullptr : mainWidget();
-  windows_[&window] = std::make_unique<FormWindow>(
+  auto shown = std::make_unique<FormWindow>(
       window, owner, [this, &window] { session_.close(window); }, icon_);
+  // Escape takes the user back from any window to the main one.
+  if (dynamic_cast<const Form1*>(&window) == nullptr) shown->closeOnEscape();
+  windows_[&window] = std::move(shown);
 }
 
 void Desktop::shown(Form& window) {

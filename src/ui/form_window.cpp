@@ -21,6 +21,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "ui/accessible_controls.h"
 #include "ui/announcer.h"
 #include "ui/control_widget.h"
 #include "ui/look.h"
@@ -149,12 +150,35 @@ class FieldLeaving : public QObject {
   std::unordered_map<const QObject*, std::string_view> names_;
 };
 
+// Qt makes the option that takes the focus its group's one stop for Tab, also when the option
+// selected is another (the window coming back to an option the program has since unselected).
+// The window puts the stop back on the selected option once Qt has done so.
+class GroupStops : public QObject {
+ public:
+  explicit GroupStops(std::function<void()> keep) : keep_(std::move(keep)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::FocusIn) return false;
+    watched->event(event);
+    keep_();
+    return true;
+  }
+
+ private:
+  std::function<void()> keep_;
+};
+
 FormWindow::FormWindow(Form& form, QWidget* owner, CloseRequest closeRequest, const QIcon& icon)
     : form_(form),
       root_(MakeRoot(form.window(), owner, std::move(closeRequest), icon)),
-      leaving_(std::make_unique<FieldLeaving>(form)) {
+      leaving_(std::make_unique<FieldLeaving>(form)),
+      groupStops_(std::make_unique<GroupStops>([this] { keepGroupsTabStops(); })) {
   unbuilt_ = form.controls();
+  // Qt keeps one copy of each factory, however often it is installed.
+  QAccessible::installFactory(ControlInterface);
   announcer_ = new Announcer(root_);
+  findOptionGroups();
   buildWhatIsShown();
   form.addObserver(*this);
   auto* toResult = new QShortcut(QKeySequence(Qt::Key_F2), root_);
@@ -246,17 +270,69 @@ void FormWindow::showPicked(QAbstractButton* picked) {
   if (QWidget* text = textOnShow()) text->setFocus(Qt::OtherFocusReason);
 }
 
+// Every control that can take the focus has its place, also an option that Tab passes over while
+// another option of its group is selected.
 void FormWindow::setTabOrder() {
   QWidget* previous = nullptr;
   for (std::string_view name : form_.window().tabOrder) {
     QWidget* next = control(name);
-    if (!next || !(next->focusPolicy() & Qt::TabFocus)) continue;
+    if (!next || next->focusPolicy() == Qt::NoFocus) continue;
     if (previous) QWidget::setTabOrder(previous, next);
     previous = next;
   }
+  keepGroupsTabStops();
   for (const ControlSpec* row : form_.controls()) {
     auto* button = qobject_cast<QAbstractButton*>(control(row->name));
     if (row->pick != Pick::None && button && button->isChecked()) followWithText(button);
+  }
+}
+
+void FormWindow::findOptionGroups() {
+  const auto& rows = form_.controls();
+  const auto rowOf = [&rows](std::string_view name) -> const ControlSpec* {
+    const auto row =
+        std::ranges::find_if(rows, [name](const ControlSpec* r) { return r->name == name; });
+    return row == rows.end() ? nullptr : *row;
+  };
+  const auto optionsIn = [&rows](std::string_view frame) {
+    return std::ranges::count_if(rows, [frame](const ControlSpec* r) {
+      return r->kind == ControlKind::Option && r->parent == frame;
+    });
+  };
+  std::vector<std::string_view> run;
+  std::string_view frame;
+  const auto endRun = [&] {
+    if (run.size() > 1 && std::ssize(run) == optionsIn(frame)) optionGroups_.push_back(run);
+    run.clear();
+  };
+  for (std::string_view name : form_.window().tabOrder) {
+    const ControlSpec* row = rowOf(name);
+    if (!row || row->kind != ControlKind::Option || (!run.empty() && row->parent != frame)) {
+      endRun();
+    }
+    if (row && row->kind == ControlKind::Option) {
+      frame = row->parent;
+      run.push_back(name);
+    }
+  }
+  endRun();
+}
+
+// The option selected is the group's one stop for Tab; the others take the focus by a click or
+// an arrow. With none selected, the first is.
+void FormWindow::keepGroupsTabStops() {
+  for (const auto& group : optionGroups_) {
+    const auto selected = std::ranges::find_if(group, [this](std::string_view name) {
+      const auto* option = qobject_cast<const QRadioButton*>(control(name));
+      return option && option->isChecked();
+    });
+    const std::string_view stop = selected == group.end() ? group.front() : *selected;
+    for (std::string_view name : group) {
+      if (QWidget* option = control(name)) {
+        option->setFocusPolicy(name == stop ? Qt::StrongFocus : Qt::ClickFocus);
+        option->installEventFilter(groupStops_.get());  // once, however often it is asked
+      }
+    }
   }
 }
 
@@ -313,6 +389,7 @@ void FormWindow::showCentred(QWidget* over) {
 }
 
 void FormWindow::hide() {
+  announcer_->quiet();
   root_->hide();
 }
 
@@ -330,9 +407,16 @@ void FormWindow::runModal(QWidget* over) {
   if (owner) owner->activateWindow();
 }
 
+void FormWindow::closeOnEscape() {
+  if (qobject_cast<QDialog*>(root_.data())) return;
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), root_);
+  QObject::connect(escape, &QShortcut::activated, root_, [this] { root_->close(); });
+}
+
 void FormWindow::close() {
   if (!root_) return;
   if (auto* closing = dynamic_cast<Closing*>(root_.data())) closing->closing = true;
+  announcer_->quiet();
   if (auto* dialog = qobject_cast<QDialog*>(root_.data())) {
     dialog->done(QDialog::Rejected);
   }
@@ -373,6 +457,8 @@ void FormWindow::visibilityChanged(std::string_view name, bool visible) {
   QWidget* widget = control(name);
   if (!widget) return;
   if (visible && !unbuilt_.empty()) buildWhatIsShown();
+  // What was read out of the panel before is not news of the panel the user turns to.
+  if (qobject_cast<QGroupBox*>(widget) && visible != widget->isVisible()) announcer_->hide();
   widget->setVisible(visible);
 }
 
@@ -383,6 +469,7 @@ void FormWindow::selectionChanged(std::string_view name, bool selected) {
   option->setAutoExclusive(false);
   option->setChecked(selected);
   option->setAutoExclusive(true);
+  keepGroupsTabStops();
 }
 
 bool FormWindow::focusRequested(std::string_view name) {

@@ -16,6 +16,7 @@ namespace mirvalen {
 
 class Announcer;
 class FieldLeaving;
+class GroupStops;
 class SelectOnClick;
 
 // One window of the program on screen: a widget for each row of the form's control tables,
@@ -41,6 +42,8 @@ class FormWindow : public FormObserver {
   // Runs the window as a modal dialog until it is closed.
   void runModal(QWidget* over);
   void close();
+  // Escape closes the window as its title bar's close button does (a dialog's Escape always does).
+  void closeOnEscape();
 
   void textChanged(std::string_view control, const std::string& text) override;
   void visibilityChanged(std::string_view control, bool visible) override;
@@ -51,6 +54,10 @@ class FormWindow : public FormObserver {
   void buildWhatIsShown();
   void bind(const ControlSpec& row, QWidget* widget);
   void setTabOrder();
+  // Options that stand together in the tab order and are all the options of their frame make a
+  // group: Tab enters it at the option selected, and the arrows move and select within it.
+  void findOptionGroups();
+  void keepGroupsTabStops();
   // The long text on show: visible and holding a text; nullptr when there is none.
   QWidget* textOnShow() const;
   // The text on show follows the button that picked it in the tab order, so Tab goes on to the
@@ -71,7 +78,9 @@ class FormWindow : public FormObserver {
   std::vector<std::string_view> announced_;  // the results read out when they change
   QPointer<QWidget> backFromResult_;         // where a second F2 takes the keyboard
   std::unique_ptr<FieldLeaving> leaving_;    // gone before the widgets it watches
+  std::unique_ptr<GroupStops> groupStops_;   // likewise
   std::unordered_map<std::string_view, SelectOnClick*> selectors_;  // owned by their fields
+  std::vector<std::vector<std::string_view>> optionGroups_;         // in tab order
 };
 
 }  // namespace mirvalen

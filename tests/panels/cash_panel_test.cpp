@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "fields/control.h"
 #include "fields/recording_observer.h"
 #include "fields/recording_platform.h"
 
@@ -130,6 +131,15 @@ TEST_F(CashPanelTest, NewCalculationClearsInOrderWhileTheTotalsFollowTheRowsLeft
                                       "Text29 = 0", "Text19 = 0"}));
   EXPECT_EQ(fields(), Fields(10, "0"));
   EXPECT_TRUE(sink.messages().empty());
+}
+
+// Cash has no price per gram; a screen reader reads a tooltip as the field's description.
+TEST_F(CashPanelTest, NoFieldCarriesTheGoldPriceTooltip) {
+  for (const ControlSpec* row : form.controls()) {
+    if (row->parent == "Frame3") {
+      EXPECT_EQ(row->tooltip, "") << row->name;
+    }
+  }
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ bool IsControl(QAccessible::Role role) {
     case QAccessible::EditableText:
     case QAccessible::PushButton:
     case QAccessible::CheckBox:
+    case QAccessible::PageTab:
     case QAccessible::RadioButton:
     case QAccessible::Grouping:
     case QAccessible::Graphic:
@@ -51,11 +52,11 @@ bool IsControl(QAccessible::Role role) {
   }
 }
 
-// What the user can reach with the keyboard: fields, texts, buttons (a button that stays pressed
-// is a check box to the toolkit) and options.
+// What the user can reach with the keyboard: fields, texts, buttons, page tabs and options.
 bool TakesFocus(QAccessible::Role role) {
   return role == QAccessible::EditableText || role == QAccessible::PushButton ||
-         role == QAccessible::CheckBox || role == QAccessible::RadioButton;
+         role == QAccessible::CheckBox || role == QAccessible::PageTab ||
+         role == QAccessible::RadioButton;
 }
 
 bool HasArabicLetter(const QString& text) {

@@ -107,6 +107,64 @@ class AnnouncerTest : public QObject, private WindowAlone {
     QCOMPARE(heard(), field("Text1")->accessibleName() + " 4250");
   }
 
+  void nothingIsAnnouncedAsAWindowOpens_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("option");
+    QTest::newRow("main window") << "Form1"
+                                 << "Option2";
+    QTest::newRow("nisab window") << "Form3"
+                                  << "Option3";
+  }
+
+  // An announcer on show with the window is a bare "notification" to a screen reader.
+  void nothingIsAnnouncedAsAWindowOpens() {
+    QFETCH(QString, window);
+    QFETCH(QString, option);
+    open(window, option);
+    QVERIFY(!announcer->isVisible());
+    QTest::qWait(1000);
+    QCOMPARE(appearances->count, 0);
+  }
+
+  // Coming back from the concepts window, the last result would be read out again.
+  void aWindowShownAgainDoesNotReplayItsLastResult() {
+    open("Form1", "Option1");
+    typeInto("Text1", "100");
+    typeInto("Text2", "20");
+    QTRY_COMPARE(appearances->count, 1);
+    window->hide();
+    window->showCentred(nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(window->widget()));
+    QTest::qWait(1000);
+    QVERIFY(!announcer->isVisible());
+    QCOMPARE(appearances->count, 1);
+  }
+
+  // A change waiting to be read out when the window goes is not read out when it comes back.
+  void aWindowHiddenDuringThePauseSaysNothing() {
+    open("Form1", "Option1");
+    typeInto("Text1", "100");
+    typeInto("Text2", "20");
+    window->hide();
+    window->showCentred(nullptr);
+    QTest::qWait(1500);
+    QCOMPARE(appearances->count, 0);
+  }
+
+  // The result read out belongs to the panel the user has left.
+  void anotherPanelTakesAwayTheLastResult() {
+    open("Form1", "Option1");
+    typeInto("Text1", "100");
+    typeInto("Text2", "20");
+    QTRY_COMPARE(appearances->count, 1);
+    QVERIFY(announcer->isVisible());
+    form->click("Option3");
+    QVERIFY(!announcer->isVisible());
+    form->click("Option1");
+    QVERIFY(!announcer->isVisible());
+    QCOMPARE(appearances->count, 1);
+  }
+
   // A screen reader reads the field the user types into by itself.
   void aResultTheUserIsInIsNotReadOutAgain() {
     open("Form1", "Option2");

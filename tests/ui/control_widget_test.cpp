@@ -148,6 +148,25 @@ int LargestSizeThatFits(const QString& caption, int width) {
 
 }  // namespace
 
+namespace {
+
+// A panel by its option, its first two amount fields and its new calculation button.
+struct PanelFields {
+  const char* option;
+  const char* first;
+  const char* second;
+  const char* newCalculation;
+};
+
+// Cash has no tooltips on its fields; the crops panel's value and zakat fields have one.
+const PanelFields& PanelFieldsOf(const QString& panel) {
+  static constexpr PanelFields kCash{"Option3", "Text29", "Text21", "Command3"};
+  static constexpr PanelFields kCrops{"Option4", "Text27", "Text34", "Command4"};
+  return panel == "crops" ? kCrops : kCash;
+}
+
+}  // namespace
+
 // Captions and text boxes too narrow for their text, on real widgets.
 class ControlWidgetTest : public QObject, private WindowAlone {
   Q_OBJECT
@@ -162,12 +181,13 @@ class ControlWidgetTest : public QObject, private WindowAlone {
     qFatal("no control %s", name);
   }
 
-  // Opens the cash panel and types the amounts into cash in hand and savings, then leaves.
-  void typeCash(const QString& inHand, const QString& savings) {
+  // Opens the panel and types the amounts into its first two amount fields, then leaves.
+  void typeAmounts(const QString& panel, const QString& first, const QString& second) {
     WindowAlone::open("Form1");
-    qobject_cast<QAbstractButton*>(window->control("Option3"))->click();
+    const PanelFields& fields = PanelFieldsOf(panel);
+    qobject_cast<QAbstractButton*>(window->control(fields.option))->click();
     for (const auto& [field, amount] :
-         {std::pair{"Text29", inHand}, std::pair{"Text21", savings}}) {
+         {std::pair{fields.first, first}, std::pair{fields.second, second}}) {
       box(field)->setFocus();
       box(field)->selectAll();
       QTest::keyClicks(box(field), amount);
@@ -222,35 +242,42 @@ class ControlWidgetTest : public QObject, private WindowAlone {
   }
 
   void longNumberShowsItsLeadingDigits_data() {
-    QTest::addColumn<QString>("inHand");
-    QTest::addColumn<QString>("savings");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("whole");
     const QString inHand = "1234567890";
     const QString savings = "250000000.75";
-    QTest::newRow("amount typed") << inHand << savings << "Text29" << inHand;
-    QTest::newRow("row zakat with a tooltip") << inHand << savings << "Text28"
-                                              << "30864197.25";
-    QTest::newRow("row zakat with fraction digits") << inHand << savings << "Text22"
+    QTest::newRow("amount typed") << "cash" << inHand << savings << "Text29" << inHand;
+    QTest::newRow("row zakat") << "cash" << inHand << savings << "Text28"
+                               << "30864197.25";
+    QTest::newRow("row zakat with fraction digits") << "cash" << inHand << savings << "Text22"
                                                     << "6250000.01875";
-    QTest::newRow("total") << inHand << savings << "Text19"
+    QTest::newRow("total") << "cash" << inHand << savings << "Text19"
                            << "1484567890.75";
-    QTest::newRow("zakat due") << inHand << savings << "Text20"
+    QTest::newRow("zakat due") << "cash" << inHand << savings << "Text20"
                                << "37114197.26875";
     const QString huge = "123456789012345678901234567890";
-    QTest::newRow("huge amount typed") << huge << "0"
+    QTest::newRow("huge amount typed") << "cash" << huge << "0"
                                        << "Text29" << huge;
-    QTest::newRow("row zakat with an exponent") << huge << "0"
+    QTest::newRow("row zakat with an exponent") << "cash" << huge << "0"
                                                 << "Text28"
                                                 << "3.08641972530864E+27";
+    QTest::newRow("row zakat with a tooltip") << "crops"
+                                              << "123456789012340"
+                                              << "0"
+                                              << "Text30"
+                                              << "12345678901234";
   }
 
   void longNumberShowsItsLeadingDigits() {
-    QFETCH(QString, inHand);
-    QFETCH(QString, savings);
+    QFETCH(QString, panel);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
     QFETCH(QString, control);
     QFETCH(QString, whole);
-    typeCash(inHand, savings);
+    typeAmounts(panel, first, second);
     const QByteArray name = control.toLatin1();
     QLineEdit* field = box(name.constData());
     QCOMPARE(field->text(), whole);
@@ -268,15 +295,21 @@ class ControlWidgetTest : public QObject, private WindowAlone {
   }
 
   void numberThatFitsAgainKeepsItsSizeAndOwnTooltip_data() {
+    QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("control");
-    QTest::newRow("row zakat with a tooltip") << "Text28";
-    QTest::newRow("zakat due") << "Text20";
+    QTest::newRow("row zakat") << "cash"
+                               << "Text28";
+    QTest::newRow("row zakat with a tooltip") << "crops"
+                                              << "Text30";
+    QTest::newRow("zakat due") << "cash"
+                               << "Text20";
   }
 
   void numberThatFitsAgainKeepsItsSizeAndOwnTooltip() {
+    QFETCH(QString, panel);
     QFETCH(QString, control);
-    typeCash("1234567890", "250000000.75");
-    qobject_cast<QAbstractButton*>(window->control("Command3"))->click();
+    typeAmounts(panel, "123456789012340", "250000000.75");
+    qobject_cast<QAbstractButton*>(window->control(PanelFieldsOf(panel).newCalculation))->click();
     const QByteArray name = control.toLatin1();
     QLineEdit* field = box(name.constData());
     const DrawnText drawn = Drawn(field);

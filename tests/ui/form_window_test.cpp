@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <memory>
 
@@ -25,6 +26,8 @@ class FormWindowTest : public QObject, private WindowAlone {
   QLineEdit* field(const QString& name) const {
     return qobject_cast<QLineEdit*>(window->control(name.toStdString()));
   }
+
+  QWidget* control(const QString& name) const { return window->control(name.toStdString()); }
 
  private slots:
   void initTestCase() { SetUpApplication(*qobject_cast<QApplication*>(qApp)); }
@@ -101,6 +104,78 @@ class FormWindowTest : public QObject, private WindowAlone {
     QCOMPARE(root->size(), client);
     root->resize(client + QSize(100, 50));
     QCOMPARE(root->size(), client + QSize(100, 50));
+  }
+
+  void tabEntersAnOptionGroupAtTheSelectedOption_data() {
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("by gold") << "Option1";
+    QTest::newRow("by silver") << "Option2";
+    QTest::newRow("precise") << "Option3";
+  }
+
+  // The nisab window's methods are one group: Tab and Backtab enter it at the method selected, so
+  // the user hears "selected", and the Space bar is not pressed on another method by mistake.
+  void tabEntersAnOptionGroupAtTheSelectedOption() {
+    QFETCH(QString, selected);
+    open("Form3", selected);
+    // The first control after the group that Tab stops at, found without visiting the group.
+    QWidget* after = control("Option3")->nextInFocusChain();
+    while (!after->isVisible() || !(after->focusPolicy() & Qt::TabFocus)) {
+      after = after->nextInFocusChain();
+    }
+    after->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(after, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), control(selected));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QWidget* before = QApplication::focusWidget();
+    QVERIFY(!qobject_cast<QRadioButton*>(before));
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control(selected));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), after);
+  }
+
+  void arrowsMoveAndSelectWithinTheGroup_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("to");
+    // From the top: precise, by gold, by silver.
+    QTest::newRow("down from precise") << "Option3" << int(Qt::Key_Down) << "Option1";
+    QTest::newRow("down from gold") << "Option1" << int(Qt::Key_Down) << "Option2";
+    QTest::newRow("up from silver") << "Option2" << int(Qt::Key_Up) << "Option1";
+    QTest::newRow("up from gold") << "Option1" << int(Qt::Key_Up) << "Option3";
+  }
+
+  void arrowsMoveAndSelectWithinTheGroup() {
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(QString, to);
+    open("Form3", from);
+    control("Command1")->setFocus(Qt::TabFocusReason);
+    while (!qobject_cast<QRadioButton*>(QApplication::focusWidget())) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), control(from));
+    QTest::keyClick(control(from), Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget(), control(to));
+    QVERIFY(form->isSelected(to.toStdString()));
+    QVERIFY(!form->isSelected(from.toStdString()));
+    // Tab leaves the group and Backtab comes back to the option now selected.
+    QTest::keyClick(control(to), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), control(to));
+  }
+
+  // The kind selector's options stand apart in the main window's tab order, between the panels'
+  // fields, so they are no group of the window's: Tab from the option with the focus goes on in
+  // the table's order, past the other kinds as the toolkit passes over its radio buttons, to the
+  // first control of the cash panel there, its total.
+  void kindSelectorKeepsItsTabOrder() {
+    open("Form1", "Option3");
+    QCOMPARE(QApplication::focusWidget(), control("Option1"));
+    QCOMPARE(control("Option2")->focusPolicy(), control("Option5")->focusPolicy());
+    QTest::keyClick(control("Option1"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control("Text19"));
   }
 
   void f2TakesTheKeyboardToTheResultShownAndBack_data() {

@@ -4,12 +4,14 @@
 #include <QClipboard>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
 #include <QWheelEvent>
 #include <memory>
@@ -164,8 +166,9 @@ class TopicTextTest : public QObject, private WindowAlone {
     QCOMPARE(text->toPlainText(), Q(JoinedTopicText(topic)));
   }
 
-  // The longest topic runs past its area, so every way of scrolling has somewhere to go.
-  void longestTopicScrollsByWheelArrowAndPageKeys() {
+  // The longest topic runs past its area, so every way of scrolling has somewhere to go; the
+  // keys move the caret, and the text scrolls to keep it in view.
+  void longestTopicScrollsByWheelCaretAndPageKeys() {
     QPlainTextEdit* text = pick(LongestTopic());
     QScrollBar* bar = text->verticalScrollBar();
     QVERIFY(bar->isVisible());
@@ -176,18 +179,66 @@ class TopicTextTest : public QObject, private WindowAlone {
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(text->viewport(), &wheel);
     QCOMPARE(bar->value(), QApplication::wheelScrollLines());
-    QTest::keyClick(text, Qt::Key_End);
+    QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(bar->value(), bar->maximum());
-    QTest::keyClick(text, Qt::Key_Home);
+    QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
     QCOMPARE(bar->value(), 0);
-    QTest::keyClick(text, Qt::Key_Down);
-    QCOMPARE(bar->value(), 1);
     QTest::keyClick(text, Qt::Key_PageDown);
+    QVERIFY(bar->value() > 0);
+    for (int line = 0; line < 200 && bar->value() < bar->maximum(); ++line) {
+      QTest::keyClick(text, Qt::Key_Down);
+    }
     QCOMPARE(bar->value(), bar->maximum());
-    QTest::keyClick(text, Qt::Key_Up);
-    QCOMPARE(bar->value(), bar->maximum() - 1);
     QTest::keyClick(text, Qt::Key_PageUp);
+    QVERIFY(bar->value() < bar->maximum());
+    for (int line = 0; line < 200 && bar->value() > 0; ++line) QTest::keyClick(text, Qt::Key_Up);
     QCOMPARE(bar->value(), 0);
+  }
+
+  void downAndUpTakeTheCaretFromLineToLine_data() { addTopicRows(); }
+
+  // Qt 6.4 alone skipped every other line of wrapped right-to-left text going down and stuck
+  // going up; a screen reader reads the line the caret comes to.
+  void downAndUpTakeTheCaretFromLineToLine() {
+    QFETCH(int, topic);
+    QPlainTextEdit* text = pick(topic);
+    QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
+    QStringList lines;  // every line on screen, top to bottom
+    auto* layouts = qobject_cast<QPlainTextDocumentLayout*>(text->document()->documentLayout());
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+      layouts->ensureBlockLayout(block);
+      const QTextLayout* layout = block.layout();
+      for (int i = 0; i < layout->lineCount(); ++i) {
+        lines << block.text().mid(layout->lineAt(i).textStart(), layout->lineAt(i).textLength());
+      }
+    }
+    QVERIFY(lines.size() > 1);
+    const auto lineAtCaret = [text] {
+      QTextCursor cursor = text->textCursor();
+      const QTextLine line = cursor.block().layout()->lineForTextPosition(cursor.positionInBlock());
+      return cursor.block().text().mid(line.textStart(), line.textLength());
+    };
+    const auto atLineStart = [text] {
+      QTextCursor cursor = text->textCursor();
+      const QTextLine line = cursor.block().layout()->lineForTextPosition(cursor.positionInBlock());
+      return cursor.positionInBlock() == line.textStart();
+    };
+    for (int i = 0; i < lines.size(); ++i) {
+      QCOMPARE(lineAtCaret(), lines[i]);
+      QVERIFY(atLineStart());
+      QTest::keyClick(text, Qt::Key_Down);
+    }
+    QCOMPARE(lineAtCaret(), lines.back());
+    for (int i = int(lines.size()) - 1; i >= 0; --i) {
+      QCOMPARE(lineAtCaret(), lines[i]);
+      QTest::keyClick(text, Qt::Key_Up);
+    }
+    QCOMPARE(text->textCursor().position(), 0);
+    QTest::keyClick(text, Qt::Key_Down);
+    QTest::keyClick(text, Qt::Key_Down);
+    QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(text->textCursor().position(), 0);
+    QCOMPARE(text->toPlainText(), Q(JoinedTopicText(topic)));
   }
 
   void sourceAddressStandsWholeOnALineOfItsOwn() {
@@ -212,7 +263,8 @@ class TopicTextTest : public QObject, private WindowAlone {
     }
   }
 
-  // Ten visits on the real desktop, every click a real one; the windows take turns.
+  // Ten visits on the real desktop, every click a real one; the windows take turns, and the
+  // concepts window closes by its back button and by Escape in turn.
   void realButtonsSwitchWindowsAndSwapTheLabels() {
     window->widget()->hide();
     RecordingSink deskSink;
@@ -245,7 +297,12 @@ class TopicTextTest : public QObject, private WindowAlone {
       QVERIFY(text->isVisible());
       QCOMPARE(text->toPlainText(), Q(JoinedTopicText(5)));
 
-      QTest::mouseClick(find<QPushButton>(concepts, "Command20"), Qt::LeftButton);
+      // Escape goes back as the back button does, every other visit.
+      if (visit % 2 == 0) {
+        QTest::mouseClick(find<QPushButton>(concepts, "Command20"), Qt::LeftButton);
+      } else {
+        QTest::keyClick(text, Qt::Key_Escape);
+      }
       QCoreApplication::processEvents();
       QVERIFY(session.main() != nullptr);
       QCOMPARE(desktop.windowOf(*session.main())->widget(), main.data());
