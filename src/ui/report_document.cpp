@@ -29,7 +29,7 @@ constexpr qreal kSmallPoints = 9;
 constexpr qreal kMarginMillimetres = 20;
 constexpr QRgb kHeadBackground = 0x0A246A;  // the dark blue of the windows' column heads
 constexpr QRgb kMutedText = 0x555555;
-constexpr qreal kEntryIndent = 14;
+constexpr std::string_view kEntryMark = "• ";
 // Marks the paragraph that heads the figures the report was computed from.
 constexpr int kHeadsInputs = QTextFormat::UserProperty;
 
@@ -94,18 +94,18 @@ void AddTable(QTextCursor& cursor, const Report& report) {
   cursor.movePosition(QTextCursor::End);
 }
 
-// The figures each kind was computed from: a kind's name, then its figures a line each.
+// The figures each kind was computed from: a kind's name, then its figures a line each, marked
+// as the plain text marks them.
 void AddInputs(QTextCursor& cursor, const Report& report) {
   if (report.inputs.empty()) return;
   QTextBlockFormat heading = Paragraph(Qt::AlignRight, 6);
   heading.setProperty(kHeadsInputs, true);
   AddParagraph(cursor, report.inputsHeading, Characters(kBodyPoints, true), heading);
-  QTextBlockFormat entry = Paragraph(Qt::AlignRight, 2);
-  entry.setRightMargin(kEntryIndent);
   for (const ReportInputs& kind : report.inputs) {
     AddParagraph(cursor, kind.kind, Characters(kBodyPoints, true), Paragraph(Qt::AlignRight, 2));
     for (const std::string& figure : kind.entries) {
-      AddParagraph(cursor, figure, Characters(kBodyPoints), entry);
+      AddParagraph(cursor, std::string(kEntryMark) + figure, Characters(kBodyPoints),
+                   Paragraph(Qt::AlignRight, 2));
     }
   }
   QTextBlockFormat last = cursor.blockFormat();
