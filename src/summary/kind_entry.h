@@ -9,6 +9,14 @@
 
 namespace mirvalen {
 
+// A figure the user typed into a kind's panel, named as a screen reader names its field.
+struct KindInput {
+  std::string name{};  // "الوزن بالجرام - عيار 21 قيراط"
+  std::string text{};  // as the field holds it: "97.15"
+
+  bool operator==(const KindInput&) const = default;
+};
+
 // One kind of wealth as the summary reads it from its panel, in the selector's order.
 struct KindEntry {
   std::string name{};
@@ -21,6 +29,8 @@ struct KindEntry {
   std::optional<Exact> pureGrams{};  // of its metal; nullopt when a weight is not a number
   // When a figure of the panel is behind its entries: the entry to mend, as the user knows it.
   std::optional<std::string> behind{};
+  // What its amount was computed from: the figures typed into its panel, in the panel's order.
+  std::vector<KindInput> inputs{};
 };
 
 }  // namespace mirvalen

@@ -18,6 +18,10 @@ std::string KindName(const PanelDescription& kind) {
   return std::string(name);
 }
 
+std::string_view SpokenName(const ControlSpec& field) {
+  return field.accessibleName.empty() ? field.name : field.accessibleName;
+}
+
 std::optional<Exact> ReadField(const Form& form, std::string_view field) {
   if (field.empty()) return std::nullopt;
   return Exact::Read(form.text(field));
@@ -44,9 +48,33 @@ std::optional<std::string> Behind(const Form& form, const PanelDescription& kind
     if (!Computed(control.role)) continue;
     const ControlSpec* entry = form.behindEntry(control.name);
     if (entry == nullptr) continue;
-    return std::string(entry->accessibleName.empty() ? entry->name : entry->accessibleName);
+    return std::string(SpokenName(*entry));
   }
   return std::nullopt;
+}
+
+bool HoldsSomething(std::string_view text) {
+  if (text.find_first_not_of(' ') == std::string_view::npos) return false;
+  const std::optional<Exact> number = Exact::Read(text);
+  return !number || number->sign() != 0;
+}
+
+// The figures the user typed into the panel and that count now: amounts and numbers of head in
+// fields on show (a price of a class not due is hidden and kept), neither zero nor empty. A panel
+// whose total is typed itself (rikaz, or silver by its value) gives that total when nothing else.
+std::vector<KindInput> Inputs(const Form& form, const PanelDescription& kind) {
+  std::vector<KindInput> inputs;
+  const ControlSpec* typedTotal = nullptr;
+  for (const ControlSpec& control : kind.controls) {
+    if (control.role == FieldRole::Total && !control.locked) typedTotal = &control;
+    if (control.role != FieldRole::Amount && control.role != FieldRole::Count) continue;
+    if (!form.isVisible(control.name) || !HoldsSomething(form.text(control.name))) continue;
+    inputs.push_back({std::string(SpokenName(control)), form.text(control.name)});
+  }
+  if (inputs.empty() && typedTotal != nullptr && HoldsSomething(form.text(typedTotal->name))) {
+    inputs.push_back({std::string(SpokenName(*typedTotal)), form.text(typedTotal->name)});
+  }
+  return inputs;
 }
 
 }  // namespace
@@ -62,7 +90,8 @@ std::vector<KindEntry> ReadKinds(const Form& mainWindow, const Catalogue& catalo
                      .dueInWords = kind->dueInWords ? kind->dueInWords(mainWindow) : "",
                      .metal = kind->metal,
                      .pureGrams = PureGrams(mainWindow, *kind),
-                     .behind = Behind(mainWindow, *kind)});
+                     .behind = Behind(mainWindow, *kind),
+                     .inputs = Inputs(mainWindow, *kind)});
   }
   return kinds;
 }

@@ -17,6 +17,8 @@ constexpr std::string_view kInKind = "عيناً";
 constexpr std::array<std::string_view, kReportColumns> kHeads = {"النوع", "المبلغ", "النسبة",
                                                                  "الزكاة", "ملاحظة"};
 constexpr double kMoneyRate = 0.025;
+// Before each figure a kind was computed from, in the plain text.
+constexpr std::string_view kEntryMark = "  • ";
 
 std::string PriceLine(std::string_view caption, const std::optional<Exact>& price) {
   std::string line(caption);
@@ -227,6 +229,17 @@ std::string VerdictText(std::span<const KindEntry> kinds, const Verdict& verdict
   return text;
 }
 
+std::vector<ReportInputs> Inputs(std::span<const KindEntry> kinds) {
+  std::vector<ReportInputs> inputs;
+  for (const KindEntry& kind : kinds) {
+    if (kind.inputs.empty()) continue;
+    ReportInputs& typed = inputs.emplace_back(ReportInputs{kind.name, {}});
+    for (const KindInput& input : kind.inputs)
+      typed.entries.push_back(input.name + ": " + input.text);
+  }
+  return inputs;
+}
+
 std::string Cells(const ReportRow& row) {
   std::string text = row[0];
   for (std::size_t i = 1; i < row.size(); ++i) text.append(" | ").append(row[i]);
@@ -259,6 +272,8 @@ Report MakeReport(const SummaryInput& input) {
   report.grandTotalCaption = kGrandTotalCaption;
   report.grandTotal = FormatMoney(verdict.grandTotal);
   if (verdict.owedInKind) report.inKind = InKindWords(input.kinds, verdict.kinds);
+  report.inputsHeading = kInputsHeading;
+  report.inputs = Inputs(input.kinds);
   report.footer = "Mirvalen " MIRVALEN_VERSION;
   return report;
 }
@@ -286,6 +301,14 @@ std::string ReportText(const Report& report) {
   line(report.verdict);
   line(GrandTotalLine(report));
   line({});
+  if (!report.inputs.empty()) {
+    line(report.inputsHeading);
+    for (const ReportInputs& kind : report.inputs) {
+      line(kind.kind + ":");
+      for (const std::string& entry : kind.entries) line(std::string(kEntryMark) + entry);
+    }
+    line({});
+  }
   line(report.footer);
   return text;
 }

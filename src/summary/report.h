@@ -18,6 +18,7 @@ inline constexpr std::string_view kHijriNote =
 // The last row of the kinds table: the debts taken off the money.
 inline constexpr std::string_view kDebtsName = "الديون الحالة";
 inline constexpr std::string_view kGrandTotalCaption = "إجمالي الزكاة المستحقة";
+inline constexpr std::string_view kInputsHeading = "ما حُسب منه";
 
 // What the summary is made of, each kind as it was read from its panel.
 struct SummaryInput {
@@ -32,6 +33,14 @@ struct SummaryInput {
 
 inline constexpr int kReportColumns = 5;  // kind, amount, rate, zakat, note
 using ReportRow = std::array<std::string, kReportColumns>;
+
+// The figures one kind was computed from, as the user typed them.
+struct ReportInputs {
+  std::string kind;                  // "الذهب"
+  std::vector<std::string> entries;  // "الوزن بالجرام - عيار 21 قيراط: 97.15"
+
+  bool operator==(const ReportInputs&) const = default;
+};
 
 // Every text of the summary, in reading order: the window shows it, the report lays it out on a
 // page, the clipboard takes it as plain text.
@@ -48,7 +57,9 @@ struct Report {
   std::string grandTotalCaption;
   std::string grandTotal;  // in money
   std::string inKind;      // animals owed in kind with no value in money; empty when none
-  std::string footer;      // the program's name and version
+  std::string inputsHeading;
+  std::vector<ReportInputs> inputs;  // the kinds with figures typed, in the selector's order
+  std::string footer;                // the program's name and version
 };
 
 Report MakeReport(const SummaryInput& input);

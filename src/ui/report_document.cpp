@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -28,6 +29,9 @@ constexpr qreal kSmallPoints = 9;
 constexpr qreal kMarginMillimetres = 20;
 constexpr QRgb kHeadBackground = 0x0A246A;  // the dark blue of the windows' column heads
 constexpr QRgb kMutedText = 0x555555;
+constexpr std::string_view kEntryMark = "• ";
+// Marks the paragraph that heads the figures the report was computed from.
+constexpr int kHeadsInputs = QTextFormat::UserProperty;
 
 QTextCharFormat Characters(qreal points, bool bold = false, QRgb colour = 0x000000) {
   QTextCharFormat format;
@@ -88,6 +92,40 @@ void AddTable(QTextCursor& cursor, const Report& report) {
     }
   }
   cursor.movePosition(QTextCursor::End);
+}
+
+// The figures each kind was computed from: a kind's name, then its figures a line each, marked
+// as the plain text marks them.
+void AddInputs(QTextCursor& cursor, const Report& report) {
+  if (report.inputs.empty()) return;
+  QTextBlockFormat heading = Paragraph(Qt::AlignRight, 6);
+  heading.setProperty(kHeadsInputs, true);
+  AddParagraph(cursor, report.inputsHeading, Characters(kBodyPoints, true), heading);
+  for (const ReportInputs& kind : report.inputs) {
+    AddParagraph(cursor, kind.kind, Characters(kBodyPoints, true), Paragraph(Qt::AlignRight, 2));
+    for (const std::string& figure : kind.entries) {
+      AddParagraph(cursor, std::string(kEntryMark) + figure, Characters(kBodyPoints),
+                   Paragraph(Qt::AlignRight, 2));
+    }
+  }
+  QTextBlockFormat last = cursor.blockFormat();
+  last.setBottomMargin(24);
+  cursor.setBlockFormat(last);
+}
+
+// The figures start a page of their own when they would not end on the page they start on, so
+// that they are read together, after the report they stand behind.
+void KeepInputsTogether(QTextDocument& document) {
+  const qreal pageHeight = document.pageSize().height();
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    if (!block.blockFormat().hasProperty(kHeadsInputs)) continue;
+    const qreal top = document.documentLayout()->blockBoundingRect(block).top();
+    if (static_cast<int>(top / pageHeight) >= document.pageCount() - 1) return;
+    QTextBlockFormat format = block.blockFormat();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(block).setBlockFormat(format);
+    return;
+  }
 }
 
 // The report as the bytes of an A4 PDF, painted whole before any file is touched.
@@ -151,6 +189,7 @@ std::unique_ptr<QTextDocument> ReportDocument(const Report& report) {
   AddParagraph(cursor, report.verdict, Characters(kBodyPoints), Paragraph(Qt::AlignRight, 12));
   AddParagraph(cursor, GrandTotalLine(report), Characters(kTotalPoints, true),
                Paragraph(Qt::AlignRight, 24));
+  AddInputs(cursor, report);
   AddParagraph(cursor, report.footer, Characters(kSmallPoints, false, kMutedText),
                Paragraph(Qt::AlignHCenter, 0));
   return document;
@@ -162,6 +201,7 @@ bool PaintReport(const Report& report, QPagedPaintDevice& device) {
   document->documentLayout()->setPaintDevice(&device);
   const QRect page = device.pageLayout().paintRectPixels(device.logicalDpiX());
   document->setPageSize(page.size());
+  KeepInputsTogether(*document);
   QPainter painter;
   if (!painter.begin(&device)) return false;
   for (int index = 0; index < document->pageCount(); ++index) {

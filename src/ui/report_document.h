@@ -12,11 +12,11 @@ class QTextDocument;
 namespace mirvalen {
 
 // The report laid out right to left for a page: title, dates, prices and nisab, the table of
-// kinds, the verdict, the grand total and the footer.
+// kinds, the verdict, the grand total, the figures each kind was computed from and the footer.
 std::unique_ptr<QTextDocument> ReportDocument(const Report& report);
 
-// Paints the report onto a printer or a PDF writer, page after page; false when the device
-// cannot be painted on.
+// Paints the report onto a printer or a PDF writer, page after page, the figures behind it on a
+// page of their own when they do not fit after it; false when the device cannot be painted on.
 bool PaintReport(const Report& report, QPagedPaintDevice& device);
 
 // Writes the report as an A4 PDF into a temporary file beside the path and renames it into place

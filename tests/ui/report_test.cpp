@@ -19,8 +19,10 @@
 #include <memory>
 
 #include "../summary/kind_entries.h"
+#include "app/form1.h"
 #include "fields/recording_platform.h"
 #include "summary/form4.h"
+#include "summary/kind_reading.h"
 #include "ui/look.h"
 #include "ui/report_desk.h"
 
@@ -42,12 +44,46 @@ std::vector<KindEntry> ThreePanels() {
           Kind("الركاز والمعدن", NisabRule::None, "0", 0.2, "0")};
 }
 
+// The kinds as the main window reads them once the user has typed into it.
+std::vector<KindEntry> Typed(const std::vector<std::pair<const char*, const char*>>& typing) {
+  RecordingSink sink;
+  RecordingPlatform platform;
+  Form1 main(sink, platform);
+  for (const auto& [field, text] : typing) main.edit(field, text);
+  return ReadKinds(main, main.catalogue());
+}
+
+// Every figure of every panel filled in, livestock with a herd of each animal and the price of
+// each class due: more figures than the first page has room for after the report.
+std::vector<KindEntry> EveryFigureTyped() {
+  return Typed({{"Text1", "10"},    {"Text2", "300"},   {"Text5", "97.15"}, {"Text6", "250"},
+                {"Text9", "4"},     {"Text10", "200"},  {"Text15", "600"},  {"Text16", "2"},
+                {"Text29", "1000"}, {"Text21", "2000"}, {"Text23", "3000"}, {"Text25", "4000"},
+                {"Text27", "500"},  {"Text34", "600"},  {"Text32", "700"},  {"Text37", "9000"},
+                {"Text41", "800"},  {"Text43", "300"},  {"Text44", "200"},  {"Text38", "150"},
+                {"Text45", "130"},  {"Text49", "900"},  {"Text50", "700"},  {"Text51", "75"},
+                {"Text55", "400"},  {"Text56", "600"},  {"Text57", "450"},  {"Text61", "100"}});
+}
+
 // What pdftotext gives for a PDF that Qt wrote, comparable with the program's own texts: Arabic
 // in its plain letters rather than presentation forms, without bidi marks.
 QString Comparable(QString text) {
   text = text.normalized(QString::NormalizationForm_KC);
   static const QRegularExpression kBidiMarks("[\u200E\u200F\u202A-\u202E\u2066-\u2069]");
   return text.remove(kBidiMarks);
+}
+
+// pdftotext moves the spaces and the colon around a number in a right-to-left line
+// ("سعر الجرام  -الفضة2 :"): without them, a figure's line reads back as its name and value.
+QString Squeezed(QString text) {
+  static const QRegularExpression kSpacesAndColons("[\\s:]");
+  return text.remove(kSpacesAndColons);
+}
+
+QStringList Squeezed(const QStringList& parts) {
+  QStringList squeezed;
+  for (const QString& part : parts) squeezed << Squeezed(part);
+  return squeezed;
 }
 
 QString Run(const QString& program, const QStringList& arguments) {
@@ -120,7 +156,7 @@ class ReportTest : public QObject {
 
  private:
   // The summary window with devices that save to savePath_ and print to printPath_.
-  void open() {
+  void open(std::vector<KindEntry> kinds = ThreePanels()) {
     devices = std::make_unique<ReportDesk>(
         [this](QWidget*, const QString& offered) {
           offeredPath = offered;
@@ -133,7 +169,8 @@ class ReportTest : public QObject {
             return true;
           });
         });
-    form = std::make_unique<Form4>(sink, platform, *devices, prices, ThreePanels());
+    form = std::make_unique<Form4>(sink, platform, *devices, prices, std::move(kinds));
+    form->edit("Text1", "100");
   }
 
   QString pdfText(const QString& path) {
@@ -192,7 +229,6 @@ class ReportTest : public QObject {
     sink.clear();
     prices = {};
     open();
-    form->edit("Text1", "100");
   }
 
   void cleanup() {
@@ -233,6 +269,54 @@ class ReportTest : public QObject {
 
   // The program itself prints through its printing module, which it loads from beside itself
   // when first asked: the platform's print dialog opens, and closing it prints nothing.
+  // A few figures fit under the grand total, on the one page, before the footer.
+  void figuresBehindTheReportFollowItOnItsPage() {
+    open(Typed({{"Text5", "97.15"}, {"Text6", "250"}, {"Text29", "1000"}, {"Text51", "60"}}));
+    form->click("Command2");
+    QVERIFY(sink.messages().empty());
+    QVERIFY(Run("pdfinfo", {savePath}).contains(QRegularExpression("Pages:\\s+1\\n")));
+    verifyInReadingOrder(
+        Squeezed(pdfText(savePath)),
+        Squeezed({"إجمالي الزكاة المستحقة", "ما حُسب منه", "الذهب",
+                  "الوزن بالجرام - عيار 21 قيراط: 97.15", "سعر الجرام - عيار 21 قيراط: 250",
+                  "النقود", "المبالغ - النقد في اليد: 1000", "الأنعام", "العدد - البقر: 60",
+                  "Mirvalen 1.00"}));
+  }
+
+  // Too many figures for the rest of the first page: they start the second, whole, after the
+  // report they stand behind, which keeps its first page as it was.
+  void figuresThatDoNotFitStartTheSecondPage() {
+    open(EveryFigureTyped());
+    form->click("Command2");
+    QVERIFY(sink.messages().empty());
+    QVERIFY(Run("pdfinfo", {savePath}).contains(QRegularExpression("Pages:\\s+2\\n")));
+    const QStringList pages = pdfText(savePath).split('\f');
+    QVERIFY(pages.size() >= 2);
+    verifyInReadingOrder(pages[0], {"ملخص الزكاة", "النصاب", "الأنعام", "إجمالي الزكاة المستحقة"});
+    QVERIFY2(!pages[0].contains("ما حُسب منه"), qPrintable(pages[0]));
+    QVERIFY2(!pages[0].contains("الوزن بالجرام"), qPrintable(pages[0]));
+    verifyInReadingOrder(
+        Squeezed(pages[1]),
+        Squeezed({"ما حُسب منه", "الذهب", "الوزن بالجرام - عيار 24 قيراط: 10",
+                  "سعر الجرام - عيار 18 قيراط: 200", "الفضة", "سعر الجرام - الفضة: 2", "النقود",
+                  "المبالغ - الودائع الثابتة: 4000", "الزروع والثمار",
+                  "القيمة السوقية - منتجات سقيت بشكل مشترك: 700", "الاستثمار",
+                  "ديون مشكوك في تحصيلها - تطرح من الاستثمار: 200", "الركاز والمعدن",
+                  "القيمة الحالية: 150", "الأنعام", "العدد - الإبل: 130",
+                  "سعر رأس الواجب الآخر - الإبل: 700", "سعر رأس الواجب - الغنم: 100",
+                  "Mirvalen 1.00"}));
+  }
+
+  void copiedReportHoldsTheFiguresBehindIt() {
+    open(EveryFigureTyped());
+    form->click("Command3");
+    const QString copied = QApplication::clipboard()->text();
+    QCOMPARE(copied, QString::fromStdString(ReportText(form->report())));
+    verifyInReadingOrder(copied, {"إجمالي الزكاة المستحقة", "ما حُسب منه",
+                                  "الذهب:", "الوزن بالجرام - عيار 21 قيراط: 97.15",
+                                  "الأنعام:", "سعر رأس الواجب - الغنم: 100", "Mirvalen 1.00"});
+  }
+
   void printingModuleOpensThePrintDialog() {
     const PrintEntry print = PrintingModuleEntry();
     QVERIFY(print);
