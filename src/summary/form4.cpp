@@ -34,8 +34,8 @@ constexpr std::array<Column, kReportColumns> kColumns = {
 };
 
 constexpr std::string_view kTabOrder[] = {
-    "Text1",   "Text2",    "Text3",    "Text4",    "Option1",  "Option2",
-    "Option3", "Command1", "Command2", "Command3", "Command4",
+    "Text1",  "Text2",  "Text3",    "Text4",    "Option1",  "Option2",  "Option3",
+    "Label7", "Label9", "Command1", "Command2", "Command3", "Command4",
 };
 
 // Where the standards' options stand, in the order of the NisabStandard values.
@@ -134,9 +134,14 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEnt
             "وزن المحصول بالكيلوجرام"),
       LabelRow("Label6", "Frame1", {}, {240, 1560, 8280, kLine}),
       FrameRow("Frame2", {}, "أنواع المال :", {kMargin, kTableTop, kInnerWidth, table.height}),
-      LabelRow("Label7", {}, {}, {kMargin, verdictTop, kInnerWidth, kVerdictHeight}),
+      // The grand total and the verdict are results the keyboard reaches and a screen reader
+      // hears when they change; F2 goes to the first of them, the total.
       LabelRow("Label8", {}, {}, {5400, totalTop, 3480, kTotalHeight}),
-      Emphasised(LabelRow("Label9", {}, {}, {kMargin, totalTop, 5160, kTotalHeight})),
+      Announced(
+          Named(Emphasised(LabelRow("Label9", {}, {}, {kMargin, totalTop, 5160, kTotalHeight})),
+                kGrandTotalCaption)),
+      Announced(Named(
+          LabelRow("Label7", {}, {}, {kMargin, verdictTop, kInnerWidth, kVerdictHeight}), "الحكم")),
       ButtonRow("Command1", {}, "طباعة", {6960, buttonTop, 1695, kButtonHeight}),
       ButtonRow("Command2", {}, "حفظ PDF", {4800, buttonTop, 1695, kButtonHeight}),
       ButtonRow("Command3", {}, "نسخ", {2640, buttonTop, 1695, kButtonHeight}),

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace mirvalen {
@@ -44,10 +45,13 @@ void Announcer::quiet() {
 // A screen reader already reads the field the user is in; a hidden panel's result is not the
 // one the user is working on.
 void Announcer::announce() {
-  const auto* box = qobject_cast<const QLineEdit*>(field_.data());
-  if (!box || !box->isVisible() || box->hasFocus()) return;
+  const QWidget* field = field_.data();
+  if (!field || !field->isVisible() || field->hasFocus()) return;
+  QString text;
+  if (const auto* box = qobject_cast<const QLineEdit*>(field)) text = box->text();
+  if (const auto* label = qobject_cast<const QLabel*>(field)) text = label->text();
   hide();
-  setAccessibleName(box->accessibleName() + ' ' + box->text());
+  setAccessibleName(field->accessibleName() + ' ' + text);
   show();
 }
 

@@ -233,6 +233,11 @@ void FormWindow::bind(const ControlSpec& row, QWidget* widget) {
     QObject::connect(button, &QAbstractButton::clicked, button,
                      [this, name] { form_.click(name); });
     if (row.pick != Pick::None) bindPick(row, button);
+  } else if (auto* label = qobject_cast<QLabel*>(widget); label && row.announced) {
+    // A result shown as a label is read-only text the keyboard reaches, like a result field.
+    // The flags set a focus of their own that Tab does not reach, so the focus comes after them.
+    label->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    label->setFocusPolicy(Qt::StrongFocus);
   } else if (!row.longText) {
     widget->setFocusPolicy(Qt::NoFocus);
   }
@@ -357,7 +362,7 @@ void FormWindow::toResultAndBack() {
   const auto result = std::find_if(announced_.begin(), announced_.end(), shown);
   if (result == announced_.end()) return;
   QWidget* target = control(*result);
-  if (!target->hasFocus()) {
+  if (root_->focusWidget() != target) {
     backFromResult_ = root_->focusWidget();
     target->setFocus(Qt::ShortcutFocusReason);
   } else if (backFromResult_ && backFromResult_->isVisible() && backFromResult_->isEnabled()) {
@@ -442,6 +447,7 @@ void FormWindow::textChanged(std::string_view name, const std::string& text) {
     label->setText(value);
     SetCaptionFont(label, root_->font());
     FitCaption(label);
+    if (std::ranges::find(announced_, name) != announced_.end()) announcer_->changed(label);
   } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
     frame->setTitle(value);
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {

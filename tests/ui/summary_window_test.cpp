@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -141,6 +142,34 @@ class SummaryWindowTest : public QObject, private ProgramOnScreen {
       QCOMPARE(find<QLineEdit>(summary, "Text2")->text(), QString("3"));
       QVERIFY(find<QRadioButton>(summary, "Option2")->isChecked());
       QCOMPARE(find<QLabel>(summary, "Label9")->text(), QString("75.00"));
+    });
+  }
+
+  // After the standard, Tab reaches the verdict and then the grand total, each read-only and
+  // named for a screen reader; F2 goes to the total and back.
+  void verdictAndTotalAreReachedByTabAndTheTotalByF2() {
+    QTest::mouseClick(find<QRadioButton>(mainWindow(), "Option3"), Qt::LeftButton);
+    type(mainWindow(), "Text21", "10000");
+    withSummary([&](QWidget* summary) {
+      type(summary, "Text1", "100");
+      auto* verdict = find<QLabel>(summary, "Label7");
+      auto* total = find<QLabel>(summary, "Label9");
+      QCOMPARE(total->accessibleName(), QString("إجمالي الزكاة المستحقة"));
+      QCOMPARE(total->text(), QString("250.00"));
+      const auto focus = [summary] { return summary->focusWidget(); };
+      find<QRadioButton>(summary, "Option3")->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(focus(), Qt::Key_Tab);
+      QCOMPARE(focus(), verdict);
+      QTest::keyClick(verdict, Qt::Key_Tab);
+      QCOMPARE(focus(), total);
+      QTest::keyClick(total, Qt::Key_Tab);
+      QCOMPARE(focus(), find<QPushButton>(summary, "Command1"));
+      QShortcut* toResult = summary->findChild<QShortcut*>();
+      QVERIFY(toResult && toResult->key() == QKeySequence(Qt::Key_F2));
+      emit toResult->activated();
+      QCOMPARE(focus(), total);
+      emit toResult->activated();
+      QCOMPARE(focus(), find<QPushButton>(summary, "Command1"));
     });
   }
 };
