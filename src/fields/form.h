@@ -43,6 +43,7 @@ class Form {
  public:
   using Handler = std::function<void()>;
 
+  // Two controls of one name, in one table or in two, are an error (std::logic_error).
   Form(const WindowSpec& window, std::vector<std::span<const ControlSpec>> tables,
        MessageSink& sink);
   virtual ~Form() = default;

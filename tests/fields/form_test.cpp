@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -124,6 +125,35 @@ TEST_F(FormTest, BindingASecondHandlerToAControlThrowsAndKeepsTheFirst) {
   form.edit("Text1", "4");
   EXPECT_EQ(log, (std::vector<std::string>{"first", "Text1:4", "Text2:8", "Text1 done"}));
 }
+
+struct TwoOfAName {
+  const char* name;
+  std::vector<ControlSpec> first;
+  std::vector<ControlSpec> second;
+};
+
+class FormLoadingTest : public ::testing::TestWithParam<TwoOfAName> {};
+
+// Form's index would answer every call by name with the first one, silently.
+TEST_P(FormLoadingTest, RefusesASecondControlOfTheSameName) {
+  BoxWitness sink;
+  const std::vector<std::span<const ControlSpec>> tables = {GetParam().first, GetParam().second};
+  EXPECT_THROW(Form(kWindow, tables, sink), std::logic_error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, FormLoadingTest,
+    ::testing::Values(
+        TwoOfAName{
+            "InOneTable", {{.name = "Label28", .text = "a"}, {.name = "Label28", .text = "b"}}, {}},
+        TwoOfAName{"InTwoTables",
+                   {{.name = "Frame1", .kind = ControlKind::Frame},
+                    {.name = "Label28", .parent = "Frame1"}},
+                   {{.name = "Label28", .kind = ControlKind::TextBox}}},
+        TwoOfAName{"OfAnotherKind",
+                   {{.name = "Text5", .kind = ControlKind::TextBox}},
+                   {{.name = "Text5", .kind = ControlKind::Button}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Owns handlers bound from a table, as a panel does.
 struct Clicks {

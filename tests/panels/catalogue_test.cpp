@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/form1.h"
+#include "fields/free_control_names.h"
 #include "fields/recording_platform.h"
 #include "panels/livestock_panel.h"
 #include "panels/panel_style.h"
@@ -84,46 +86,85 @@ TEST(CatalogueTest, RolesLeadToWhatEachPanelWorkedOut) {
 }
 
 // One more kind as a panel unit writes it: a table, rows as data, handlers bound from one table.
-constexpr ControlSpec kPearlControls[] = {
-    PanelFrame("Frame9", "زكاة اللؤلؤ :"),
-    TypedTotalField("Text63", "Frame9", {2880, 600, 975, 285}),
-    ZakatDueField("Text64", "Frame9", {480, 2640, 1095, 285}),
-    NewCalculationButton("Command13", "Frame9", {4320, 2640, 1215, 375}),
+// It takes the next free names of the main window, so that a kind added to the program later
+// leaves this example working.
+class PearlPanel;
+
+struct PearlKind {
+  PearlKind() {
+    RecordingSink sink;
+    RecordingPlatform platform;
+    const Form1 form(sink, platform);
+    FreeControlNames free(form);
+    frame = free.next("Frame");
+    amount = free.next("Text");
+    zakat = free.next("Text");
+    button = free.next("Command");
+    option = free.next("Option");
+  }
+
+  std::string frame;
+  std::string amount;
+  std::string zakat;
+  std::string button;
+  std::string option;
 };
 
-constexpr ZakatRow kPearlRows[] = {{.amount = "Text63", .zakat = "Text64", .rate = 0.1}};
-constexpr Cleared kPearlCleared[] = {{"Text63"}, {"Text64"}};
-constexpr PanelRows kPearlPanelRows = {.rows = kPearlRows, .cleared = kPearlCleared};
+const PearlKind& Pearl() {
+  static const PearlKind kind;
+  return kind;
+}
 
 class PearlPanel : public RowPanel {
  public:
-  explicit PearlPanel(Form& form) : RowPanel(form, kPearlPanelRows) {}
-  void Text63_Change() { entryChanged("Text63"); }
-  void Command13_Click() { clear(); }
+  explicit PearlPanel(Form& form) : RowPanel(form, panelRows_) {}
+  void Amount_Change() { entryChanged(Pearl().amount); }
+  void NewCalculation_Click() { clear(); }
+
+ private:
+  const ZakatRow rows_[1] = {{.amount = Pearl().amount, .zakat = Pearl().zakat, .rate = 0.1}};
+  const Cleared cleared_[2] = {{Pearl().amount}, {Pearl().zakat}};
+  const PanelRows panelRows_ = {.rows = rows_, .cleared = cleared_};
 };
 
-constexpr HandlerRow<PearlPanel> kPearlHandlers[] = {
-    {"Text63", &PearlPanel::Text63_Change},
-    {"Command13", &PearlPanel::Command13_Click},
-};
+std::unique_ptr<PanelHandlers> BindPearlPanel(Form& form) {
+  const HandlerRow<PearlPanel> handlers[] = {
+      {Pearl().amount, &PearlPanel::Amount_Change},
+      {Pearl().button, &PearlPanel::NewCalculation_Click},
+  };
+  auto panel = std::make_unique<PearlPanel>(form);
+  form.bind<PearlPanel>(*panel, handlers);
+  return panel;
+}
+
 constexpr double kPearlRates[] = {0.1};
-constexpr TabStop kPearlTabStops[] = {{"Text63", 78}, {"Command13", 79}, {"Option10", 80}};
 
-constexpr PanelDescription kPearlPanel = {
-    .name = "pearls",
-    .option = OptionRow("Option10", "selc", "زكاة اللؤلؤ", {240, 3240, 1215, 255}),
-    .controls = kPearlControls,
-    .tabStops = kPearlTabStops,
-    .rates = kPearlRates,
-    .bind = BindPanel<PearlPanel, kPearlHandlers>,
+struct PearlDescription {
+  const ControlSpec controls[4] = {
+      PanelFrame(Pearl().frame, "زكاة اللؤلؤ :"),
+      TypedTotalField(Pearl().amount, Pearl().frame, {2880, 600, 975, 285}),
+      ZakatDueField(Pearl().zakat, Pearl().frame, {480, 2640, 1095, 285}),
+      NewCalculationButton(Pearl().button, Pearl().frame, {4320, 2640, 1215, 375}),
+  };
+  const TabStop tabStops[3] = {{Pearl().amount, 78}, {Pearl().button, 79}, {Pearl().option, 80}};
+  const PanelDescription description = {
+      .name = "pearls",
+      .option = OptionRow(Pearl().option, "selc", "زكاة اللؤلؤ", {240, 3240, 1215, 255}),
+      .controls = controls,
+      .tabStops = tabStops,
+      .rates = kPearlRates,
+      .bind = BindPearlPanel,
+  };
 };
 
 class AnotherKindTest : public ::testing::Test {
  protected:
   AnotherKindTest() {
     for (const PanelDescription* kind : KindsOfWealth().kinds) kinds.push_back(kind);
-    kinds.push_back(&kPearlPanel);
+    kinds.push_back(&pearl.description);
   }
+
+  const PearlDescription pearl;
 
   std::vector<const PanelDescription*> kinds;
   RecordingSink sink;
@@ -132,27 +173,28 @@ class AnotherKindTest : public ::testing::Test {
 
 TEST_F(AnotherKindTest, IsOneUnitAndOneCatalogueLine) {
   Form1 form(sink, platform, {.kinds = kinds, .start = KindsOfWealth().start});
+  const PanelDescription& kind = pearl.description;
   EXPECT_TRUE(form.isVisible("Frame2"));
-  EXPECT_FALSE(form.isVisible("Frame9"));
+  EXPECT_FALSE(form.isVisible(kind.frame()));
 
-  form.click("Option10");
-  EXPECT_TRUE(form.isVisible("Frame9"));
+  form.click(kind.option.name);
+  EXPECT_TRUE(form.isVisible(kind.frame()));
   EXPECT_FALSE(form.isVisible("Frame2"));
-  form.edit("Text63", "700");
-  EXPECT_EQ(form.text(kPearlPanel.total()), "700");
-  EXPECT_EQ(form.text(kPearlPanel.zakatDue()), "70");
+  form.edit(Pearl().amount, "700");
+  EXPECT_EQ(form.text(kind.total()), "700");
+  EXPECT_EQ(form.text(kind.zakatDue()), "70");
   form.click("Option7");
-  EXPECT_FALSE(form.isVisible("Frame9"));
-  form.click("Option10");
-  form.click("Command13");
-  EXPECT_EQ(form.text("Text64"), "0");
+  EXPECT_FALSE(form.isVisible(kind.frame()));
+  form.click(kind.option.name);
+  form.click(Pearl().button);
+  EXPECT_EQ(form.text(Pearl().zakat), "0");
 
   const auto& order = form.window().tabOrder;
   const auto at = [&](std::string_view name) {
     return std::find(order.begin(), order.end(), name) - order.begin();
   };
-  EXPECT_LT(at("Option7"), at("Text63"));
-  EXPECT_LT(at("Option10"), at("Command7"));
+  EXPECT_LT(at("Option7"), at(Pearl().amount));
+  EXPECT_LT(at(kind.option.name), at("Command7"));
   EXPECT_TRUE(sink.messages().empty());
 }
 
