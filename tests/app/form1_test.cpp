@@ -47,6 +47,32 @@ TEST_P(Form1Options, OptionShowsItsPanelAlone) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Form1Options, ::testing::Range(1, 8));
 
+struct Place {
+  const char* control;
+  Twips geometry;
+};
+
+class Form1Places : public Form1Test, public ::testing::WithParamInterface<Place> {};
+
+// The six first options stand where the main window has always had them, however many kinds
+// follow them.
+TEST_P(Form1Places, FirstSixOptionsKeepTheirPlaces) {
+  const Twips& at = form.row(GetParam().control).geometry;
+  const Twips& expected = GetParam().geometry;
+  EXPECT_EQ((std::vector<int>{at.left, at.top, at.width, at.height}),
+            (std::vector<int>{expected.left, expected.top, expected.width, expected.height}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, Form1Places,
+                         ::testing::Values(Place{"Option1", {240, 840, 1215, 255}},
+                                           Place{"Option2", {360, 1200, 1095, 195}},
+                                           Place{"Option3", {360, 1440, 1095, 375}},
+                                           Place{"Option4", {240, 1800, 1215, 255}},
+                                           Place{"Option5", {120, 2160, 1335, 255}},
+                                           Place{"Option6", {240, 2520, 1215, 255}}),
+
+                         [](const auto& info) { return std::string(info.param.control); });
+
 TEST_F(Form1Test, HiddenPanelKeepsItsEntries) {
   form.edit("Text15", "100");
   form.edit("Text16", "2");

@@ -9,6 +9,7 @@
 
 #include "app/form1.h"
 #include "fields/free_control_names.h"
+#include "fields/layout_check.h"
 #include "fields/recording_platform.h"
 #include "panels/livestock_panel.h"
 #include "panels/panel_style.h"
@@ -149,7 +150,7 @@ struct PearlDescription {
   const TabStop tabStops[3] = {{Pearl().amount, 78}, {Pearl().button, 79}, {Pearl().option, 80}};
   const PanelDescription description = {
       .name = "pearls",
-      .option = OptionRow(Pearl().option, "selc", "زكاة اللؤلؤ", {240, 3240, 1215, 255}),
+      .option = KindOption(Pearl().option, "زكاة اللؤلؤ"),
       .controls = controls,
       .tabStops = tabStops,
       .rates = kPearlRates,
@@ -196,6 +197,16 @@ TEST_F(AnotherKindTest, IsOneUnitAndOneCatalogueLine) {
   EXPECT_LT(at("Option7"), at(Pearl().amount));
   EXPECT_LT(at(kind.option.name), at("Command7"));
   EXPECT_TRUE(sink.messages().empty());
+}
+
+// Its option has a place below the last one, and the selector and the window grow to hold it.
+TEST_F(AnotherKindTest, GetsAPlaceInTheSelectorThatTheUserCanSee) {
+  const Form1 form(sink, platform, {.kinds = kinds, .start = KindsOfWealth().start});
+  const Twips last = form.row(kinds[kinds.size() - 2]->option.name).geometry;
+  const Twips added = form.row(pearl.description.option.name).geometry;
+  EXPECT_EQ(added.top - last.top, kOptionPitch);
+  EXPECT_EQ(form.window().clientHeight, kMainWindowHeight + kOptionPitch);
+  EXPECT_EQ(ControlsOutside(form), (std::vector<std::string>{"Image7"}));
 }
 
 }  // namespace
