@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,7 +47,8 @@ void PrintTo(const KindFields& kind, std::ostream* out) {
   *out << kind.name << ": total " << kind.total << ", zakat due " << kind.zakatDue;
 }
 
-TEST(CatalogueTest, ListsTheKindsInSelectorOrderWithTheirTotalZakatDueAndRates) {
+// The kinds the selector opens with, in its order; a kind added later follows them.
+TEST(CatalogueTest, BeginsWithTheSevenKindsInSelectorOrderWithTheirTotalZakatDueAndRates) {
   const std::vector<KindFields> expected = {
       {"gold", "زكاة الذهب", "Text14", "Text13", {0.025}},
       {"silver", "زكاة الفضة", "Text17", "Text18", {0.025}},
@@ -57,8 +60,31 @@ TEST(CatalogueTest, ListsTheKindsInSelectorOrderWithTheirTotalZakatDueAndRates) 
       // what is due, once the user gives prices.
       {"livestock", "زكاة الأنعام", "", "Text62", {}},
   };
-  EXPECT_EQ(Catalogued(), expected);
+  const std::vector<KindFields> catalogued = Catalogued();
+  ASSERT_GE(catalogued.size(), expected.size());
+  EXPECT_EQ(std::vector(catalogued.begin(), catalogued.begin() + expected.size()), expected);
   EXPECT_EQ(KindsOfWealth().start->name, "silver");
+}
+
+// What reads across panels finds each kind by these, so two kinds must never share one.
+TEST(CatalogueTest, EveryKindHasANameOptionAndFrameOfItsOwnAndAZakatDueInItsPanel) {
+  std::set<std::string_view> names;
+  std::set<std::string_view> options;
+  std::set<std::string_view> frames;
+  for (const PanelDescription* kind : KindsOfWealth().kinds) {
+    SCOPED_TRACE(kind->name);
+    EXPECT_TRUE(names.insert(kind->name).second);
+    EXPECT_TRUE(options.insert(kind->option.name).second);
+    EXPECT_TRUE(frames.insert(kind->frame()).second);
+    EXPECT_EQ(kind->option.parent, "selc");
+    EXPECT_FALSE(kind->zakatDue().empty());
+    for (const std::string_view field : {kind->total(), kind->zakatDue()}) {
+      if (field.empty()) continue;
+      EXPECT_TRUE(std::ranges::any_of(kind->controls, [&](const ControlSpec& row) {
+        return row.name == field && row.parent == kind->frame();
+      })) << field;
+    }
+  }
 }
 
 // What a summary does: every kind's total and zakat due read through the catalogue's roles.
@@ -76,13 +102,16 @@ TEST(CatalogueTest, RolesLeadToWhatEachPanelWorkedOut) {
   form.edit("Text38", "50");
   form.edit("Text57", "450");
   form.edit("Text61", "250");
-  std::vector<std::string> read;
+  std::map<std::string_view, std::string> read;
   for (const PanelDescription* kind : KindsOfWealth().kinds) {
     const std::string total = kind->total().empty() ? "-" : form.text(kind->total());
-    read.push_back(total + " " + form.text(kind->zakatDue()));
+    read[kind->name] = total + " " + form.text(kind->zakatDue());
   }
-  EXPECT_EQ(read, (std::vector<std::string>{"400 10", "200 5", "1000 25", "500 50", "800 20",
-                                            "50 10", "- 1000"}));
+  const std::map<std::string_view, std::string> worked = {
+      {"gold", "400 10"},       {"silver", "200 5"}, {"cash", "1000 25"},     {"crops", "500 50"},
+      {"investment", "800 20"}, {"rikaz", "50 10"},  {"livestock", "- 1000"},
+  };
+  for (const auto& [kind, expected] : worked) EXPECT_EQ(read[kind], expected) << kind;
   EXPECT_EQ(kLivestockPanel.dueInWords(form), "الضأن والمعز: أربع شياه");
 }
 
