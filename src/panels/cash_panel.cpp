@@ -87,6 +87,7 @@ constexpr TabStop kTabStops[] = {
 
 constexpr PanelDescription kCashPanel = {
     .name = "cash",
+    .kindName = "النقود",
     .option = KindOption("Option3", "زكاة النقود"),
     .controls = kControls,
     .tabStops = kTabStops,

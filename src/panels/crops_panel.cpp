@@ -84,6 +84,7 @@ constexpr TabStop kTabStops[] = {
 
 constexpr PanelDescription kCropsPanel = {
     .name = "crops",
+    .kindName = "الزروع والثمار",
     .option = KindOption("Option4", "زكاة الزروع"),
     .controls = kControls,
     .tabStops = kTabStops,

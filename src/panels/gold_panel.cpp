@@ -114,6 +114,7 @@ constexpr TabStop kTabStops[] = {
 
 constexpr PanelDescription kGoldPanel = {
     .name = "gold",
+    .kindName = "الذهب",
     .option = KindOption("Option1", "زكاة الذهب"),
     .controls = kControls,
     .tabStops = kTabStops,

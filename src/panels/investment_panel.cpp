@@ -91,6 +91,7 @@ constexpr TabStop kTabStops[] = {
 
 constexpr PanelDescription kInvestmentPanel = {
     .name = "investment",
+    .kindName = "الاستثمار",
     .option = KindOption("Option5", "زكاة الاستثمار"),
     .controls = kControls,
     .tabStops = kTabStops,

@@ -238,6 +238,7 @@ std::string DueInWords(const Form& form) {
 
 constexpr PanelDescription kLivestockPanel = {
     .name = "livestock",
+    .kindName = "الأنعام",
     .option = KindOption("Option7", "زكاة الأنعام"),
     .controls = kControls,
     .tabStops = kTabStops,

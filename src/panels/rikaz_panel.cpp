@@ -77,6 +77,7 @@ constexpr TabStop kTabStops[] = {
 
 constexpr PanelDescription kRikazPanel = {
     .name = "rikaz",
+    .kindName = "الركاز والمعدن",
     .option = KindOption("Option6", "زكاة الركاز"),
     .controls = kControls,
     .tabStops = kTabStops,

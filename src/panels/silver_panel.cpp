@@ -63,6 +63,7 @@ constexpr TabStop kTabStops[] = {
 
 constexpr PanelDescription kSilverPanel = {
     .name = "silver",
+    .kindName = "الفضة",
     .option = KindOption("Option2", "زكاة الفضة"),
     .controls = kControls,
     .tabStops = kTabStops,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "summary/money_text.h"
@@ -17,6 +18,11 @@ constexpr std::string_view kInKind = "عيناً";
 constexpr std::array<std::string_view, kReportColumns> kHeads = {"النوع", "المبلغ", "النسبة",
                                                                  "الزكاة", "ملاحظة"};
 constexpr double kMoneyRate = 0.025;
+
+// "653 كغ": the crops' nisab as every text of the report writes it.
+std::string CropsNisabText() {
+  return std::to_string(kCropsNisabKg) + " كغ";
+}
 
 std::string PriceLine(std::string_view caption, const std::optional<Exact>& price) {
   std::string line(caption);
@@ -76,11 +82,11 @@ std::string Note(const KindEntry& kind, KindStatus status) {
     case KindStatus::NisabUnknown:
       return "بانتظار سعر يُحسب به النصاب";
     case KindStatus::OwnNisab:
-      return "تجب إن بلغ المحصول 653 كغ";
+      return "تجب إن بلغ المحصول " + CropsNisabText();
     case KindStatus::CropsReached:
-      return "تجب: بلغ المحصول 653 كغ";
+      return "تجب: بلغ المحصول " + CropsNisabText();
     case KindStatus::CropsBelow:
-      return "لا تجب: المحصول دون 653 كغ";
+      return "لا تجب: المحصول دون " + CropsNisabText();
     case KindStatus::Due:
       return "تجب في الركاز أيّاً كان مقداره";
     case KindStatus::InKind:
@@ -173,7 +179,8 @@ std::string MoneySentence(std::span<const KindEntry> kinds, const Verdict& verdi
 }
 
 std::string CropsSentence(const KindEntry& kind, KindStatus status) {
-  const std::string rule = "نصابها 653 كغ من المحصول عند الجمهور، ولا نصاب لها عند أبي حنيفة";
+  const std::string rule =
+      "نصابها " + CropsNisabText() + " من المحصول عند الجمهور، ولا نصاب لها عند أبي حنيفة";
   switch (status) {
     case KindStatus::OwnNisab:
       return "زكاة " + kind.name + " محسوبة على أنها بلغت نصابها، و" + rule +
@@ -181,9 +188,8 @@ std::string CropsSentence(const KindEntry& kind, KindStatus status) {
     case KindStatus::CropsReached:
       return "زكاة " + kind.name + " واجبة، فقد بلغ المحصول نصابها، و" + rule + ".";
     case KindStatus::CropsBelow:
-      return "لا زكاة في " + kind.name +
-             " عند الجمهور، فالمحصول دون نصابها 653 كغ، وتجب عند "
-             "أبي حنيفة في قليله وكثيره، فلا تدخل في الإجمالي.";
+      return "لا زكاة في " + kind.name + " عند الجمهور، فالمحصول دون نصابها " + CropsNisabText() +
+             "، وتجب عند أبي حنيفة في قليله وكثيره، فلا تدخل في الإجمالي.";
     default:
       return {};
   }

@@ -33,5 +33,18 @@ TEST(KindsNamedTest, AppStreamSummaryNamesEveryKindOfTheCatalogue) {
   }
 }
 
+TEST(KindsNamedTest, ArabicTextsNameEveryKindOfTheCatalogue) {
+  const std::string entry = FileText("mirvalen.desktop");
+  const std::string metainfo = FileText("mirvalen.metainfo.xml.in");
+  const std::string texts[] = {LineAfter(entry, "\nComment="),
+                               LineAfter(metainfo, "<summary xml:lang=\"ar\">")};
+  for (const std::string& text : texts) {
+    ASSERT_FALSE(text.empty());
+    for (const PanelDescription* kind : KindsOfWealth().kinds) {
+      EXPECT_NE(text.find(kind->kindName), std::string::npos) << kind->name << " in " << text;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace mirvalen

@@ -67,13 +67,16 @@ TEST(CatalogueTest, BeginsWithTheSevenKindsInSelectorOrderWithTheirTotalZakatDue
 }
 
 // What reads across panels finds each kind by these, so two kinds must never share one.
-TEST(CatalogueTest, EveryKindHasANameOptionAndFrameOfItsOwnAndAZakatDueInItsPanel) {
+TEST(CatalogueTest, EveryKindHasNamesOptionAndFrameOfItsOwnAndAZakatDueInItsPanel) {
   std::set<std::string_view> names;
+  std::set<std::string_view> kindNames;
   std::set<std::string_view> options;
   std::set<std::string_view> frames;
   for (const PanelDescription* kind : KindsOfWealth().kinds) {
     SCOPED_TRACE(kind->name);
     EXPECT_TRUE(names.insert(kind->name).second);
+    EXPECT_FALSE(kind->kindName.empty());
+    EXPECT_TRUE(kindNames.insert(kind->kindName).second);
     EXPECT_TRUE(options.insert(kind->option.name).second);
     EXPECT_TRUE(frames.insert(kind->frame()).second);
     EXPECT_EQ(kind->option.parent, "selc");
@@ -179,6 +182,7 @@ struct PearlDescription {
   const TabStop tabStops[3] = {{Pearl().amount, 78}, {Pearl().button, 79}, {Pearl().option, 80}};
   const PanelDescription description = {
       .name = "pearls",
+      .kindName = "اللؤلؤ",
       .option = KindOption(Pearl().option, "زكاة اللؤلؤ"),
       .controls = controls,
       .tabStops = tabStops,

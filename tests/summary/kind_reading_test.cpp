@@ -59,9 +59,8 @@ TEST_F(KindReadingTest, NamesEveryKindInTheSelectorsOrderWithItsRatesAndRule) {
     if (known != expected.end()) {
       EXPECT_EQ(got, known->second);
     } else {
-      EXPECT_FALSE(got.name.empty());
-      EXPECT_EQ(got.rule, kinds[kind]->nisab);
-      EXPECT_EQ(got.rates, std::vector(kinds[kind]->rates.begin(), kinds[kind]->rates.end()));
+      EXPECT_EQ(got, (KindRead{std::string(kinds[kind]->kindName), kinds[kind]->nisab,
+                               std::vector(kinds[kind]->rates.begin(), kinds[kind]->rates.end())}));
     }
   }
 }
