@@ -15,6 +15,7 @@ constexpr std::string_view kLineBreak = "\r\n";
 
 constexpr WindowSpec kWindow = {
     .name = "Form1",
+    .id = WindowId::Main,
     .caption = "Mirvalen",
     .clientWidth = kMainWindowWidth,
     .clientHeight = kMainWindowHeight,

@@ -143,7 +143,7 @@ bool Form::canTakeFocus(const Control& control) const {
 
 bool Form::requestFocus(std::string_view name) {
   const Control& control = at(name);
-  focusRequests_.emplace_back(control.row->name);
+  tell([&](FormObserver& observer) { observer.focusAsked(control.row->name); });
   if (!canTakeFocus(control)) return false;
   bool granted = true;
   tell([&](FormObserver& observer) {

@@ -37,6 +37,7 @@ constexpr std::string_view kTabOrder[] = {
 
 constexpr WindowSpec kWindow = {
     .name = "Form3",
+    .id = WindowId::Nisab,
     .caption = "Mirvalen - حساب النصاب",
     .clientWidth = 5415,
     .clientHeight = 3360,

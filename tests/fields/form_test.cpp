@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fields/focus_requests.h"
 #include "fields/recording_observer.h"
 
 namespace mirvalen {
@@ -38,6 +39,7 @@ class FormTest : public ::testing::Test {
 
   BoxWitness sink;
   Form form{kWindow, {kControls}, sink};
+  FocusRequests focus{form};
   std::vector<std::string> log;
 };
 
@@ -77,7 +79,7 @@ TEST_F(FormTest, RejectedEntryShowsMessageThenResetsNestedThenRequestsFocus) {
   EXPECT_EQ(sink.behind(), std::vector<std::vector<std::string>>{{"12a"}});
   EXPECT_EQ(log, (std::vector<std::string>{"Text1:12a", "Text1:0", "Text2:0", "Text1 done"}));
   EXPECT_EQ(form.text("Text1"), "0");
-  EXPECT_EQ(form.focusRequests(), std::vector<std::string>{"Text1"});
+  EXPECT_EQ(focus.names(), std::vector<std::string>{"Text1"});
 }
 
 TEST_F(FormTest, EmptiedAmountFieldReadsAsZeroAndIsZeroOnceLeft) {
@@ -102,7 +104,7 @@ TEST_F(FormTest, FocusRequestIsRefusedInsideAHiddenFrameOrAWindowNotShown) {
   EXPECT_TRUE(form.requestFocus("Text1"));
   form.setShown(false);
   EXPECT_FALSE(form.requestFocus("Text1"));
-  EXPECT_EQ(form.focusRequests(), (std::vector<std::string>{"Text1", "Text1", "Text1"}));
+  EXPECT_EQ(focus.names(), (std::vector<std::string>{"Text1", "Text1", "Text1"}));
 }
 
 TEST_F(FormTest, HandlerThatWritesItselfForeverIsCutOffInsteadOfOverflowingTheStack) {
