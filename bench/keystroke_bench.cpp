@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/form1.h"
@@ -115,8 +116,12 @@ int main(int argc, char* argv[]) {
   using mirvalen::bench::Figure;
   using mirvalen::bench::SpreadOf;
   const std::string platform = onX ? "Xvfb" : "offscreen";
+  // On X the row names the session bus address it ran with, so that it can be run again alike.
+  const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
   const std::string command =
-      (onX ? "xvfb-run -a " : "") + mirvalen::bench::CommandLine(argc, argv);
+      (onX ? "xvfb-run -a " : "") +
+      (onX && bus ? "env DBUS_SESSION_BUS_ADDRESS=" + std::string(bus) + " " : std::string()) +
+      mirvalen::bench::CommandLine(argc, argv);
   const std::string keys = std::to_string(ours.painted.size()) + " keys each";
   const auto row = [&](const std::string& figure, const std::vector<double>& our,
                        const std::vector<double>& their, const char* goal) {

@@ -139,6 +139,9 @@ class XServer {
   pid_t server_ = 0;
 };
 
+// A socket that does not exist: the programs find no session bus and start none.
+constexpr const char* kNoSessionBus = "unix:path=/nonexistent/mirvalen-bench/bus";
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -152,9 +155,12 @@ int main(int argc, char* argv[]) {
   XServer server;
   if (onX) {
     // Nothing of the user's session: no bus for the accessibility bridge to find, no other X.
+    // The bus address leads nowhere rather than being unset: unset, every Qt start runs
+    // dbus-launch where dbus-x11 is installed, which costs every program alike and flatters the
+    // ratios.
     unsetenv("QT_QPA_PLATFORM");
     unsetenv("WAYLAND_DISPLAY");
-    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    setenv("DBUS_SESSION_BUS_ADDRESS", kNoSessionBus, 1);
     unsetenv("AT_SPI_BUS_ADDRESS");
     if (!server.start()) {
       std::fputs("startup_runner: Xvfb did not start (scripts/install-deps bench installs it)\n",

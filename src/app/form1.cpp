@@ -15,6 +15,7 @@ constexpr std::string_view kLineBreak = "\r\n";
 
 constexpr WindowSpec kWindow = {
     .name = "Form1",
+    .id = WindowId::Main,
     .caption = "Mirvalen",
     .clientWidth = kMainWindowWidth,
     .clientHeight = kMainWindowHeight,
@@ -49,6 +50,22 @@ constexpr ControlSpec kCommandBar[] = {
     ButtonRow("Command10", "Frame7", "خروج", {240, 240, 1275, 495}),
 };
 
+// The places of the selector's first six options, as the main window has always had them.
+constexpr Twips kOptionPlaces[] = {
+    {240, 840, 1215, 255},  {360, 1200, 1095, 195}, {360, 1440, 1095, 375},
+    {240, 1800, 1215, 255}, {120, 2160, 1335, 255}, {240, 2520, 1215, 255},
+};
+// Below the last option, inside the selector.
+constexpr int kSelectorMargin = 120;
+
+// The place of the kind's option in the selector: later kinds follow the sixth a pitch apart.
+Twips OptionPlace(std::size_t kind) {
+  if (kind < std::size(kOptionPlaces)) return kOptionPlaces[kind];
+  Twips place = kOptionPlaces[std::size(kOptionPlaces) - 1];
+  place.top += static_cast<int>(kind - (std::size(kOptionPlaces) - 1)) * kOptionPitch;
+  return place;
+}
+
 // The command bar comes after every panel in the tab order.
 constexpr TabStop kTabStops[] = {
     {"Command7", 100}, {"Command8", 101}, {"Command12", 102}, {"Command9", 103}, {"Command10", 104},
@@ -62,10 +79,27 @@ constexpr HandlerRow<Form1> kHandlers[] = {
 
 }  // namespace
 
-MainWindowParts::MainWindowParts(Catalogue catalogue) : catalogue_(catalogue), layout_(kWindow) {
-  tables_.emplace_back(kSelector);
-  for (const PanelDescription* kind : catalogue.kinds) tables_.emplace_back(&kind->option, 1);
-  tables_.emplace_back(kCommandBar);
+MainWindowParts::MainWindowParts(Catalogue catalogue)
+    : catalogue_(catalogue),
+      layout_(kWindow),
+      selector_(std::begin(kSelector), std::end(kSelector)),
+      commandBar_(std::begin(kCommandBar), std::end(kCommandBar)) {
+  int lastBottom = 0;
+  for (const PanelDescription* kind : catalogue.kinds) {
+    ControlSpec& option = options_.emplace_back(kind->option);
+    option.geometry = OptionPlace(options_.size() - 1);
+    lastBottom = option.geometry.top + option.geometry.height;
+  }
+  // The selector grows to hold its last option, and the command bar and the window below it.
+  Twips& selector = selector_.back().geometry;
+  const int growth = std::max(0, lastBottom + kSelectorMargin - selector.height);
+  selector.height += growth;
+  commandBar_.front().geometry.top += growth;
+  layout_.clientHeight += growth;
+
+  tables_.emplace_back(selector_);
+  tables_.emplace_back(options_);
+  tables_.emplace_back(commandBar_);
   for (const PanelDescription* kind : catalogue.kinds) tables_.push_back(kind->controls);
 
   std::vector<TabStop> stops(std::begin(kTabStops), std::end(kTabStops));

@@ -16,9 +16,11 @@ inline constexpr std::string_view kSecondCopyMessage =
     "عفواً .. لا يمكن تشغيل أكثر من نسخة من البرنامج!";
 inline constexpr std::string_view kExitQuestion = "هل ترغب في الخروج من البرنامج ؟";
 inline constexpr std::string_view kAboutTitle = "حول البرنامج";
-// The main window's client area, in twips.
+// The main window's client area, in twips, with the kind selector holding up to seven options;
+// each option beyond them makes the selector, and so the window, one pitch taller.
 inline constexpr int kMainWindowWidth = 7590;
 inline constexpr int kMainWindowHeight = 5415;
+inline constexpr int kOptionPitch = 360;
 
 // What the main window is made of, put together from the catalogue before the window itself.
 class MainWindowParts {
@@ -27,6 +29,10 @@ class MainWindowParts {
 
   Catalogue catalogue_;
   WindowSpec layout_;
+  // The kind selector and the command bar, placed for the catalogue's number of kinds.
+  std::vector<ControlSpec> selector_;
+  std::vector<ControlSpec> options_;
+  std::vector<ControlSpec> commandBar_;
   std::vector<std::span<const ControlSpec>> tables_;
   std::vector<std::string_view> tabOrder_;
   // The order in which an option shows and hides the panels: the one opened on first.

@@ -1,5 +1,7 @@
 #include "app/session.h"
 
+#include <stdexcept>
+
 #include "app/form1.h"
 #include "concepts/form2.h"
 #include "summary/kind_reading.h"
@@ -13,15 +15,6 @@ constexpr WindowId kWindows[] = {WindowId::Main, WindowId::Concepts, WindowId::N
 // The dialogs first: the window above takes the user's events and goes first.
 constexpr WindowId kTopFirst[] = {WindowId::Summary, WindowId::Nisab, WindowId::Concepts,
                                   WindowId::Main};
-
-// A window's start-up runs in its constructor, so an unload from there names a form that is
-// not in its slot yet: its window name says which one it is.
-WindowId IdOf(const Form& window) {
-  if (window.window().name == "Form2") return WindowId::Concepts;
-  if (window.window().name == "Form3") return WindowId::Nisab;
-  if (window.window().name == "Form4") return WindowId::Summary;
-  return WindowId::Main;
-}
 
 }  // namespace
 
@@ -59,8 +52,10 @@ Form* Session::active() const {
   return nullptr;
 }
 
+// A window's start-up runs in its constructor, so an unload from there names a form that is
+// not in its slot yet: its id says which slot it is loading into.
 Session::Slot* Session::slotOf(const Form& window) {
-  Slot& found = slot(IdOf(window));
+  Slot& found = slot(window.window().id);
   if (found.form.get() == &window || found.state == State::Loading) return &found;
   return nullptr;
 }
@@ -88,6 +83,7 @@ std::unique_ptr<Form> Session::makeNisab() {
 }
 
 std::unique_ptr<Form> Session::makeSummary() {
+  if (!devices_) throw std::logic_error("the summary needs devices to print, save and copy on");
   if (!IsGivenPrice(prices_.gold) && IsGivenPrice(nisabPrices_.gold)) {
     prices_.gold = nisabPrices_.gold;
   }

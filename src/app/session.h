@@ -8,7 +8,7 @@
 #include "fields/platform.h"
 #include "nisab/form3.h"
 #include "summary/form4.h"
-#include "summary/recording_report_devices.h"
+#include "summary/report_devices.h"
 
 namespace mirvalen {
 
@@ -46,9 +46,8 @@ class Session : public Platform {
   Form2* concepts() const;
   Form3* nisab() const;
   Form4* summary() const;
-  // What the summary prints on, saves to and copies to; headless, devices that only record.
+  // What the summary prints on, saves to and copies to; the summary opens only once given.
   void setReportDevices(ReportDevices& devices) { devices_ = &devices; }
-  RecordingReportDevices& headlessDevices() { return headlessDevices_; }
   bool isShown(WindowId window) const { return slot(window).state == State::Shown; }
   // The window the user's events go to: the dialog when one is up, else the window shown.
   Form* active() const;
@@ -90,8 +89,7 @@ class Session : public Platform {
   std::array<Slot, 4> slots_;
   std::vector<std::unique_ptr<Form>> unloaded_;
   bool ended_ = false;
-  RecordingReportDevices headlessDevices_;
-  ReportDevices* devices_ = &headlessDevices_;
+  ReportDevices* devices_ = nullptr;
   KeptPrices prices_;       // the summary's prices, from one opening to the next
   GramPrices nisabPrices_;  // the prices last typed in the nisab window
 };

@@ -21,6 +21,7 @@ constexpr std::string_view kTabOrder[] = {
 
 constexpr WindowSpec kWindow = {
     .name = "Form2",
+    .id = WindowId::Concepts,
     .caption = "Mirvalen - مفاهيم أساسية",
     .clientWidth = 8025,
     .clientHeight = 6570,

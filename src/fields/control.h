@@ -142,9 +142,13 @@ enum class WindowStyle {
   Dialog,  // a fixed-size dialog with the program's icon in its title bar
 };
 
+// The program's windows, by what they are for.
+enum class WindowId { Main, Concepts, Nisab, Summary };
+
 // What a window is: its caption, its frame and the tables of its controls.
 struct WindowSpec {
   std::string_view name = {};
+  WindowId id = WindowId::Main;
   std::string_view caption = {};
   int clientWidth = 0;  // twips
   int clientHeight = 0;

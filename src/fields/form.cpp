@@ -25,7 +25,11 @@ Form::Form(const WindowSpec& window, std::vector<std::span<const ControlSpec>> t
     : window_(window), sink_(sink) {
   for (const std::span<const ControlSpec> table : tables) {
     for (const ControlSpec& row : table) {
-      index_.emplace(row.name, static_cast<int>(controls_.size()));
+      // A second control of a name would be unreachable: every call by name finds the first.
+      if (!index_.emplace(row.name, static_cast<int>(controls_.size())).second) {
+        throw std::logic_error(std::string(window_.name) + " has two controls named " +
+                               std::string(row.name));
+      }
       controls_.push_back(Control{&row, -1, std::string(row.text), !row.hidden, row.selected});
       rows_.push_back(&row);
     }
@@ -139,7 +143,7 @@ bool Form::canTakeFocus(const Control& control) const {
 
 bool Form::requestFocus(std::string_view name) {
   const Control& control = at(name);
-  focusRequests_.emplace_back(control.row->name);
+  tell([&](FormObserver& observer) { observer.focusAsked(control.row->name); });
   if (!canTakeFocus(control)) return false;
   bool granted = true;
   tell([&](FormObserver& observer) {

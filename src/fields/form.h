@@ -26,6 +26,8 @@ class FormObserver {
   virtual void textChanged(std::string_view /*control*/, const std::string& /*text*/) {}
   virtual void visibilityChanged(std::string_view /*control*/, bool /*visible*/) {}
   virtual void selectionChanged(std::string_view /*option*/, bool /*selected*/) {}
+  // A handler asks for the focus on the control, whether or not it can take it now.
+  virtual void focusAsked(std::string_view /*control*/) {}
   // Puts the keyboard focus into the control; false when the toolkit refuses.
   virtual bool focusRequested(std::string_view /*control*/) { return true; }
 };
@@ -43,6 +45,7 @@ class Form {
  public:
   using Handler = std::function<void()>;
 
+  // Two controls of one name, in one table or in two, are an error (std::logic_error).
   Form(const WindowSpec& window, std::vector<std::span<const ControlSpec>> tables,
        MessageSink& sink);
   virtual ~Form() = default;
@@ -74,7 +77,6 @@ class Form {
   bool isSelected(std::string_view option) const;
 
   bool requestFocus(std::string_view control);
-  const std::vector<std::string>& focusRequests() const { return focusRequests_; }
 
   Answer ShowMessage(std::string_view text, MessageKind kind, std::string_view title);
 
@@ -163,7 +165,6 @@ class Form {
   std::vector<Control> controls_;
   std::vector<const ControlSpec*> rows_;
   std::unordered_map<std::string_view, int> index_;
-  std::vector<std::string> focusRequests_;
   std::vector<FormObserver*> observers_;
   std::vector<Handler> leaveHandlers_;
   bool shown_ = false;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "fields/control.h"
+
 namespace mirvalen {
 
 class Form;
-
-enum class WindowId { Main, Concepts, Nisab, Summary };
 
 // What the operating system and the window toolkit do for the program's windows: the one
 // place that loads, shows, hides and unloads them.

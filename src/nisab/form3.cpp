@@ -6,13 +6,12 @@
 #include <string>
 
 #include "fields/number_text.h"
+#include "nisab/nisab_weights.h"
 
 namespace mirvalen {
 
 namespace {
 
-constexpr double kGoldGrams = 85;
-constexpr double kSilverGrams = 595;
 constexpr std::string_view kNoNisabText = "0.0";
 constexpr std::string_view kGoldPriceCaption = "سعر غرام الذهب =";
 constexpr std::string_view kSilverPriceCaption = "سعر غرام الفضة =";
@@ -38,6 +37,7 @@ constexpr std::string_view kTabOrder[] = {
 
 constexpr WindowSpec kWindow = {
     .name = "Form3",
+    .id = WindowId::Nisab,
     .caption = "Mirvalen - حساب النصاب",
     .clientWidth = 5415,
     .clientHeight = 3360,
@@ -162,11 +162,11 @@ void Form3::showMethod(std::string_view frame) {
 }
 
 void Form3::Command1_Click() {
-  computeSinglePrice("Text4", "Text1", kGoldGrams);
+  computeSinglePrice("Text4", "Text1", double{kGoldNisabGrams});
 }
 
 void Form3::Command2_Click() {
-  computeSinglePrice("Text3", "Text5", kSilverGrams);
+  computeSinglePrice("Text3", "Text5", double{kSilverNisabGrams});
 }
 
 // A nisab beyond the double range fails like an unreadable price, so both end in the message.
@@ -202,8 +202,8 @@ Reading Form3::givenPrice(std::string_view price) const {
 Reading Form3::preciseNisab() const {
   const Reading gold = givenPrice("Text7");
   const Reading silver = givenPrice("Text8");
-  const Reading goldNisab = gold * kGoldGrams;
-  const Reading silverNisab = silver * kSilverGrams;
+  const Reading goldNisab = gold * double{kGoldNisabGrams};
+  const Reading silverNisab = silver * double{kSilverNisabGrams};
   const Reading average = (goldNisab + silverNisab) / 2;
   if (!average.ok()) return {};
   if (gold.isAbove(0) && silver.isAbove(0)) return average;

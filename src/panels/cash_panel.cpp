@@ -84,7 +84,8 @@ constexpr TabStop kTabStops[] = {
 
 constexpr PanelDescription kCashPanel = {
     .name = "cash",
-    .option = OptionRow("Option3", "selc", "زكاة النقود", {360, 1440, 1095, 375}),
+    .kindName = "النقود",
+    .option = KindOption("Option3", "زكاة النقود"),
     .controls = kControls,
     .tabStops = kTabStops,
     .rates = kRates,

@@ -12,7 +12,7 @@ struct Catalogue {
   const PanelDescription* start = nullptr;         // the panel the main window opens on
 };
 
-// The program's seven kinds of wealth.
+// The program's kinds of wealth, the silver panel first on show.
 Catalogue KindsOfWealth();
 
 }  // namespace mirvalen

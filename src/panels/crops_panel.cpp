@@ -84,7 +84,8 @@ constexpr TabStop kTabStops[] = {
 
 constexpr PanelDescription kCropsPanel = {
     .name = "crops",
-    .option = OptionRow("Option4", "selc", "زكاة الزروع", {240, 1800, 1215, 255}),
+    .kindName = "الزروع والثمار",
+    .option = KindOption("Option4", "زكاة الزروع"),
     .controls = kControls,
     .tabStops = kTabStops,
     .rates = kRates,

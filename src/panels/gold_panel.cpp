@@ -114,7 +114,8 @@ constexpr TabStop kTabStops[] = {
 
 constexpr PanelDescription kGoldPanel = {
     .name = "gold",
-    .option = OptionRow("Option1", "selc", "زكاة الذهب", {240, 840, 1215, 255}),
+    .kindName = "الذهب",
+    .option = KindOption("Option1", "زكاة الذهب"),
     .controls = kControls,
     .tabStops = kTabStops,
     .rates = kRates,

@@ -91,7 +91,8 @@ constexpr TabStop kTabStops[] = {
 
 constexpr PanelDescription kInvestmentPanel = {
     .name = "investment",
-    .option = OptionRow("Option5", "selc", "زكاة الاستثمار", {120, 2160, 1335, 255}),
+    .kindName = "الاستثمار",
+    .option = KindOption("Option5", "زكاة الاستثمار"),
     .controls = kControls,
     .tabStops = kTabStops,
     .rates = kRates,

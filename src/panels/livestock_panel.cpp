@@ -238,7 +238,8 @@ std::string DueInWords(const Form& form) {
 
 constexpr PanelDescription kLivestockPanel = {
     .name = "livestock",
-    .option = OptionRow("Option7", "selc", "زكاة الأنعام", {240, 2880, 1215, 255}),
+    .kindName = "الأنعام",
+    .option = KindOption("Option7", "زكاة الأنعام"),
     .controls = kControls,
     .tabStops = kTabStops,
     .rates = {},  // what is due is counted by head, not taken at a rate

@@ -53,8 +53,9 @@ inline constexpr std::string_view kDueItemSeparator = "؛ ";
 // One kind of wealth as its panel unit describes it: everything the main window and anything
 // that reads across panels need to know of it.
 struct PanelDescription {
-  std::string_view name;                  // in English, for file names: "gold"
-  ControlSpec option;                     // its row in the kind selector, captioned with the kind
+  std::string_view name;      // in English, for file names: "gold"
+  std::string_view kindName;  // in Arabic, as the summary and report name it: "الذهب"
+  ControlSpec option;         // its row in the kind selector, captioned with the kind
   std::span<const ControlSpec> controls;  // its control table, the panel's frame first
   std::span<const TabStop> tabStops;      // its option and controls in the main window's order
   std::span<const double> rates;          // what its zakat is taken at, a rate a row if they differ

@@ -29,6 +29,11 @@ inline constexpr Colour kFirstHeadBackground = Role(ColourRole::ActiveTitle);
 inline constexpr Colour kHeadBackground = Role(ColourRole::Highlight);
 inline constexpr Colour kHeadText = Role(ColourRole::HighlightText);
 
+// A kind's option in the main window's kind selector, which gives it its place.
+inline constexpr ControlSpec KindOption(std::string_view name, std::string_view caption) {
+  return OptionRow(name, "selc", caption, {});
+}
+
 inline constexpr ControlSpec PanelFrame(std::string_view name, std::string_view caption) {
   return FrameRow(name, {}, caption, kPanelGeometry);
 }

@@ -77,7 +77,8 @@ constexpr TabStop kTabStops[] = {
 
 constexpr PanelDescription kRikazPanel = {
     .name = "rikaz",
-    .option = OptionRow("Option6", "selc", "زكاة الركاز", {240, 2520, 1215, 255}),
+    .kindName = "الركاز والمعدن",
+    .option = KindOption("Option6", "زكاة الركاز"),
     .controls = kControls,
     .tabStops = kTabStops,
     .rates = kRates,

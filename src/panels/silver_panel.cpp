@@ -63,7 +63,8 @@ constexpr TabStop kTabStops[] = {
 
 constexpr PanelDescription kSilverPanel = {
     .name = "silver",
-    .option = OptionRow("Option2", "selc", "زكاة الفضة", {360, 1200, 1095, 195}),
+    .kindName = "الفضة",
+    .option = KindOption("Option2", "زكاة الفضة"),
     .controls = kControls,
     .tabStops = kTabStops,
     .rates = kRates,

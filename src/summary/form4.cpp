@@ -160,6 +160,7 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEnt
     }
   }
   layoutWindow_ = {.name = "Form4",
+                   .id = WindowId::Summary,
                    .caption = "Mirvalen - ملخص الزكاة",
                    .clientWidth = kWidth,
                    .clientHeight = savedTop + kLine + kMargin,

@@ -6,18 +6,6 @@ namespace mirvalen {
 
 namespace {
 
-constexpr std::string_view kZakatOf = "زكاة ";
-constexpr std::string_view kCaptionEnd = ":";
-
-// The kind's name from its panel's caption: "زكاة الزروع والثمار :" names "الزروع والثمار".
-std::string KindName(const PanelDescription& kind) {
-  std::string_view name = kind.controls.front().text;
-  if (name.starts_with(kZakatOf)) name.remove_prefix(kZakatOf.size());
-  if (name.ends_with(kCaptionEnd)) name.remove_suffix(kCaptionEnd.size());
-  while (name.ends_with(' ')) name.remove_suffix(1);
-  return std::string(name);
-}
-
 std::string_view SpokenName(const ControlSpec& field) {
   return field.accessibleName.empty() ? field.name : field.accessibleName;
 }
@@ -82,7 +70,7 @@ std::vector<KindInput> Inputs(const Form& form, const PanelDescription& kind) {
 std::vector<KindEntry> ReadKinds(const Form& mainWindow, const Catalogue& catalogue) {
   std::vector<KindEntry> kinds;
   for (const PanelDescription* kind : catalogue.kinds) {
-    kinds.push_back({.name = KindName(*kind),
+    kinds.push_back({.name = std::string(kind->kindName),
                      .rule = kind->nisab,
                      .amount = ReadField(mainWindow, kind->total()),
                      .rates = {kind->rates.begin(), kind->rates.end()},

@@ -3,13 +3,9 @@
 #include <optional>
 
 #include "fields/exact.h"
+#include "nisab/nisab_weights.h"
 
 namespace mirvalen {
-
-// The nisab of each metal by weight, in grams of the pure metal: twenty mithqals of gold (Abu
-// Dawud 1573) and five awqiya, two hundred dirhams, of silver (al-Bukhari 1447).
-inline constexpr int kGoldNisabGrams = 85;
-inline constexpr int kSilverNisabGrams = 595;
 
 enum class NisabStandard { Gold, Silver, Lower };
 enum class NisabMetal { Gold, Silver };

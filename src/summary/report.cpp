@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "summary/money_text.h"
@@ -19,6 +20,11 @@ constexpr std::array<std::string_view, kReportColumns> kHeads = {"النوع", "
 constexpr double kMoneyRate = 0.025;
 // Before each figure a kind was computed from, in the plain text.
 constexpr std::string_view kEntryMark = "  • ";
+
+// "653 كغ": the crops' nisab as every text of the report writes it.
+std::string CropsNisabText() {
+  return std::to_string(kCropsNisabKg) + " كغ";
+}
 
 std::string PriceLine(std::string_view caption, const std::optional<Exact>& price) {
   std::string line(caption);
@@ -78,11 +84,11 @@ std::string Note(const KindEntry& kind, KindStatus status) {
     case KindStatus::NisabUnknown:
       return "بانتظار سعر يُحسب به النصاب";
     case KindStatus::OwnNisab:
-      return "تجب إن بلغ المحصول 653 كغ";
+      return "تجب إن بلغ المحصول " + CropsNisabText();
     case KindStatus::CropsReached:
-      return "تجب: بلغ المحصول 653 كغ";
+      return "تجب: بلغ المحصول " + CropsNisabText();
     case KindStatus::CropsBelow:
-      return "لا تجب: المحصول دون 653 كغ";
+      return "لا تجب: المحصول دون " + CropsNisabText();
     case KindStatus::Due:
       return "تجب في الركاز أيّاً كان مقداره";
     case KindStatus::InKind:
@@ -180,7 +186,8 @@ std::string MoneySentence(std::span<const KindEntry> kinds, const Verdict& verdi
 }
 
 std::string CropsSentence(const KindEntry& kind, KindStatus status) {
-  const std::string rule = "نصابها 653 كغ من المحصول عند الجمهور، ولا نصاب لها عند أبي حنيفة";
+  const std::string rule =
+      "نصابها " + CropsNisabText() + " من المحصول عند الجمهور، ولا نصاب لها عند أبي حنيفة";
   switch (status) {
     case KindStatus::OwnNisab:
       return "زكاة " + kind.name + " محسوبة على أنها بلغت نصابها، و" + rule +
@@ -188,9 +195,8 @@ std::string CropsSentence(const KindEntry& kind, KindStatus status) {
     case KindStatus::CropsReached:
       return "زكاة " + kind.name + " واجبة، فقد بلغ المحصول نصابها، و" + rule + ".";
     case KindStatus::CropsBelow:
-      return "لا زكاة في " + kind.name +
-             " عند الجمهور، فالمحصول دون نصابها 653 كغ، وتجب عند "
-             "أبي حنيفة في قليله وكثيره، فلا تدخل في الإجمالي.";
+      return "لا زكاة في " + kind.name + " عند الجمهور، فالمحصول دون نصابها " + CropsNisabText() +
+             "، وتجب عند أبي حنيفة في قليله وكثيره، فلا تدخل في الإجمالي.";
     default:
       return {};
   }

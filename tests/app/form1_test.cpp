@@ -10,13 +10,10 @@
 namespace mirvalen {
 namespace {
 
-constexpr const char* kPanels[] = {"Frame1", "Frame2", "Frame3", "Frame4",
-                                   "Frame5", "Frame6", "Frame8"};
-
-std::vector<std::string> VisiblePanels(const Form& form) {
+std::vector<std::string> VisiblePanels(const Form1& form) {
   std::vector<std::string> visible;
-  for (const char* panel : kPanels) {
-    if (form.isVisible(panel)) visible.emplace_back(panel);
+  for (const PanelDescription* kind : form.catalogue().kinds) {
+    if (form.isVisible(kind->frame())) visible.emplace_back(kind->frame());
   }
   return visible;
 }
@@ -30,22 +27,50 @@ class Form1Test : public ::testing::Test {
 
 TEST_F(Form1Test, StartsWithTheSilverPanelAndNoOptionSelected) {
   EXPECT_EQ(VisiblePanels(form), std::vector<std::string>{"Frame2"});
-  for (int kind = 1; kind <= 7; ++kind)
-    EXPECT_FALSE(form.isSelected("Option" + std::to_string(kind)));
+  for (const PanelDescription* kind : form.catalogue().kinds)
+    EXPECT_FALSE(form.isSelected(kind->option.name));
   EXPECT_TRUE(sink.messages().empty());
   EXPECT_TRUE(platform.calls().empty());
 }
 
-class Form1Options : public Form1Test, public ::testing::WithParamInterface<int> {};
+class Form1Options : public Form1Test,
+                     public ::testing::WithParamInterface<const PanelDescription*> {};
 
 TEST_P(Form1Options, OptionShowsItsPanelAlone) {
-  const int kind = GetParam();
-  form.click("Option" + std::to_string(kind));
-  EXPECT_EQ(VisiblePanels(form), std::vector<std::string>{kPanels[kind - 1]});
-  EXPECT_TRUE(form.isSelected("Option" + std::to_string(kind)));
+  const PanelDescription& kind = *GetParam();
+  form.click(kind.option.name);
+  EXPECT_EQ(VisiblePanels(form), std::vector<std::string>{std::string(kind.frame())});
+  EXPECT_TRUE(form.isSelected(kind.option.name));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, Form1Options, ::testing::Range(1, 8));
+INSTANTIATE_TEST_SUITE_P(Catalogue, Form1Options, ::testing::ValuesIn(KindsOfWealth().kinds),
+                         [](const auto& info) { return std::string(info.param->name); });
+
+struct Place {
+  const char* control;
+  Twips geometry;
+};
+
+class Form1Places : public Form1Test, public ::testing::WithParamInterface<Place> {};
+
+// The six first options stand where the main window has always had them, however many kinds
+// follow them.
+TEST_P(Form1Places, FirstSixOptionsKeepTheirPlaces) {
+  const Twips& at = form.row(GetParam().control).geometry;
+  const Twips& expected = GetParam().geometry;
+  EXPECT_EQ((std::vector<int>{at.left, at.top, at.width, at.height}),
+            (std::vector<int>{expected.left, expected.top, expected.width, expected.height}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, Form1Places,
+                         ::testing::Values(Place{"Option1", {240, 840, 1215, 255}},
+                                           Place{"Option2", {360, 1200, 1095, 195}},
+                                           Place{"Option3", {360, 1440, 1095, 375}},
+                                           Place{"Option4", {240, 1800, 1215, 255}},
+                                           Place{"Option5", {120, 2160, 1335, 255}},
+                                           Place{"Option6", {240, 2520, 1215, 255}}),
+
+                         [](const auto& info) { return std::string(info.param.control); });
 
 TEST_F(Form1Test, HiddenPanelKeepsItsEntries) {
   form.edit("Text15", "100");

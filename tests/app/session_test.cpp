@@ -12,6 +12,7 @@
 #include "fields/recording_observer.h"
 #include "nisab/form3.h"
 #include "summary/form4.h"
+#include "summary/recording_report_devices.h"
 
 namespace mirvalen {
 namespace {
@@ -66,7 +67,10 @@ using Names = std::vector<std::string>;
 
 class SessionTest : public ::testing::Test {
  protected:
-  void SetUp() override { session.start(); }
+  void SetUp() override {
+    session.setReportDevices(devices);
+    session.start();
+  }
 
   // A click as the event loop delivers it: the unloaded windows go once the handler is done.
   void click(Form& window, const char* button) {
@@ -81,6 +85,7 @@ class SessionTest : public ::testing::Test {
 
   RecordingSink sink;
   WindowList host;
+  RecordingReportDevices devices;
   Session session{sink, false, &host};
 };
 
@@ -310,6 +315,7 @@ TEST_P(PricesTypedOnce, AreKeptOnlyWhileTheProgramRuns) {
   closeNisab();
 
   Session started{sink, false};
+  started.setReportDevices(devices);
   started.start();
   started.main()->click("Command12");
   EXPECT_EQ(started.summary()->text("Text1"), "0");

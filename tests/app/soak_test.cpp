@@ -565,6 +565,7 @@ class SessionRun {
  private:
   void start() {
     session_ = std::make_unique<Session>(sink_, false);
+    session_->setReportDevices(devices_);
     session_->start();
   }
 
@@ -577,6 +578,7 @@ class SessionRun {
   std::vector<SoakedWindow> windows_;
   std::vector<Message> own_;
   AnsweringSink sink_;
+  RecordingReportDevices devices_;
   std::unique_ptr<Session> session_;
   std::unordered_map<std::string, Frames> frames_;  // by window name
 };

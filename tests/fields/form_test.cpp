@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "fields/focus_requests.h"
 #include "fields/recording_observer.h"
 
 namespace mirvalen {
@@ -37,6 +39,7 @@ class FormTest : public ::testing::Test {
 
   BoxWitness sink;
   Form form{kWindow, {kControls}, sink};
+  FocusRequests focus{form};
   std::vector<std::string> log;
 };
 
@@ -76,7 +79,7 @@ TEST_F(FormTest, RejectedEntryShowsMessageThenResetsNestedThenRequestsFocus) {
   EXPECT_EQ(sink.behind(), std::vector<std::vector<std::string>>{{"12a"}});
   EXPECT_EQ(log, (std::vector<std::string>{"Text1:12a", "Text1:0", "Text2:0", "Text1 done"}));
   EXPECT_EQ(form.text("Text1"), "0");
-  EXPECT_EQ(form.focusRequests(), std::vector<std::string>{"Text1"});
+  EXPECT_EQ(focus.names(), std::vector<std::string>{"Text1"});
 }
 
 TEST_F(FormTest, EmptiedAmountFieldReadsAsZeroAndIsZeroOnceLeft) {
@@ -101,7 +104,7 @@ TEST_F(FormTest, FocusRequestIsRefusedInsideAHiddenFrameOrAWindowNotShown) {
   EXPECT_TRUE(form.requestFocus("Text1"));
   form.setShown(false);
   EXPECT_FALSE(form.requestFocus("Text1"));
-  EXPECT_EQ(form.focusRequests(), (std::vector<std::string>{"Text1", "Text1", "Text1"}));
+  EXPECT_EQ(focus.names(), (std::vector<std::string>{"Text1", "Text1", "Text1"}));
 }
 
 TEST_F(FormTest, HandlerThatWritesItselfForeverIsCutOffInsteadOfOverflowingTheStack) {
@@ -124,6 +127,35 @@ TEST_F(FormTest, BindingASecondHandlerToAControlThrowsAndKeepsTheFirst) {
   form.edit("Text1", "4");
   EXPECT_EQ(log, (std::vector<std::string>{"first", "Text1:4", "Text2:8", "Text1 done"}));
 }
+
+struct TwoOfAName {
+  const char* name;
+  std::vector<ControlSpec> first;
+  std::vector<ControlSpec> second;
+};
+
+class FormLoadingTest : public ::testing::TestWithParam<TwoOfAName> {};
+
+// Form's index would answer every call by name with the first one, silently.
+TEST_P(FormLoadingTest, RefusesASecondControlOfTheSameName) {
+  BoxWitness sink;
+  const std::vector<std::span<const ControlSpec>> tables = {GetParam().first, GetParam().second};
+  EXPECT_THROW(Form(kWindow, tables, sink), std::logic_error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, FormLoadingTest,
+    ::testing::Values(
+        TwoOfAName{
+            "InOneTable", {{.name = "Label28", .text = "a"}, {.name = "Label28", .text = "b"}}, {}},
+        TwoOfAName{"InTwoTables",
+                   {{.name = "Frame1", .kind = ControlKind::Frame},
+                    {.name = "Label28", .parent = "Frame1"}},
+                   {{.name = "Label28", .kind = ControlKind::TextBox}}},
+        TwoOfAName{"OfAnotherKind",
+                   {{.name = "Text5", .kind = ControlKind::TextBox}},
+                   {{.name = "Text5", .kind = ControlKind::Button}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Owns handlers bound from a table, as a panel does.
 struct Clicks {

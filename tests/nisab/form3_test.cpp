@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "fields/focus_requests.h"
 #include "fields/recording_observer.h"
 #include "fields/recording_platform.h"
 
@@ -36,6 +37,7 @@ class Form3Test : public ::testing::Test {
   RecordingSink sink;
   RecordingPlatform platform;
   Form3 form{sink, platform};
+  FocusRequests focus{form};
 };
 
 struct Computation {
@@ -233,6 +235,7 @@ TEST_P(Form3Rejections, NisabBehindTheBoxFollowsTheComputationThenResets) {
   BoxWitness sink;
   RecordingPlatform platform;
   Form3 form{sink, platform};
+  FocusRequests focus{form};
   sink.watch(form, {rejection.nisab});
   form.click(rejection.option);
   for (const auto& [field, text] : rejection.edits) {
@@ -303,7 +306,7 @@ TEST_P(Form3NisabFields, TextTypedIntoTheNisabIsRejectedWithTheFocusBack) {
   form.edit(GetParam().field, "x");
   EXPECT_EQ(sink.messages(), std::vector{kNotNumeric});
   EXPECT_EQ(form.text(GetParam().field), "0");
-  EXPECT_EQ(form.focusRequests(), Fields{GetParam().field});
+  EXPECT_EQ(focus.names(), Fields{GetParam().field});
 }
 
 TEST_P(Form3NisabFields, NumberTypedIntoTheNisabStaysAsTyped) {
@@ -311,7 +314,7 @@ TEST_P(Form3NisabFields, NumberTypedIntoTheNisabStaysAsTyped) {
   form.edit(GetParam().field, "1234");
   EXPECT_EQ(form.text(GetParam().field), "1234");
   EXPECT_TRUE(sink.messages().empty());
-  EXPECT_TRUE(form.focusRequests().empty());
+  EXPECT_TRUE(focus.names().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Form3NisabFields,

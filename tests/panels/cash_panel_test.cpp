@@ -8,6 +8,7 @@
 
 #include "app/form1.h"
 #include "fields/control.h"
+#include "fields/focus_requests.h"
 #include "fields/recording_observer.h"
 #include "fields/recording_platform.h"
 
@@ -40,6 +41,7 @@ class CashPanelTest : public ::testing::Test {
   RecordingSink sink;
   RecordingPlatform platform;
   Form1 form{sink, platform};
+  FocusRequests focus{form};
 };
 
 struct Entry {
@@ -105,7 +107,7 @@ TEST_F(CashPanelTest, EmptiedAmountReadsAsZeroWithoutAWordAndIsZeroOnceLeft) {
   EXPECT_EQ(fields(),
             (Fields{"10000", "250", "0", "0", "2000", "50", "20000", "500", "32000", "800"}));
   EXPECT_TRUE(sink.messages().empty());
-  EXPECT_TRUE(form.focusRequests().empty());
+  EXPECT_TRUE(focus.names().empty());
 }
 
 TEST_F(CashPanelTest, RowZakatAndTotalZakatAreWrittenBeforeTheTotalAmount) {

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/form1.h"
+#include "fields/free_control_names.h"
+#include "fields/layout_check.h"
 #include "fields/recording_platform.h"
 #include "panels/livestock_panel.h"
 #include "panels/panel_style.h"
@@ -42,7 +47,8 @@ void PrintTo(const KindFields& kind, std::ostream* out) {
   *out << kind.name << ": total " << kind.total << ", zakat due " << kind.zakatDue;
 }
 
-TEST(CatalogueTest, ListsTheKindsInSelectorOrderWithTheirTotalZakatDueAndRates) {
+// The kinds the selector opens with, in its order; a kind added later follows them.
+TEST(CatalogueTest, BeginsWithTheSevenKindsInSelectorOrderWithTheirTotalZakatDueAndRates) {
   const std::vector<KindFields> expected = {
       {"gold", "زكاة الذهب", "Text14", "Text13", {0.025}},
       {"silver", "زكاة الفضة", "Text17", "Text18", {0.025}},
@@ -54,8 +60,34 @@ TEST(CatalogueTest, ListsTheKindsInSelectorOrderWithTheirTotalZakatDueAndRates) 
       // what is due, once the user gives prices.
       {"livestock", "زكاة الأنعام", "", "Text62", {}},
   };
-  EXPECT_EQ(Catalogued(), expected);
+  const std::vector<KindFields> catalogued = Catalogued();
+  ASSERT_GE(catalogued.size(), expected.size());
+  EXPECT_EQ(std::vector(catalogued.begin(), catalogued.begin() + expected.size()), expected);
   EXPECT_EQ(KindsOfWealth().start->name, "silver");
+}
+
+// What reads across panels finds each kind by these, so two kinds must never share one.
+TEST(CatalogueTest, EveryKindHasNamesOptionAndFrameOfItsOwnAndAZakatDueInItsPanel) {
+  std::set<std::string_view> names;
+  std::set<std::string_view> kindNames;
+  std::set<std::string_view> options;
+  std::set<std::string_view> frames;
+  for (const PanelDescription* kind : KindsOfWealth().kinds) {
+    SCOPED_TRACE(kind->name);
+    EXPECT_TRUE(names.insert(kind->name).second);
+    EXPECT_FALSE(kind->kindName.empty());
+    EXPECT_TRUE(kindNames.insert(kind->kindName).second);
+    EXPECT_TRUE(options.insert(kind->option.name).second);
+    EXPECT_TRUE(frames.insert(kind->frame()).second);
+    EXPECT_EQ(kind->option.parent, "selc");
+    EXPECT_FALSE(kind->zakatDue().empty());
+    for (const std::string_view field : {kind->total(), kind->zakatDue()}) {
+      if (field.empty()) continue;
+      EXPECT_TRUE(std::ranges::any_of(kind->controls, [&](const ControlSpec& row) {
+        return row.name == field && row.parent == kind->frame();
+      })) << field;
+    }
+  }
 }
 
 // What a summary does: every kind's total and zakat due read through the catalogue's roles.
@@ -73,57 +105,100 @@ TEST(CatalogueTest, RolesLeadToWhatEachPanelWorkedOut) {
   form.edit("Text38", "50");
   form.edit("Text57", "450");
   form.edit("Text61", "250");
-  std::vector<std::string> read;
+  std::map<std::string_view, std::string> read;
   for (const PanelDescription* kind : KindsOfWealth().kinds) {
     const std::string total = kind->total().empty() ? "-" : form.text(kind->total());
-    read.push_back(total + " " + form.text(kind->zakatDue()));
+    read[kind->name] = total + " " + form.text(kind->zakatDue());
   }
-  EXPECT_EQ(read, (std::vector<std::string>{"400 10", "200 5", "1000 25", "500 50", "800 20",
-                                            "50 10", "- 1000"}));
+  const std::map<std::string_view, std::string> worked = {
+      {"gold", "400 10"},       {"silver", "200 5"}, {"cash", "1000 25"},     {"crops", "500 50"},
+      {"investment", "800 20"}, {"rikaz", "50 10"},  {"livestock", "- 1000"},
+  };
+  for (const auto& [kind, expected] : worked) EXPECT_EQ(read[kind], expected) << kind;
   EXPECT_EQ(kLivestockPanel.dueInWords(form), "الضأن والمعز: أربع شياه");
 }
 
 // One more kind as a panel unit writes it: a table, rows as data, handlers bound from one table.
-constexpr ControlSpec kPearlControls[] = {
-    PanelFrame("Frame9", "زكاة اللؤلؤ :"),
-    TypedTotalField("Text63", "Frame9", {2880, 600, 975, 285}),
-    ZakatDueField("Text64", "Frame9", {480, 2640, 1095, 285}),
-    NewCalculationButton("Command13", "Frame9", {4320, 2640, 1215, 375}),
+// It takes the next free names of the main window, so that a kind added to the program later
+// leaves this example working.
+class PearlPanel;
+
+struct PearlKind {
+  PearlKind() {
+    RecordingSink sink;
+    RecordingPlatform platform;
+    const Form1 form(sink, platform);
+    FreeControlNames free(form);
+    frame = free.next("Frame");
+    amount = free.next("Text");
+    zakat = free.next("Text");
+    button = free.next("Command");
+    option = free.next("Option");
+  }
+
+  std::string frame;
+  std::string amount;
+  std::string zakat;
+  std::string button;
+  std::string option;
 };
 
-constexpr ZakatRow kPearlRows[] = {{.amount = "Text63", .zakat = "Text64", .rate = 0.1}};
-constexpr Cleared kPearlCleared[] = {{"Text63"}, {"Text64"}};
-constexpr PanelRows kPearlPanelRows = {.rows = kPearlRows, .cleared = kPearlCleared};
+const PearlKind& Pearl() {
+  static const PearlKind kind;
+  return kind;
+}
 
 class PearlPanel : public RowPanel {
  public:
-  explicit PearlPanel(Form& form) : RowPanel(form, kPearlPanelRows) {}
-  void Text63_Change() { entryChanged("Text63"); }
-  void Command13_Click() { clear(); }
+  explicit PearlPanel(Form& form) : RowPanel(form, panelRows_) {}
+  void Amount_Change() { entryChanged(Pearl().amount); }
+  void NewCalculation_Click() { clear(); }
+
+ private:
+  const ZakatRow rows_[1] = {{.amount = Pearl().amount, .zakat = Pearl().zakat, .rate = 0.1}};
+  const Cleared cleared_[2] = {{Pearl().amount}, {Pearl().zakat}};
+  const PanelRows panelRows_ = {.rows = rows_, .cleared = cleared_};
 };
 
-constexpr HandlerRow<PearlPanel> kPearlHandlers[] = {
-    {"Text63", &PearlPanel::Text63_Change},
-    {"Command13", &PearlPanel::Command13_Click},
-};
+std::unique_ptr<PanelHandlers> BindPearlPanel(Form& form) {
+  const HandlerRow<PearlPanel> handlers[] = {
+      {Pearl().amount, &PearlPanel::Amount_Change},
+      {Pearl().button, &PearlPanel::NewCalculation_Click},
+  };
+  auto panel = std::make_unique<PearlPanel>(form);
+  form.bind<PearlPanel>(*panel, handlers);
+  return panel;
+}
+
 constexpr double kPearlRates[] = {0.1};
-constexpr TabStop kPearlTabStops[] = {{"Text63", 78}, {"Command13", 79}, {"Option10", 80}};
 
-constexpr PanelDescription kPearlPanel = {
-    .name = "pearls",
-    .option = OptionRow("Option10", "selc", "زكاة اللؤلؤ", {240, 3240, 1215, 255}),
-    .controls = kPearlControls,
-    .tabStops = kPearlTabStops,
-    .rates = kPearlRates,
-    .bind = BindPanel<PearlPanel, kPearlHandlers>,
+struct PearlDescription {
+  const ControlSpec controls[4] = {
+      PanelFrame(Pearl().frame, "زكاة اللؤلؤ :"),
+      TypedTotalField(Pearl().amount, Pearl().frame, {2880, 600, 975, 285}),
+      ZakatDueField(Pearl().zakat, Pearl().frame, {480, 2640, 1095, 285}),
+      NewCalculationButton(Pearl().button, Pearl().frame, {4320, 2640, 1215, 375}),
+  };
+  const TabStop tabStops[3] = {{Pearl().amount, 78}, {Pearl().button, 79}, {Pearl().option, 80}};
+  const PanelDescription description = {
+      .name = "pearls",
+      .kindName = "اللؤلؤ",
+      .option = KindOption(Pearl().option, "زكاة اللؤلؤ"),
+      .controls = controls,
+      .tabStops = tabStops,
+      .rates = kPearlRates,
+      .bind = BindPearlPanel,
+  };
 };
 
 class AnotherKindTest : public ::testing::Test {
  protected:
   AnotherKindTest() {
     for (const PanelDescription* kind : KindsOfWealth().kinds) kinds.push_back(kind);
-    kinds.push_back(&kPearlPanel);
+    kinds.push_back(&pearl.description);
   }
+
+  const PearlDescription pearl;
 
   std::vector<const PanelDescription*> kinds;
   RecordingSink sink;
@@ -132,28 +207,39 @@ class AnotherKindTest : public ::testing::Test {
 
 TEST_F(AnotherKindTest, IsOneUnitAndOneCatalogueLine) {
   Form1 form(sink, platform, {.kinds = kinds, .start = KindsOfWealth().start});
+  const PanelDescription& kind = pearl.description;
   EXPECT_TRUE(form.isVisible("Frame2"));
-  EXPECT_FALSE(form.isVisible("Frame9"));
+  EXPECT_FALSE(form.isVisible(kind.frame()));
 
-  form.click("Option10");
-  EXPECT_TRUE(form.isVisible("Frame9"));
+  form.click(kind.option.name);
+  EXPECT_TRUE(form.isVisible(kind.frame()));
   EXPECT_FALSE(form.isVisible("Frame2"));
-  form.edit("Text63", "700");
-  EXPECT_EQ(form.text(kPearlPanel.total()), "700");
-  EXPECT_EQ(form.text(kPearlPanel.zakatDue()), "70");
+  form.edit(Pearl().amount, "700");
+  EXPECT_EQ(form.text(kind.total()), "700");
+  EXPECT_EQ(form.text(kind.zakatDue()), "70");
   form.click("Option7");
-  EXPECT_FALSE(form.isVisible("Frame9"));
-  form.click("Option10");
-  form.click("Command13");
-  EXPECT_EQ(form.text("Text64"), "0");
+  EXPECT_FALSE(form.isVisible(kind.frame()));
+  form.click(kind.option.name);
+  form.click(Pearl().button);
+  EXPECT_EQ(form.text(Pearl().zakat), "0");
 
   const auto& order = form.window().tabOrder;
   const auto at = [&](std::string_view name) {
     return std::find(order.begin(), order.end(), name) - order.begin();
   };
-  EXPECT_LT(at("Option7"), at("Text63"));
-  EXPECT_LT(at("Option10"), at("Command7"));
+  EXPECT_LT(at("Option7"), at(Pearl().amount));
+  EXPECT_LT(at(kind.option.name), at("Command7"));
   EXPECT_TRUE(sink.messages().empty());
+}
+
+// Its option has a place below the last one, and the selector and the window grow to hold it.
+TEST_F(AnotherKindTest, GetsAPlaceInTheSelectorThatTheUserCanSee) {
+  const Form1 form(sink, platform, {.kinds = kinds, .start = KindsOfWealth().start});
+  const Twips last = form.row(kinds[kinds.size() - 2]->option.name).geometry;
+  const Twips added = form.row(pearl.description.option.name).geometry;
+  EXPECT_EQ(added.top - last.top, kOptionPitch);
+  EXPECT_EQ(form.window().clientHeight, kMainWindowHeight + kOptionPitch);
+  EXPECT_EQ(ControlsOutside(form), (std::vector<std::string>{"Image7"}));
 }
 
 }  // namespace

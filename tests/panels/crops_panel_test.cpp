@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "fields/focus_requests.h"
 #include "fields/recording_observer.h"
 #include "fields/recording_platform.h"
 
@@ -38,6 +39,7 @@ class CropsPanelTest : public ::testing::Test {
   RecordingSink sink;
   RecordingPlatform platform;
   Form1 form{sink, platform};
+  FocusRequests focus{form};
 };
 
 struct Entry {
@@ -90,7 +92,7 @@ TEST_F(CropsPanelTest, EmptiedValueReadsAsZeroWithoutAWordAndIsZeroOnceLeft) {
   form.leave("Text34");
   EXPECT_EQ(fields(), (Fields{"1000", "100", "0", "0", "1000", "75", "2000", "175"}));
   EXPECT_TRUE(sink.messages().empty());
-  EXPECT_TRUE(form.focusRequests().empty());
+  EXPECT_TRUE(focus.names().empty());
 }
 
 TEST_F(CropsPanelTest, RowZakatAndTotalZakatAreWrittenBeforeTheTotalValue) {

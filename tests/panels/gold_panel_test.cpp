@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "fields/focus_requests.h"
 #include "fields/recording_observer.h"
 #include "fields/recording_platform.h"
 #include "panels/panel_style.h"
@@ -54,6 +55,7 @@ class GoldPanelTest : public ::testing::Test {
   RecordingSink sink;
   RecordingPlatform platform;
   Form1 form{sink, platform};
+  FocusRequests focus{form};
 };
 
 const std::vector<Step> kWorkedExample = {{"Text1", "10"}, {"Text2", "50"}, {"Text5", "20"},
@@ -138,7 +140,7 @@ TEST_P(GoldPanelClearings, EmptyTotalClearsWhatThePanelComputedAndSaysSoOnce) {
     EXPECT_EQ(message.title, "Mirvalen");
   }
   EXPECT_EQ(fields(), GetParam().expected);
-  EXPECT_EQ(form.focusRequests(), GetParam().focus);
+  EXPECT_EQ(focus.names(), GetParam().focus);
   EXPECT_LT(form.deepestNesting(), 40);
 }
 
@@ -209,7 +211,7 @@ TEST_F(GoldPanelTest, EmptiedWeightOfOneRowOfTwoDropsThatRowWithoutAWord) {
   EXPECT_TRUE(sink.texts().empty());
   EXPECT_EQ(fields(), (Fields{"0", "50", "0", "0", "20", "40", "800", "20", "0", "0", "0", "0",
                               "20", "800"}));
-  EXPECT_TRUE(form.focusRequests().empty());
+  EXPECT_TRUE(focus.names().empty());
 }
 
 // Typing over a weight of 120 g: "0", then "0.", then "0.5"; the total passes through zero on
@@ -245,6 +247,7 @@ TEST(GoldPanelMessages, EveryNoMoneyMessageComesAfterThePanelIsCleared) {
   BoxWitness sink;
   RecordingPlatform platform;
   Form1 form{sink, platform};
+  FocusRequests focus{form};
   sink.watch(form, GoldFields());
   form.click("Option1");
   form.edit("Text1", "-10");
@@ -262,6 +265,7 @@ TEST(GoldPanelMessages, RejectedTextStaysOnShowUntilItsMessageIsClosed) {
   BoxWitness sink;
   RecordingPlatform platform;
   Form1 form{sink, platform};
+  FocusRequests focus{form};
   sink.watch(form, GoldFields());
   form.click("Option1");
   form.edit("Text1", "10");

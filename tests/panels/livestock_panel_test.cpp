@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "fields/focus_requests.h"
 #include "fields/recording_platform.h"
 
 namespace mirvalen {
@@ -32,6 +33,7 @@ class LivestockPanelTest : public ::testing::Test {
   RecordingSink sink;
   RecordingPlatform platform;
   Form1 form{sink, platform};
+  FocusRequests focus{form};
 };
 
 TEST_F(LivestockPanelTest, NamesWhatHerdsOfEveryKindOweAsTheUserTypes) {
@@ -83,7 +85,7 @@ TEST_P(LivestockCounts, AcceptOnlyAWholeNumberOfHead) {
   EXPECT_EQ(form.text("Text57"), "0");
   EXPECT_EQ(form.text("Text58"), "لا شيء");
   EXPECT_EQ(form.text("Text60"), "دون النصاب، وتجب عند 40");
-  EXPECT_EQ(form.focusRequests(), std::vector<std::string>{"Text57"});
+  EXPECT_EQ(focus.names(), std::vector<std::string>{"Text57"});
 }
 
 INSTANTIATE_TEST_SUITE_P(NotACount, LivestockCounts,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "fields/focus_requests.h"
 #include "fields/recording_platform.h"
 
 namespace mirvalen {
@@ -23,6 +24,7 @@ class RikazPanelTest : public ::testing::Test {
   RecordingSink sink;
   RecordingPlatform platform;
   Form1 form{sink, platform};
+  FocusRequests focus{form};
 };
 
 struct Entry {
@@ -57,7 +59,7 @@ TEST_F(RikazPanelTest, EmptiedValueReadsAsZeroWithoutAWordAndIsZeroOnceLeft) {
   form.leave("Text38");
   EXPECT_EQ(fields(), (Fields{"0", "0"}));
   EXPECT_TRUE(sink.messages().empty());
-  EXPECT_TRUE(form.focusRequests().empty());
+  EXPECT_TRUE(focus.names().empty());
 }
 
 TEST_F(RikazPanelTest, NewCalculationAfterAnEntryClearsBothFields) {

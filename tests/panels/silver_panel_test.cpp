@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "fields/focus_requests.h"
 #include "fields/recording_platform.h"
 
 namespace mirvalen {
@@ -20,6 +21,7 @@ class SilverPanelTest : public ::testing::Test {
   RecordingSink sink;
   RecordingPlatform platform;
   Form1 form{sink, platform};
+  FocusRequests focus{form};
 };
 
 using Fields = std::vector<std::string>;
@@ -78,7 +80,7 @@ TEST_F(SilverPanelTest, EmptiedPriceReadsAsZeroWithoutAWordAndIsZeroOnceLeft) {
   form.leave("Text16");
   EXPECT_EQ(fields(), (Fields{"100", "0", "0", "0"}));
   EXPECT_TRUE(sink.messages().empty());
-  EXPECT_TRUE(form.focusRequests().empty());
+  EXPECT_TRUE(focus.names().empty());
 }
 
 TEST_F(SilverPanelTest, LetterAfterDigitsResetsToZeroNotToTheDigits) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fields/focus_requests.h"
 #include "fields/recording_platform.h"
 #include "kind_entries.h"
 #include "summary/recording_report_devices.h"
@@ -39,6 +40,7 @@ class Form4Test : public ::testing::Test {
   RecordingReportDevices devices;
   KeptPrices prices;
   Form4 form{sink, platform, devices, prices, SomeKinds()};
+  FocusRequests focus{form};
 };
 
 TEST_F(Form4Test, OpensWithEveryKindInOrderAndDashesForAnEmptyOne) {
@@ -140,7 +142,7 @@ TEST_F(Form4Test, PriceThatIsNotANumberIsRefusedLikeAnyAmount) {
   EXPECT_EQ(sink.messages(), std::vector{kNotNumeric});
   EXPECT_EQ(form.text("Text2"), "0");
   EXPECT_EQ(prices.silver, "0");
-  EXPECT_EQ(form.focusRequests(), std::vector<std::string>{"Text2"});
+  EXPECT_EQ(focus.names(), std::vector<std::string>{"Text2"});
 }
 
 TEST_F(Form4Test, SaveOffersADatedNameAndNamesTheFileOnceSaved) {

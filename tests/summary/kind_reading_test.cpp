@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,22 +23,43 @@ class KindReadingTest : public ::testing::Test {
   Form1 form{sink, platform};
 };
 
+struct KindRead {
+  std::string name;
+  NisabRule rule;
+  std::vector<double> rates;
+};
+
+bool operator==(const KindRead& a, const KindRead& b) {
+  return a.name == b.name && a.rule == b.rule && a.rates == b.rates;
+}
+
+void PrintTo(const KindRead& kind, std::ostream* out) {
+  *out << kind.name << ", " << kind.rates.size() << " rates";
+}
+
 TEST_F(KindReadingTest, NamesEveryKindInTheSelectorsOrderWithItsRatesAndRule) {
-  std::vector<std::string> names;
-  std::vector<NisabRule> rules;
-  std::vector<std::vector<double>> rates;
-  for (const KindEntry& kind : read()) {
-    names.push_back(kind.name);
-    rules.push_back(kind.rule);
-    rates.push_back(kind.rates);
+  const std::map<std::string_view, KindRead> expected = {
+      {"gold", {"الذهب", NisabRule::Money, {0.025}}},
+      {"silver", {"الفضة", NisabRule::Money, {0.025}}},
+      {"cash", {"النقود", NisabRule::Money, {0.025}}},
+      {"crops", {"الزروع والثمار", NisabRule::Crops, {0.1, 0.05, 0.075}}},
+      {"investment", {"الاستثمار", NisabRule::Money, {0.025}}},
+      {"rikaz", {"الركاز والمعدن", NisabRule::None, {0.2}}},
+      {"livestock", {"الأنعام", NisabRule::ByHead, {}}},
+  };
+  const std::vector<KindEntry> read = this->read();
+  const auto kinds = form.catalogue().kinds;
+  ASSERT_EQ(read.size(), kinds.size());
+  for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+    const KindRead got = {read[kind].name, read[kind].rule, read[kind].rates};
+    const auto known = expected.find(kinds[kind]->name);
+    if (known != expected.end()) {
+      EXPECT_EQ(got, known->second);
+    } else {
+      EXPECT_EQ(got, (KindRead{std::string(kinds[kind]->kindName), kinds[kind]->nisab,
+                               std::vector(kinds[kind]->rates.begin(), kinds[kind]->rates.end())}));
+    }
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"الذهب", "الفضة", "النقود", "الزروع والثمار",
-                                             "الاستثمار", "الركاز والمعدن", "الأنعام"}));
-  EXPECT_EQ(rules,
-            (std::vector{NisabRule::Money, NisabRule::Money, NisabRule::Money, NisabRule::Crops,
-                         NisabRule::Money, NisabRule::None, NisabRule::ByHead}));
-  EXPECT_EQ(rates, (std::vector<std::vector<double>>{
-                       {0.025}, {0.025}, {0.025}, {0.1, 0.05, 0.075}, {0.025}, {0.2}, {}}));
 }
 
 TEST_F(KindReadingTest, ReadsEachPanelsTotalAndZakatDueAsTheyStand) {

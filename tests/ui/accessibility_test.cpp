@@ -11,6 +11,7 @@
 #include "concepts/form2.h"
 #include "fields/recording_platform.h"
 #include "nisab/form3.h"
+#include "panels/catalogue.h"
 #include "ui/form_window.h"
 #include "ui/look.h"
 #include "window_alone.h"
@@ -146,9 +147,9 @@ class AccessibilityTest : public QObject, private WindowAlone {
   void controlsShownTogetherHaveDistinctNames_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("option");
-    for (const char* option :
-         {"Option1", "Option2", "Option3", "Option4", "Option5", "Option6", "Option7"}) {
-      QTest::addRow("main window, %s", option) << "Form1" << option;
+    for (const PanelDescription* kind : KindsOfWealth().kinds) {
+      const QString option = QString::fromUtf8(kind->option.name);
+      QTest::addRow("main window, %s", qPrintable(option)) << "Form1" << option;
     }
     QTest::newRow("concepts window") << "Form2"
                                      << "";

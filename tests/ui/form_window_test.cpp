@@ -4,9 +4,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "fields/recording_platform.h"
+#include "panels/catalogue.h"
 #include "ui/look.h"
 #include "window_alone.h"
 
@@ -183,13 +185,16 @@ class FormWindowTest : public QObject, private WindowAlone {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("result");
+    // From each kind's first field the user types into, to its zakat due.
+    for (const PanelDescription* kind : KindsOfWealth().kinds) {
+      const auto typed = std::ranges::find_if(kind->controls, [](const ControlSpec& row) {
+        return row.kind == ControlKind::TextBox && !row.locked && row.role != FieldRole::ZakatDue;
+      });
+      QTest::newRow(kind->name.data())
+          << "Form1" << QString::fromUtf8(kind->option.name) << QString::fromUtf8(typed->name)
+          << QString::fromUtf8(kind->zakatDue());
+    }
     // clang-format off
-    QTest::newRow("gold") << "Form1" << "Option1" << "Text2" << "Text13";
-    QTest::newRow("silver") << "Form1" << "Option2" << "Text16" << "Text18";
-    QTest::newRow("cash") << "Form1" << "Option3" << "Text25" << "Text20";
-    QTest::newRow("crops") << "Form1" << "Option4" << "Text27" << "Text35";
-    QTest::newRow("investment") << "Form1" << "Option5" << "Text37" << "Text40";
-    QTest::newRow("rikaz") << "Form1" << "Option6" << "Text38" << "Text42";
     QTest::newRow("nisab by gold") << "Form3" << "Option1" << "Text4" << "Text1";
     QTest::newRow("nisab by silver") << "Form3" << "Option2" << "Text3" << "Text5";
     QTest::newRow("nisab, precise") << "Form3" << "Option3" << "Text7" << "Text2";

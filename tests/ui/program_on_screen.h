@@ -7,6 +7,7 @@
 
 #include "app/session.h"
 #include "fields/recording_platform.h"
+#include "summary/recording_report_devices.h"
 #include "ui/desktop.h"
 
 namespace mirvalen {
@@ -20,6 +21,7 @@ class ProgramOnScreen {
     sink = std::make_unique<RecordingSink>();
     desktop = std::make_unique<Desktop>(*sink, false);
     session = &desktop->session();
+    session->setReportDevices(devices);
     session->start();
     return QTest::qWaitForWindowExposed(mainWindow());
   }
@@ -36,6 +38,7 @@ class ProgramOnScreen {
   }
 
   std::unique_ptr<RecordingSink> sink;
+  RecordingReportDevices devices;  // before the desktop, whose summary uses them
   std::unique_ptr<Desktop> desktop;
   Session* session = nullptr;
 };

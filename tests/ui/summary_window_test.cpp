@@ -7,10 +7,12 @@
 #include <QShortcut>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include "app/form1.h"
 #include "app/session.h"
+#include "panels/livestock_panel.h"
 #include "program_on_screen.h"
 #include "summary/form4.h"
 #include "ui/desktop.h"
@@ -111,12 +113,14 @@ class SummaryWindowTest : public QObject, private ProgramOnScreen {
     QFETCH(QString, cattle);
     QFETCH(QString, sheep);
     auto* main = mainWindow();
-    QTest::mouseClick(find<QRadioButton>(main, "Option7"), Qt::LeftButton);
+    QTest::mouseClick(find<QRadioButton>(main, QString::fromUtf8(kLivestockPanel.option.name)),
+                      Qt::LeftButton);
     type(main, "Text45", camels.toLatin1().constData());
     type(main, "Text51", cattle.toLatin1().constData());
     type(main, "Text57", sheep.toLatin1().constData());
     withSummary([&](QWidget* summary) {
-      const std::size_t livestock = session->main()->catalogue().kinds.size();
+      const auto kinds = session->main()->catalogue().kinds;
+      const std::size_t livestock = std::ranges::find(kinds, &kLivestockPanel) - kinds.begin() + 1;
       auto* note = find<QLabel>(summary, QString::fromStdString(Form4::CellName(livestock, 4)));
       QCOMPARE(note->text().count('\n'), 2);
       QVERIFY(note->font().pixelSize() >= 9);
