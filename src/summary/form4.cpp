@@ -34,8 +34,8 @@ constexpr std::array<Column, kReportColumns> kColumns = {
 };
 
 constexpr std::string_view kTabOrder[] = {
-    "Text1",  "Text2",  "Text3",    "Text4",    "Option1",  "Option2",  "Option3",
-    "Label7", "Label9", "Command1", "Command2", "Command3", "Command4",
+    "Text1",  "Text2",  "Text3",  "Text4",    "Option1",  "Option2",  "Option3",
+    "Frame2", "Label7", "Label9", "Command1", "Command2", "Command3", "Command4",
 };
 
 // Where the standards' options stand, in the order of the NisabStandard values.
@@ -133,7 +133,9 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEnt
       Named(TextBoxRow("Text4", "Frame1", cropsKg, {960, 1170, 1335, kLine}),
             "وزن المحصول بالكيلوجرام"),
       LabelRow("Label6", "Frame1", {}, {240, 1560, 8280, kLine}),
-      FrameRow("Frame2", {}, "أنواع المال :", {kMargin, kTableTop, kInnerWidth, table.height}),
+      // The kinds table, read as a table: the keyboard reaches it after the standard.
+      Grid(
+          FrameRow("Frame2", {}, "أنواع المال :", {kMargin, kTableTop, kInnerWidth, table.height})),
       // The grand total and the verdict are results the keyboard reaches and a screen reader
       // hears when they change; F2 goes to the first of them, the total.
       LabelRow("Label8", {}, {}, {5400, totalTop, 3480, kTotalHeight}),
@@ -148,7 +150,8 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEnt
       ButtonRow("Command4", {}, "إغلاق", {480, buttonTop, 1695, kButtonHeight}),
       LabelRow("Label10", {}, {}, {kMargin, savedTop, kInnerWidth, kLine}),
   };
-  // Every cell of the table is a label, headed by a row of column heads.
+  // Every cell of the table is a label, headed by a row of column heads; the kinds' names head
+  // the rows.
   for (std::size_t row = 0; row < table.rows.size(); ++row) {
     const auto [top, noteLines] = table.rows[row];
     for (int column = 0; column < kReportColumns; ++column) {

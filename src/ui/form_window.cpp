@@ -24,6 +24,7 @@
 #include "ui/accessible_controls.h"
 #include "ui/announcer.h"
 #include "ui/control_widget.h"
+#include "ui/grid_table.h"
 #include "ui/look.h"
 #include "ui/select_on_click.h"
 
@@ -202,9 +203,16 @@ void FormWindow::buildWhatIsShown() {
     if (row->parent.empty()) return true;
     return control(row->parent) != nullptr && form_.isVisible(row->parent);
   };
+  const auto inGrid = [this](const ControlSpec* row) {
+    QWidget* frame = control(row->parent);
+    return frame && std::ranges::any_of(grids_, [frame](const GridTable* grid) {
+             return grid->parentWidget() == frame;
+           });
+  };
   bool built = false;
   std::erase_if(unbuilt_, [&](const ControlSpec* row) {
     if (!shown(row)) return false;
+    if (inGrid(row)) return true;  // a cell of its frame's table
     QWidget* parent = row->parent.empty() ? root_.data() : control(row->parent);
     QWidget* widget =
         MakeControlWidget(*row, Q(form_.text(row->name)), form_.isSelected(row->name), parent);
@@ -212,10 +220,29 @@ void FormWindow::buildWhatIsShown() {
     widgets_.emplace(row->name, widget);
     NameAfterCaption(widget, *row);
     bind(*row, widget);
+    if (row->grid) buildGrid(*row, widget);
     built = true;
     return true;
   });
   if (built) setTabOrder();
+}
+
+void FormWindow::buildGrid(const ControlSpec& frame, QWidget* widget) {
+  std::vector<const ControlSpec*> labels;
+  for (const ControlSpec* row : form_.controls()) {
+    if (row->parent == frame.name && row->kind == ControlKind::Label) labels.push_back(row);
+  }
+  auto* grid = new GridTable(
+      labels, [this](std::string_view name) { return Q(form_.text(name)); }, widget);
+  grid->setObjectName(widget->objectName() + "Table");
+  grid->setAccessibleName(DrawnCaption(widget).simplified());
+  widget->setFocusProxy(grid);
+  grids_.push_back(grid);
+}
+
+QWidget* FormWindow::tabStop(std::string_view name) const {
+  QWidget* widget = control(name);
+  return widget && widget->focusProxy() ? widget->focusProxy() : widget;
 }
 
 void FormWindow::bind(const ControlSpec& row, QWidget* widget) {
@@ -280,7 +307,7 @@ void FormWindow::showPicked(QAbstractButton* picked) {
 void FormWindow::setTabOrder() {
   QWidget* previous = nullptr;
   for (std::string_view name : form_.window().tabOrder) {
-    QWidget* next = control(name);
+    QWidget* next = tabStop(name);
     if (!next || next->focusPolicy() == Qt::NoFocus) continue;
     if (previous) QWidget::setTabOrder(previous, next);
     previous = next;
@@ -343,7 +370,7 @@ void FormWindow::keepGroupsTabStops() {
 
 void FormWindow::focusFirst() {
   for (std::string_view name : form_.window().tabOrder) {
-    QWidget* widget = control(name);
+    QWidget* widget = tabStop(name);
     if (widget && (widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(root_) &&
         widget->isEnabled()) {
       widget->setFocus(Qt::TabFocusReason);
@@ -429,10 +456,13 @@ void FormWindow::close() {
 }
 
 void FormWindow::textChanged(std::string_view name, const std::string& text) {
+  const QString value = QString::fromStdString(text);
+  for (GridTable* grid : grids_) {
+    if (grid->setLabelText(name, value)) return;
+  }
   // A control not built yet will show the form's text when it is.
   QWidget* widget = control(name);
   if (!widget) return;
-  const QString value = QString::fromStdString(text);
   if (auto* box = qobject_cast<QLineEdit*>(widget)) {
     // The box already shows what the user typed; setting it again would move the caret.
     if (box->text() == value) return;

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -5,6 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QStyle>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -26,6 +29,30 @@ class SummaryWindowTest : public QObject, private ProgramOnScreen {
 
  private:
   QWidget* summaryWindow() { return desktop->windowOf(*session->summary())->widget(); }
+
+  static QTableWidget* kindsTable(QWidget* summary) {
+    return find<QTableWidget>(summary, "Frame2Table");
+  }
+
+  // What a screen reader reads in a row and column of the kinds table, as the form numbers them:
+  // row 0 the heads, column 0 the kinds' names.
+  static QString cellRead(QWidget* summary, int row, int column) {
+    QAccessibleTableInterface* table =
+        QAccessible::queryAccessibleInterface(kindsTable(summary))->tableInterface();
+    if (row == 0 && column == 0) return {};
+    if (row == 0) {
+      return table->cellAt(0, column - 1)
+          ->tableCellInterface()
+          ->columnHeaderCells()
+          .value(0)
+          ->text(QAccessible::Name);
+    }
+    QAccessibleInterface* cell = table->cellAt(row - 1, std::max(column - 1, 0));
+    if (column == 0) {
+      return cell->tableCellInterface()->rowHeaderCells().value(0)->text(QAccessible::Name);
+    }
+    return cell->text(QAccessible::Name);
+  }
 
   static void type(QWidget* window, const char* field, const char* text) {
     auto* box = find<QLineEdit>(window, field);
@@ -83,10 +110,8 @@ class SummaryWindowTest : public QObject, private ProgramOnScreen {
       const QPoint offset = summary->frameGeometry().center() - main->frameGeometry().center();
       QVERIFY2(offset.manhattanLength() <= 6,
                qPrintable(QString("%1, %2").arg(offset.x()).arg(offset.y())));
-      QCOMPARE(find<QLabel>(summary, QString::fromStdString(Form4::CellName(2, 1)))->text(),
-               QString("200.00"));
-      QCOMPARE(find<QLabel>(summary, QString::fromStdString(Form4::CellName(1, 1)))->text(),
-               QString("—"));
+      QCOMPARE(cellRead(summary, 2, 1), QString("200.00"));
+      QCOMPARE(cellRead(summary, 1, 1), QString("—"));
       QCOMPARE(summary->focusWidget(), find<QLineEdit>(summary, "Text1"));
     });
     QCOMPARE(find<QLineEdit>(main, "Text15")->text(), QString("100"));
@@ -94,8 +119,8 @@ class SummaryWindowTest : public QObject, private ProgramOnScreen {
     QVERIFY(sink->messages().empty());
   }
 
-  // Three herds each owing: the livestock note reads whole, a herd a line, at a legible size;
-  // the longest dues (a choice between two classes) keep every word too.
+  // Three herds each owing: the livestock note reads whole, a herd a line, at a legible size,
+  // within its row; the longest dues (a choice between two classes) keep every word too.
   void livestockDuesAreReadWholeAHerdALine_data() {
     QTest::addColumn<QString>("camels");
     QTest::addColumn<QString>("cattle");
@@ -121,12 +146,82 @@ class SummaryWindowTest : public QObject, private ProgramOnScreen {
     withSummary([&](QWidget* summary) {
       const auto kinds = session->main()->catalogue().kinds;
       const std::size_t livestock = std::ranges::find(kinds, &kLivestockPanel) - kinds.begin() + 1;
-      auto* note = find<QLabel>(summary, QString::fromStdString(Form4::CellName(livestock, 4)));
+      QTableWidget* table = kindsTable(summary);
+      const QTableWidgetItem* note = table->item(static_cast<int>(livestock) - 1, 3);
+      QCOMPARE(note->text(),
+               QString::fromStdString(session->summary()->caption(Form4::CellName(livestock, 4))));
       QCOMPARE(note->text().count('\n'), 2);
       QVERIFY(note->font().pixelSize() >= 9);
-      QVERIFY(note->wordWrap());
-      QVERIFY2(note->heightForWidth(note->width()) <= note->height(),
+      // The cell's lines are laid out within the cell less the margins the item view keeps.
+      const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table);
+      const QRect cell = table->visualItemRect(note).adjusted(margin + 1, 0, -margin - 1, 0);
+      const QFontMetrics metrics(note->font());
+      int widest = 0;
+      for (const QString& line : note->text().split('\n')) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+      }
+      QVERIFY2(3 * metrics.lineSpacing() <= cell.height() && widest <= cell.width(),
                qPrintable(note->text() + " at " + QString::number(note->font().pixelSize())));
+    });
+  }
+
+  // The kinds table is a table to a screen reader: each cell read with its kind and its column's
+  // head, as the form's labels hold them, also once a price typed in the summary changes them.
+  void kindsTableIsReadCellByCellWithItsHeads() {
+    QTest::mouseClick(find<QRadioButton>(mainWindow(), "Option1"), Qt::LeftButton);
+    type(mainWindow(), "Text1", "100");
+    type(mainWindow(), "Text2", "82.5");
+    withSummary([&](QWidget* summary) {
+      QTableWidget* table = kindsTable(summary);
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(table);
+      QCOMPARE(accessible->role(), QAccessible::Table);
+      QCOMPARE(accessible->text(QAccessible::Name), QString("أنواع المال :"));
+      QAccessibleTableInterface* cells = accessible->tableInterface();
+      QVERIFY(cells);
+      const std::size_t kinds = session->main()->catalogue().kinds.size();
+      QCOMPARE(cells->rowCount(), static_cast<int>(kinds) + 1);  // and the debts
+      QCOMPARE(cells->columnCount(), 4);
+      QAccessibleInterface* gold = cells->cellAt(0, 0);
+      QCOMPARE(gold->tableCellInterface()->rowHeaderCells().value(0)->text(QAccessible::Name),
+               QString("الذهب"));
+      QCOMPARE(gold->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name),
+               QString("المبلغ"));
+      QCOMPARE(gold->text(QAccessible::Name), QString("8,250.00"));
+      QVERIFY(!gold->state().editable);
+      const auto readsAsTheForm = [&] {
+        const Form4& form = *session->summary();
+        for (int row = 0; row <= cells->rowCount(); ++row) {
+          for (int column = row == 0 ? 1 : 0; column <= cells->columnCount(); ++column) {
+            const std::string name = Form4::CellName(static_cast<std::size_t>(row), column);
+            QCOMPARE(cellRead(summary, row, column), QString::fromStdString(form.caption(name)));
+          }
+        }
+      };
+      readsAsTheForm();
+      const int debts = cells->rowCount();
+      const QString before = cellRead(summary, debts, 1);
+      type(summary, "Text3", "500");
+      QVERIFY(cellRead(summary, debts, 1) != before);
+      readsAsTheForm();
+    });
+  }
+
+  // The arrows move from cell to cell, right to left along a row; no key edits a cell.
+  void arrowsMoveAcrossTheKindsTableAndNoKeyEditsIt() {
+    withSummary([&](QWidget* summary) {
+      QTableWidget* table = kindsTable(summary);
+      table->setFocus(Qt::TabFocusReason);
+      QCOMPARE(table->currentIndex(), table->model()->index(0, 0));
+      QTest::keyClick(table, Qt::Key_Left);
+      QCOMPARE(table->currentIndex(), table->model()->index(0, 1));
+      QTest::keyClick(table, Qt::Key_Down);
+      QCOMPARE(table->currentIndex(), table->model()->index(1, 1));
+      const QString text = table->currentItem()->text();
+      QTest::keyClick(table, Qt::Key_F2);
+      QTest::keyClicks(table, "7");
+      QTest::keyClick(table, Qt::Key_Return);
+      QCOMPARE(table->currentItem()->text(), text);
+      QVERIFY(!table->isPersistentEditorOpen(table->currentItem()));
     });
   }
 
@@ -149,8 +244,8 @@ class SummaryWindowTest : public QObject, private ProgramOnScreen {
     });
   }
 
-  // After the standard, Tab reaches the verdict and then the grand total, each read-only and
-  // named for a screen reader; F2 goes to the total and back.
+  // After the standard, Tab reaches the kinds table, the verdict and then the grand total, each
+  // read-only and named for a screen reader; F2 goes to the total and back.
   void verdictAndTotalAreReachedByTabAndTheTotalByF2() {
     QTest::mouseClick(find<QRadioButton>(mainWindow(), "Option3"), Qt::LeftButton);
     type(mainWindow(), "Text21", "10000");
@@ -162,6 +257,8 @@ class SummaryWindowTest : public QObject, private ProgramOnScreen {
       QCOMPARE(total->text(), QString("250.00"));
       const auto focus = [summary] { return summary->focusWidget(); };
       find<QRadioButton>(summary, "Option3")->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(focus(), Qt::Key_Tab);
+      QCOMPARE(focus(), kindsTable(summary));
       QTest::keyClick(focus(), Qt::Key_Tab);
       QCOMPARE(focus(), verdict);
       QTest::keyClick(verdict, Qt::Key_Tab);
