@@ -315,6 +315,11 @@ std::optional<double> ParseStrict(std::string_view text) {
   return WithWholeNumber(text, ToDouble);
 }
 
+bool IsWholeCount(std::string_view text, double most) {
+  const std::optional<double> count = ParseStrict(text);
+  return count && *count >= 0 && *count <= most && std::floor(*count) == *count;
+}
+
 std::optional<std::string> NormalisedNumber(std::string_view text) {
   return WithWholeNumber(
       text, [](std::string_view normalised) { return std::optional<std::string>(normalised); });

@@ -27,6 +27,9 @@ EntryState JudgeEntry(std::string_view text);
 // or empty text is 0; nullopt while no digit has been typed ("-", ".").
 std::optional<double> NumberSoFar(std::string_view text);
 
+// A count: a number text of a whole number from 0 to most.
+bool IsWholeCount(std::string_view text, double most);
+
 // A number text in plain ASCII, as a reading of it sees it: an optional "-", digits with an
 // optional ".", and an optional "e" with an optional "-" and digits; no blanks, "+" or group
 // separators ("-12345.5e-3"). Nullopt when the text is not a number text; a value beyond the

@@ -160,9 +160,7 @@ constexpr ControlSpec kControls[] = {
 
 // A count of head: a whole number from 0, small enough to be written out in full.
 bool IsHeadCount(std::string_view text) {
-  const std::optional<double> count = ParseStrict(text);
-  return count && *count >= 0 && *count <= static_cast<double>(kMaxHeadCount) &&
-         std::floor(*count) == *count;
+  return IsWholeCount(text, static_cast<double>(kMaxHeadCount));
 }
 
 class LivestockPanel : public PanelHandlers {

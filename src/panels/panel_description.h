@@ -18,10 +18,11 @@ class PanelHandlers {
 
 // How a kind of wealth meets its nisab, which decides how the zakat summary judges it.
 enum class NisabRule {
-  Money,  // gold, silver, cash, trade investment: added together and weighed against one nisab
-  Crops,  // a nisab by weight of the harvest, which the panel does not ask for
-  None,   // rikaz: due whatever its amount
-  ByHead  // livestock: a nisab by the number of head, its due named in words
+  Money,     // gold, silver, cash, trade investment: added together and weighed against one nisab
+  Crops,     // a nisab by weight of the harvest, which the panel does not ask for
+  None,      // rikaz: due whatever its amount
+  ByHead,    // livestock: a nisab by the number of head, its due named in words
+  PerPerson  // a measure for each person at the end of Ramadan, not a zakat on wealth
 };
 
 // The metal a kind of money is, if any: gold and silver alone have a nisab by weight.

@@ -1,5 +1,6 @@
 #include "summary/form4.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -109,7 +110,11 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEnt
   const Table table = LayTable(kinds);
   const int verdictTop = kTableTop + table.height + kMargin;
   const int totalTop = verdictTop + kVerdictHeight + kMargin;
-  const int buttonTop = totalTop + kTotalHeight + kMargin;
+  // What is due for persons has a line of its own under the grand total, when a kind can be.
+  const bool perPerson = std::ranges::any_of(
+      kinds, [](const KindEntry& kind) { return kind.rule == NisabRule::PerPerson; });
+  const int apartTop = totalTop + kTotalHeight + kMargin;
+  const int buttonTop = apartTop + (perPerson ? kLine + kMargin : 0);
   const int savedTop = buttonTop + kButtonHeight + kMargin;
   const std::string_view gold = layoutTexts_.emplace_back(prices.gold);
   const std::string_view silver = layoutTexts_.emplace_back(prices.silver);
@@ -150,6 +155,10 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEnt
       ButtonRow("Command4", {}, "إغلاق", {480, buttonTop, 1695, kButtonHeight}),
       LabelRow("Label10", {}, {}, {kMargin, savedTop, kInnerWidth, kLine}),
   };
+  if (perPerson) {
+    layoutRows_.push_back(LabelRow("Label14", {}, {}, {kMargin, apartTop, kInnerWidth, kLine}));
+  }
+  perPersonLine_ = perPerson;
   // Every cell of the table is a label, headed by a row of column heads; the kinds' names head
   // the rows.
   for (std::size_t row = 0; row < table.rows.size(); ++row) {
@@ -269,6 +278,7 @@ void Form4::refresh() {
   setCaption("Label6", report_.nisab);
   setCaption("Label7", report_.verdict);
   setCaption("Label8", report_.grandTotalCaption + " =");
+  if (perPersonLine_) setCaption("Label14", report_.perPerson);
   // The animals owed in kind are named in the verdict above; the total says there are some.
   setCaption("Label9",
              report_.inKind.empty() ? report_.grandTotal : report_.grandTotal + "، وأنعام عيناً");

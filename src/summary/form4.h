@@ -43,6 +43,7 @@ class SummaryLayout {
       layoutTexts_;  // names and texts made for this window; a deque keeps them put
   std::vector<ControlSpec> layoutRows_;
   WindowSpec layoutWindow_;
+  bool perPersonLine_ = false;  // Label14: what is due for persons, apart from the grand total
 };
 
 // The zakat summary: every kind of wealth read from its panel, the nisab from two prices, the

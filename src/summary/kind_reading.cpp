@@ -48,17 +48,21 @@ bool HoldsSomething(std::string_view text) {
 }
 
 // The figures the user typed into the panel and that count now: amounts and numbers of head in
-// fields on show (a price of a class not due is hidden and kept), neither zero nor empty. A panel
+// fields on show (a price of a class not due is hidden and kept), neither zero nor empty, once
+// one of them is other than the panel opened with (zakat al-fitr's sa' of 2.5 kg). A panel
 // whose total is typed itself (rikaz, or silver by its value) gives that total when nothing else.
 std::vector<KindInput> Inputs(const Form& form, const PanelDescription& kind) {
   std::vector<KindInput> inputs;
   const ControlSpec* typedTotal = nullptr;
+  bool touched = false;  // a panel that only shows what it opened with gives none
   for (const ControlSpec& control : kind.controls) {
     if (control.role == FieldRole::Total && !control.locked) typedTotal = &control;
     if (control.role != FieldRole::Amount && control.role != FieldRole::Count) continue;
     if (!form.isVisible(control.name) || !HoldsSomething(form.text(control.name))) continue;
     inputs.push_back({std::string(SpokenName(control)), form.text(control.name)});
+    touched = touched || form.text(control.name) != control.text;
   }
+  if (!touched) inputs.clear();
   if (inputs.empty() && typedTotal != nullptr && HoldsSomething(form.text(typedTotal->name))) {
     inputs.push_back({std::string(SpokenName(*typedTotal)), form.text(typedTotal->name)});
   }

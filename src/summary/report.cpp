@@ -93,6 +93,8 @@ std::string Note(const KindEntry& kind, KindStatus status) {
       return "تجب في الركاز أيّاً كان مقداره";
     case KindStatus::InKind:
       return kind.dueInWords;
+    case KindStatus::PerPerson:
+      return "تجب عن كل شخص قبل صلاة العيد، لا على المال";
   }
   return {};
 }
@@ -214,6 +216,18 @@ std::string InKindWords(std::span<const KindEntry> kinds, const std::vector<Kind
   return words;
 }
 
+// "زكاة الفطر": the kinds due for persons, as their rows name them.
+std::string PerPersonNames(std::span<const KindEntry> kinds,
+                           const std::vector<KindStatus>& statuses) {
+  std::string names;
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    if (statuses[i] != KindStatus::PerPerson) continue;
+    if (!names.empty()) names += " و";
+    names += kinds[i].name;
+  }
+  return names;
+}
+
 std::string VerdictText(std::span<const KindEntry> kinds, const Verdict& verdict,
                         const std::optional<Nisab>& nisab) {
   std::vector<std::string> sentences = {MoneySentence(kinds, verdict, nisab)};
@@ -278,6 +292,11 @@ Report MakeReport(const SummaryInput& input) {
   report.grandTotalCaption = kGrandTotalCaption;
   report.grandTotal = FormatMoney(verdict.grandTotal);
   if (verdict.owedInKind) report.inKind = InKindWords(input.kinds, verdict.kinds);
+  if (verdict.perPerson.sign() != 0) {
+    report.perPerson = "ويجب عن الأشخاص، خارج زكاة المال وإجماليها: " +
+                       PerPersonNames(input.kinds, verdict.kinds) + " " +
+                       FormatMoney(verdict.perPerson);
+  }
   report.inputsHeading = kInputsHeading;
   report.inputs = Inputs(input.kinds);
   report.footer = "Mirvalen " MIRVALEN_VERSION;
@@ -306,6 +325,7 @@ std::string ReportText(const Report& report) {
   line({});
   line(report.verdict);
   line(GrandTotalLine(report));
+  if (!report.perPerson.empty()) line(report.perPerson);
   line({});
   if (!report.inputs.empty()) {
     line(report.inputsHeading);

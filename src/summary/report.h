@@ -57,6 +57,7 @@ struct Report {
   std::string grandTotalCaption;
   std::string grandTotal;  // in money
   std::string inKind;      // animals owed in kind with no value in money; empty when none
+  std::string perPerson;   // what is due for persons apart from the grand total; empty when none
   std::string inputsHeading;
   std::vector<ReportInputs> inputs;  // the kinds with figures typed, in the selector's order
   std::string footer;                // the program's name and version

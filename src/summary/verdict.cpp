@@ -22,6 +22,10 @@ KindStatus CropsStatus(const std::optional<Exact>& kg) {
 
 // Every status but the money kinds', which wait for the sum of all of them.
 KindStatus StatusAlone(const KindEntry& kind, const std::optional<Exact>& cropsKg) {
+  if (kind.rule == NisabRule::PerPerson) {
+    if (!Positive(kind.zakat)) return KindStatus::Empty;
+    return kind.behind ? KindStatus::Behind : KindStatus::PerPerson;
+  }
   if (NothingEntered(kind)) return KindStatus::Empty;
   if (kind.behind) return KindStatus::Behind;
   if (kind.rule == NisabRule::ByHead) {
@@ -35,6 +39,7 @@ KindStatus StatusAlone(const KindEntry& kind, const std::optional<Exact>& cropsK
       return KindStatus::Due;
     case NisabRule::Money:
     case NisabRule::ByHead:
+    case NisabRule::PerPerson:
       break;
   }
   return KindStatus::NisabUnknown;
@@ -137,6 +142,7 @@ Verdict Judge(const Holdings& holdings) {
       moneyZakat = moneyZakat + *Shown(kind.zakat);
     }
     if (status == KindStatus::InKind && !Positive(kind.zakat)) verdict.owedInKind = true;
+    if (status == KindStatus::PerPerson) verdict.perPerson = verdict.perPerson + *Shown(kind.zakat);
   }
   if (holdings.debts.sign() > 0) {
     verdict.debts = holdings.debts.cents();

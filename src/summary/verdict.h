@@ -23,6 +23,7 @@ enum class KindStatus {
   CropsBelow,    // crops whose harvest, as given, stays below it
   Due,           // rikaz: due whatever its amount
   InKind,        // livestock: its due named in words, counted in money when priced
+  PerPerson,     // due for each person, apart from the zakat on wealth and its total
 };
 
 enum class MoneyVerdict { NoMoney, Reached, NotReached, NoNisab };
@@ -56,6 +57,7 @@ struct Verdict {
   Exact moneyZakat;         // the money rows' zakat and the debts' together
   Exact grandTotal;         // everything due in money after the verdict
   bool owedInKind = false;  // some animals are owed in kind with no value in money
+  Exact perPerson;          // what is due for persons, apart from the grand total
 };
 
 // Gold, silver, cash and trade investment are added together and weighed against one nisab;

@@ -189,6 +189,10 @@ std::unique_ptr<QTextDocument> ReportDocument(const Report& report) {
   AddParagraph(cursor, report.verdict, Characters(kBodyPoints), Paragraph(Qt::AlignRight, 12));
   AddParagraph(cursor, GrandTotalLine(report), Characters(kTotalPoints, true),
                Paragraph(Qt::AlignRight, 24));
+  if (!report.perPerson.empty()) {
+    AddParagraph(cursor, report.perPerson, Characters(kBodyPoints, true),
+                 Paragraph(Qt::AlignRight, 12));
+  }
   AddInputs(cursor, report);
   AddParagraph(cursor, report.footer, Characters(kSmallPoints, false, kMutedText),
                Paragraph(Qt::AlignHCenter, 0));

@@ -130,6 +130,7 @@ std::optional<std::string> AddsUp(const Form& form) {
     const std::optional<Exact> zakat =
         row[3] == kTooLargeToAdd ? Exact::TooLarge() : Exact::Read(row[3]);
     if (!zakat || !(row[4].starts_with("تجب") || row[2].empty())) continue;
+    if (row[4].starts_with("تجب عن كل شخص")) continue;  // apart from the grand total
     moneyDue = moneyDue || row[4].starts_with("تجب: بلغ مجموعها");
     sum = sum + *zakat;
   }

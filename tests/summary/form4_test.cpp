@@ -275,5 +275,28 @@ TEST(Form4Layout, ADueNamedInWordsHasALineForEachItem) {
   EXPECT_EQ(herds.row("Label7").geometry.top - plain.row("Label7").geometry.top, 2 * 300 + 255);
 }
 
+// A kind due for each person, not on wealth, has its row and a line of its own under the grand
+// total, which it does not join.
+TEST(Form4PerPerson, StandsApartFromTheGrandTotal) {
+  RecordingSink sink;
+  RecordingPlatform platform;
+  RecordingReportDevices devices;
+  KeptPrices prices;
+  std::vector<KindEntry> kinds = SomeKinds();
+  const Form4 without{sink, platform, devices, prices, kinds};
+  kinds.push_back({.name = "زكاة الفطر", .rule = NisabRule::PerPerson, .zakat = X("150")});
+  const Form4 fitr{sink, platform, devices, prices, kinds};
+  EXPECT_EQ(fitr.caption(Form4::CellName(4, 3)), "150.00");
+  EXPECT_EQ(fitr.caption(Form4::CellName(4, 4)), "تجب عن كل شخص قبل صلاة العيد، لا على المال");
+  EXPECT_EQ(fitr.caption("Label9"), without.caption("Label9"));
+  EXPECT_EQ(fitr.caption("Label14"),
+            "ويجب عن الأشخاص، خارج زكاة المال وإجماليها: زكاة الفطر 150.00");
+  EXPECT_NE(ReportText(fitr.report()).find(fitr.caption("Label14")), std::string::npos);
+  kinds.back().zakat = X("0");
+  const Form4 none{sink, platform, devices, prices, kinds};
+  EXPECT_EQ(none.caption(Form4::CellName(4, 3)), "—");
+  EXPECT_EQ(none.caption("Label14"), "");
+}
+
 }  // namespace
 }  // namespace mirvalen
