@@ -2,6 +2,7 @@
 
 #include "panels/cash_panel.h"
 #include "panels/crops_panel.h"
+#include "panels/fitr_panel.h"
 #include "panels/gold_panel.h"
 #include "panels/investment_panel.h"
 #include "panels/livestock_panel.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr const PanelDescription* kKinds[] = {
     &kGoldPanel,       &kSilverPanel, &kCashPanel,      &kCropsPanel,
-    &kInvestmentPanel, &kRikazPanel,  &kLivestockPanel,
+    &kInvestmentPanel, &kRikazPanel,  &kLivestockPanel, &kFitrPanel,
 };
 
 }  // namespace

@@ -238,7 +238,9 @@ TEST_F(AnotherKindTest, GetsAPlaceInTheSelectorThatTheUserCanSee) {
   const Twips last = form.row(kinds[kinds.size() - 2]->option.name).geometry;
   const Twips added = form.row(pearl.description.option.name).geometry;
   EXPECT_EQ(added.top - last.top, kOptionPitch);
-  EXPECT_EQ(form.window().clientHeight, kMainWindowHeight + kOptionPitch);
+  const Form1 without(sink, platform);
+  EXPECT_EQ(form.window().clientHeight,
+            std::max(kMainWindowHeight, without.window().clientHeight) + kOptionPitch);
   EXPECT_EQ(ControlsOutside(form), (std::vector<std::string>{"Image7"}));
 }
 

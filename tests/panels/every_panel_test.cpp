@@ -150,6 +150,12 @@ std::vector<PanelCase> Cases() {
     // silver sets its zakat due back to the layout's text.
     if (kind->name == "gold") cleared[12] = "0.0";
     if (kind->name == "silver") cleared.back() = "0.0";
+    // Zakat al-fitr's sa' goes back to its usual weight, and its due, like gold's total, to the
+    // layout's text, since the cascade writes nothing new into its zeros.
+    if (kind->name == "fitr") {
+      cleared[1] = "2.5";
+      cleared.back() = "0.0";
+    }
     cases.push_back({kind, cleared});
   }
   return cases;

@@ -12,11 +12,15 @@
 #include "concepts/form2.h"
 #include "fields/recording_platform.h"
 #include "nisab/form3.h"
+#include "panels/catalogue.h"
 #include "ui/form_window.h"
 #include "ui/look.h"
 #include "window_alone.h"
 
 namespace mirvalen {
+
+// The Parts' main window holds seven kinds; each beyond grows it and the selector by a pitch.
+const int kGrown = 24 * std::max<int>(0, static_cast<int>(KindsOfWealth().kinds.size()) - 7);
 
 // The windows on a screen of two device pixels to the pixel (QT_SCALE_FACTOR=2, set before the
 // application starts): the layout stays in twips and the pictures are drawn from their
@@ -82,11 +86,11 @@ class HighDensityTest : public QObject, private WindowAlone {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("geometry");
     QTest::newRow("main window") << "Form1"
-                                 << "" << QRect(0, 0, 506, 361);
+                                 << "" << QRect(0, 0, 506, 361 + kGrown);
     QTest::newRow("silver weight") << "Form1"
                                    << "Text15" << QRect(256, 100, 65, 19);
     QTest::newRow("kind selector") << "Form1"
-                                   << "selc" << QRect(392, 72, 105, 217);
+                                   << "selc" << QRect(392, 72, 105, 217 + kGrown);
     QTest::newRow("banner") << "Form1"
                             << "Image7" << QRect(128, -8, 250, 80);
     QTest::newRow("concepts window") << "Form2"
@@ -148,7 +152,7 @@ class HighDensityTest : public QObject, private WindowAlone {
     open("Form1");
     const QPixmap shot = window->widget()->grab();
     QCOMPARE(shot.devicePixelRatio(), 2.0);
-    QCOMPARE(shot.size(), QSize(1012, 722));
+    QCOMPARE(shot.size(), QSize(1012, 2 * (361 + kGrown)));
   }
 };
 

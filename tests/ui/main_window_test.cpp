@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include "app/form1.h"
@@ -265,9 +266,11 @@ class MainWindowTest : public QObject, private ProgramOnScreen {
   }
 
   void layoutIsTheTwipGeometryUnmirrored() {
-    QCOMPARE(window()->size(), QSize(506, 361));
+    // The Parts' window holds seven kinds; an eighth grows it and the selector by a pitch, 24 px.
+    const int grown = 24 * std::max<int>(0, static_cast<int>(KindsOfWealth().kinds.size()) - 7);
+    QCOMPARE(window()->size(), QSize(506, 361 + grown));
     QCOMPARE(find<QGroupBox>("Frame2")->geometry(), QRect(8, 72, 377, 217));
-    QCOMPARE(find<QGroupBox>("selc")->geometry(), QRect(392, 72, 105, 217));
+    QCOMPARE(find<QGroupBox>("selc")->geometry(), QRect(392, 72, 105, 217 + grown));
     QCOMPARE(find<QLineEdit>("Text15")->geometry(), QRect(256, 100, 65, 19));
   }
 };

@@ -1,0 +1,140 @@
+#include "panels/fitr_panel.h"
+
+#include "fields/number_text.h"
+#include "panels/panel_style.h"
+
+namespace mirvalen {
+
+namespace {
+
+constexpr std::string_view kFrame = "Frame9";
+constexpr std::string_view kPersons = "Text63";
+constexpr std::string_view kSaKg = "Text64";
+constexpr std::string_view kKgPrice = "Text65";
+constexpr std::string_view kAnnounced = "Text66";
+constexpr std::string_view kPerPerson = "Text67";
+constexpr std::string_view kTotal = "Text68";
+constexpr std::string_view kSaKgText = "2.5";
+
+// A sa' of dates or barley for every Muslim, young and old, paid before the prayer of the feast
+// (al-Bukhari 1503, 1506); half a sa' of wheat for the Hanafis (al-Hidaya 1/124). The sa' is
+// four mudd, a measure of volume: its weight varies with the staple, and the usual estimates
+// run from 2.04 to 3 kg.
+constexpr std::string_view kCaption =
+    "زكاة الفطر صاع من غالب قوت البلد عن كل شخص تعوله، تُخرج قبل صلاة العيد. ويجزئ عند الحنفية "
+    "نصف صاع من البر.";
+constexpr std::string_view kSaTip =
+    "الصاع أربعة أمداد، وهو كيل لا وزن، فيختلف وزنه باختلاف القوت، وتقديراته الشائعة بين 2.04 "
+    "و3 كيلوجرامات، وأشيعها 2.5.";
+// Paying the value is the Hanafis' view (al-Hidaya 1/124; al-Sarakhsi, al-Mabsut, bab sadaqat
+// al-fitr); the majority ask for the food itself (al-Mughni, bab zakat al-fitr).
+constexpr std::string_view kAnnouncedTip =
+    "المبلغ الذي تعلنه جهة الزكاة في بلدك عن الشخص الواحد، بدلاً من سعر القوت. وإخراج القيمة "
+    "جائز عند الحنفية، ويشترط الجمهور إخراجها طعاماً.";
+
+// The sa' starts at its most usual weight.
+constexpr ControlSpec SaField() {
+  ControlSpec field =
+      Named(AmountField(kSaKg, kFrame, {1560, 1335, 1335, 285}, kSaTip), "الصاع بالكيلوجرام");
+  field.text = kSaKgText;
+  return field;
+}
+
+constexpr ControlSpec kControls[] = {
+    PanelFrame(kFrame, "زكاة الفطر :"),
+    {.name = "Label43",
+     .kind = ControlKind::Label,
+     .parent = kFrame,
+     .text = kCaption,
+     .geometry = {120, 240, 5415, 615},
+     .foreground = Rgb(0x008080),
+     .align = Align::Right},
+    RowLabel("Label44", kFrame, "عدد الأشخاص", {3000, 990, 2535, 255}),
+    Named(TypedField(kPersons, kFrame, {1560, 975, 1335, 285}, {}, FieldRole::Count),
+          "عدد الأشخاص"),
+    RowLabel("Label45", kFrame, "الصاع بالكيلوجرام", {3000, 1350, 2535, 255}),
+    SaField(),
+    RowLabel("Label46", kFrame, "سعر الكيلوجرام من القوت", {3000, 1710, 2535, 255}),
+    Named(AmountField(kKgPrice, kFrame, {1560, 1695, 1335, 285}), "سعر الكيلوجرام من القوت"),
+    RowLabel("Label47", kFrame, "أو المبلغ المعلن عن الشخص", {3000, 2070, 2535, 255}),
+    Named(AmountField(kAnnounced, kFrame, {1560, 2055, 1335, 285}, kAnnouncedTip),
+          "أو المبلغ المعلن عن الشخص"),
+    RowLabel("Label48", kFrame, "المبلغ عن الشخص", {3000, 2430, 2535, 255}),
+    Named(RowResultField(kPerPerson, kFrame, {1560, 2415, 1335, 285}), "المبلغ عن الشخص"),
+    LabelRow("Label49", kFrame, "إجمالي زكاة الفطر", {1560, 2865, 1335, 255}),
+    Named(ZakatDueField(kTotal, kFrame, {360, 2850, 1095, 285}), "إجمالي زكاة الفطر"),
+    NewCalculationButton("Command13", kFrame, {4200, 2820, 1215, 375}),
+};
+
+// Persons are counted whole, from none, up to more than any household.
+bool IsPersonCount(std::string_view text) {
+  constexpr double kMostPersons = 1e9;
+  return IsWholeCount(text, kMostPersons);
+}
+
+class FitrPanel : public PanelHandlers {
+ public:
+  explicit FitrPanel(Form& form) : form_(form) {}
+
+  void Text63_Change() {
+    if (!form_.rejectInvalidEntry(kPersons, IsPersonCount)) writeTotal();
+  }
+  void Text64_Change() { changeMeasure(kSaKg); }
+  void Text65_Change() { changeMeasure(kKgPrice); }
+  void Text66_Change() { changeMeasure(kAnnounced); }
+  void Text67_Change() { writeTotal(); }
+  void Command13_Click() {
+    form_.write(kPersons, kZeroText);
+    form_.write(kSaKg, kSaKgText);
+    form_.write(kKgPrice, kZeroText);
+    form_.write(kAnnounced, kZeroText);
+  }
+
+ private:
+  void changeMeasure(std::string_view field) {
+    if (!form_.rejectInvalidEntry(field)) writePerPerson();
+  }
+
+  // An amount announced for one person stands instead of the staple's price.
+  void writePerPerson() {
+    const Reading announced = form_.strict(kAnnounced);
+    form_.writeNumber(kPerPerson, announced.isAbove(0)
+                                      ? announced
+                                      : form_.strict(kSaKg) * form_.strict(kKgPrice));
+  }
+
+  void writeTotal() {
+    form_.writeNumber(kTotal, form_.strict(kPersons) * form_.strict(kPerPerson));
+  }
+
+  Form& form_;
+};
+
+constexpr HandlerRow<FitrPanel> kHandlers[] = {
+    {"Text63", &FitrPanel::Text63_Change}, {"Text64", &FitrPanel::Text64_Change},
+    {"Text65", &FitrPanel::Text65_Change}, {"Text66", &FitrPanel::Text66_Change},
+    {"Text67", &FitrPanel::Text67_Change}, {"Command13", &FitrPanel::Command13_Click},
+};
+
+constexpr TabStop kTabStops[] = {
+    {"Option10", 80}, {"Text63", 81}, {"Text64", 82}, {"Text65", 83},
+    {"Text66", 84},   {"Text67", 85}, {"Text68", 86}, {"Command13", 87},
+};
+
+constexpr Entry kExample[] = {{"Text63", "5"}, {"Text65", "12"}};
+
+}  // namespace
+
+constexpr PanelDescription kFitrPanel = {
+    .name = "fitr",
+    .kindName = "زكاة الفطر",
+    .option = KindOption("Option10", "زكاة الفطر"),
+    .controls = kControls,
+    .tabStops = kTabStops,
+    .rates = {},  // a measure for each person, not a rate
+    .nisab = NisabRule::PerPerson,
+    .bind = BindPanel<FitrPanel, kHandlers>,
+    .example = kExample,
+};
+
+}  // namespace mirvalen
