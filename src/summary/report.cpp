@@ -94,7 +94,7 @@ std::string Note(const KindEntry& kind, KindStatus status) {
     case KindStatus::InKind:
       return kind.dueInWords;
     case KindStatus::PerPerson:
-      return "تجب عن كل شخص قبل صلاة العيد، لا على المال";
+      return "تجب عن كل شخص، لا على المال";
   }
   return {};
 }

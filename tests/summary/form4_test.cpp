@@ -287,7 +287,7 @@ TEST(Form4PerPerson, StandsApartFromTheGrandTotal) {
   kinds.push_back({.name = "زكاة الفطر", .rule = NisabRule::PerPerson, .zakat = X("150")});
   const Form4 fitr{sink, platform, devices, prices, kinds};
   EXPECT_EQ(fitr.caption(Form4::CellName(4, 3)), "150.00");
-  EXPECT_EQ(fitr.caption(Form4::CellName(4, 4)), "تجب عن كل شخص قبل صلاة العيد، لا على المال");
+  EXPECT_EQ(fitr.caption(Form4::CellName(4, 4)), "تجب عن كل شخص، لا على المال");
   EXPECT_EQ(fitr.caption("Label9"), without.caption("Label9"));
   EXPECT_EQ(fitr.caption("Label14"),
             "ويجب عن الأشخاص، خارج زكاة المال وإجماليها: زكاة الفطر 150.00");
