@@ -34,6 +34,16 @@ class SummaryWindowTest : public QObject, private ProgramOnScreen {
     return find<QTableWidget>(summary, "Frame2Table");
   }
 
+  // The text of a cell's first head. Qt 6.4 makes a new interface for each head it is asked for
+  // and keeps none of them, so the one who asks has them deleted.
+  static QString HeadText(const QList<QAccessibleInterface*>& heads) {
+    const QString text = heads.isEmpty() ? QString() : heads.front()->text(QAccessible::Name);
+    for (QAccessibleInterface* head : heads) {
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(head));
+    }
+    return text;
+  }
+
   // What a screen reader reads in a row and column of the kinds table, as the form numbers them:
   // row 0 the heads, column 0 the kinds' names.
   static QString cellRead(QWidget* summary, int row, int column) {
@@ -41,16 +51,10 @@ class SummaryWindowTest : public QObject, private ProgramOnScreen {
         QAccessible::queryAccessibleInterface(kindsTable(summary))->tableInterface();
     if (row == 0 && column == 0) return {};
     if (row == 0) {
-      return table->cellAt(0, column - 1)
-          ->tableCellInterface()
-          ->columnHeaderCells()
-          .value(0)
-          ->text(QAccessible::Name);
+      return HeadText(table->cellAt(0, column - 1)->tableCellInterface()->columnHeaderCells());
     }
     QAccessibleInterface* cell = table->cellAt(row - 1, std::max(column - 1, 0));
-    if (column == 0) {
-      return cell->tableCellInterface()->rowHeaderCells().value(0)->text(QAccessible::Name);
-    }
+    if (column == 0) return HeadText(cell->tableCellInterface()->rowHeaderCells());
     return cell->text(QAccessible::Name);
   }
 
@@ -182,10 +186,8 @@ class SummaryWindowTest : public QObject, private ProgramOnScreen {
       QCOMPARE(cells->rowCount(), static_cast<int>(kinds) + 1);  // and the debts
       QCOMPARE(cells->columnCount(), 4);
       QAccessibleInterface* gold = cells->cellAt(0, 0);
-      QCOMPARE(gold->tableCellInterface()->rowHeaderCells().value(0)->text(QAccessible::Name),
-               QString("الذهب"));
-      QCOMPARE(gold->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name),
-               QString("المبلغ"));
+      QCOMPARE(HeadText(gold->tableCellInterface()->rowHeaderCells()), QString("الذهب"));
+      QCOMPARE(HeadText(gold->tableCellInterface()->columnHeaderCells()), QString("المبلغ"));
       QCOMPARE(gold->text(QAccessible::Name), QString("8,250.00"));
       QVERIFY(!gold->state().editable);
       const auto readsAsTheForm = [&] {
