@@ -157,12 +157,6 @@ std::string Weighed(const Verdict& verdict, const std::optional<Nisab>& nisab) {
   return {};
 }
 
-// The money left once the debts are taken off, never below nothing.
-Exact Left(const Verdict& verdict) {
-  const Exact left = verdict.moneyTotal - verdict.debts;
-  return verdict.debts.tooLarge() || left.sign() < 0 ? Exact() : left;
-}
-
 std::string MoneySentence(std::span<const KindEntry> kinds, const Verdict& verdict,
                           const std::optional<Nisab>& nisab) {
   const std::string names = MoneyKindNames(kinds);
@@ -173,7 +167,7 @@ std::string MoneySentence(std::span<const KindEntry> kinds, const Verdict& verdi
   std::string sentence = "مجموع " + names + " " + FormatMoney(verdict.moneyTotal);
   if (verdict.debts.sign() > 0) {
     sentence += "، تُحسم منه الديون الحالة " + FormatMoney(verdict.debts) +
-                " على قول الحنفية والحنابلة فيبقى " + FormatMoney(Left(verdict));
+                " على قول الحنفية والحنابلة فيبقى " + FormatMoney(verdict.net);
   }
   if (verdict.money == MoneyVerdict::NoNisab) {
     return sentence +

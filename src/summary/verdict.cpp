@@ -92,10 +92,11 @@ Weighing ChooseWeighing(std::span<const KindEntry> kinds, const std::vector<Kind
   return held[1] ? Weighing::SilverWeight : Weighing::ByValue;
 }
 
-// The money left once the debts are taken off; debts too large to add leave nothing.
+// The money left once the debts are taken off, never below nothing; debts too large to add
+// leave nothing.
 Exact Net(const Verdict& verdict) {
-  if (verdict.debts.tooLarge()) return Exact();
-  return verdict.moneyTotal - verdict.debts;
+  const Exact net = verdict.moneyTotal - verdict.debts;
+  return verdict.debts.tooLarge() || net.sign() < 0 ? Exact() : net;
 }
 
 // Gold and silver alone by weight, the debts taking off the same share of the metal as of its
@@ -109,7 +110,7 @@ bool ReachedByWeight(const Verdict& verdict) {
   const Exact parts = verdict.goldGrams * Exact::Whole(kSilverNisabGrams) +
                       verdict.silverGrams * Exact::Whole(kGoldNisabGrams);
   const Exact whole = Exact::Whole(kGoldNisabGrams * kSilverNisabGrams);
-  const Exact net = Net(verdict);
+  const Exact& net = verdict.net;
   return net.sign() > 0 && parts * net >= whole * verdict.moneyTotal;
 }
 
@@ -119,7 +120,7 @@ MoneyVerdict JudgeMoney(const Holdings& holdings, Verdict& verdict) {
     return ReachedByWeight(verdict) ? MoneyVerdict::Reached : MoneyVerdict::NotReached;
   }
   if (!holdings.nisab) return MoneyVerdict::NoNisab;
-  const Exact net = Net(verdict);
+  const Exact& net = verdict.net;
   return net.sign() > 0 && net >= holdings.nisab->value ? MoneyVerdict::Reached
                                                         : MoneyVerdict::NotReached;
 }
@@ -148,6 +149,7 @@ Verdict Judge(const Holdings& holdings) {
     verdict.debts = holdings.debts.cents();
     verdict.debtsZakat = Exact() - (verdict.debts * kMoneyRate).cents();
   }
+  verdict.net = Net(verdict);
   verdict.weighing = ChooseWeighing(holdings.kinds, verdict.kinds, verdict);
   verdict.money = JudgeMoney(holdings, verdict);
   verdict.moneyZakat = moneyZakat + verdict.debtsZakat;

@@ -53,6 +53,7 @@ struct Verdict {
   Exact silverGrams;        // of silver
   Exact moneyTotal;         // the money kinds that owe something, added together
   Exact debts;              // what is taken off them
+  Exact net;                // what is left of them once the debts are off, never below 0
   Exact debtsZakat;         // the zakat the debts take off: zero or negative
   Exact moneyZakat;         // the money rows' zakat and the debts' together
   Exact grandTotal;         // everything due in money after the verdict
