@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -14,6 +15,7 @@ namespace {
 
 constexpr char kField[] = "mirvalenField";
 constexpr char kPageTab[] = "mirvalenPageTab";
+constexpr char kResult[] = "mirvalenResult";
 
 // A single-line text box, with its text as one run of the same attributes from end to end.
 class TextBoxInterface : public QAccessibleWidget,
@@ -117,6 +119,67 @@ class TextBoxInterface : public QAccessibleWidget,
   }
 };
 
+// A result shown as a label, such as a window's grand total: read-only text named by its caption,
+// so that a screen reader speaks the caption and then the figure, not the caption alone.
+class ResultInterface : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit ResultInterface(QLabel* label) : QAccessibleWidget(label, QAccessible::EditableText) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QString text(QAccessible::Text type) const override {
+    if (type == QAccessible::Value) return shown();
+    return QAccessibleWidget::text(type);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = true;
+    state.selectableText = true;
+    state.multiLine = label()->wordWrap();
+    return state;
+  }
+
+  QString attributes(int, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+  }
+  int characterCount() const override { return static_cast<int>(shown().size()); }
+  QString text(int startOffset, int endOffset) const override {
+    return shown().mid(startOffset, endOffset - startOffset);
+  }
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  int selectionCount() const override { return label()->hasSelectedText() ? 1 : 0; }
+  void selection(int index, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = 0;
+    if (index != 0 || !label()->hasSelectedText()) return;
+    *startOffset = label()->selectionStart();
+    *endOffset = *startOffset + static_cast<int>(label()->selectedText().size());
+  }
+  void addSelection(int startOffset, int endOffset) override {
+    setSelection(0, startOffset, endOffset);
+  }
+  void removeSelection(int index) override {
+    if (index == 0) label()->setSelection(0, 0);
+  }
+  void setSelection(int index, int startOffset, int endOffset) override {
+    if (index == 0) label()->setSelection(startOffset, endOffset - startOffset);
+  }
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+
+ private:
+  QLabel* label() const { return static_cast<QLabel*>(widget()); }
+  // The text as read: the lines a label breaks are one line to a listener.
+  QString shown() const { return label()->text().simplified(); }
+};
+
 // A page tab of the window: its caption is its name, and it is selected while its page shows.
 class PageTabInterface : public QAccessibleWidget {
  public:
@@ -160,6 +223,9 @@ QAccessibleInterface* ControlInterface(const QString&, QObject* object) {
       button && button->property(kPageTab).toBool()) {
     return new PageTabInterface(button);
   }
+  if (auto* label = qobject_cast<QLabel*>(object); label && label->property(kResult).toBool()) {
+    return new ResultInterface(label);
+  }
   if (auto* box = qobject_cast<QLineEdit*>(object); box && box->property(kField).toBool()) {
     return new TextBoxInterface(box);
   }
@@ -168,6 +234,10 @@ QAccessibleInterface* ControlInterface(const QString&, QObject* object) {
 
 void MarkAsField(QLineEdit* box) {
   box->setProperty(kField, true);
+}
+
+void MarkAsResult(QLabel* label) {
+  label->setProperty(kResult, true);
 }
 
 void MarkAsPageTab(QAbstractButton* button) {

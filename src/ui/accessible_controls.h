@@ -4,6 +4,7 @@
 
 class QAbstractButton;
 class QAccessibleInterface;
+class QLabel;
 class QLineEdit;
 class QObject;
 
@@ -18,6 +19,9 @@ QAccessibleInterface* ControlInterface(const QString& className, QObject* object
 
 // Marks a text box as one of the program's fields, which hold numbers standing at the right edge.
 void MarkAsField(QLineEdit* box);
+
+// Marks a label as a result the keyboard reaches, read as its caption and then its text.
+void MarkAsResult(QLabel* label);
 
 // Marks a button as one of a window's page tabs: pressed, it is the tab selected.
 void MarkAsPageTab(QAbstractButton* button);

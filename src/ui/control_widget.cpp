@@ -402,7 +402,10 @@ QWidget* MakeControlWidget(const ControlSpec& row, const QString& text, bool sel
         widget = MakeLongText(row, text, parent);
         break;
       }
-      auto* label = new QLabel(text, parent);
+      // A result is marked before it holds a text, for the same reason as a field.
+      auto* label = new QLabel(parent);
+      if (row.announced) MarkAsResult(label);
+      label->setText(text);
       label->setWordWrap(true);
       label->setTextFormat(Qt::PlainText);
       label->setAlignment(AlignmentOf(row.align));

@@ -1,6 +1,5 @@
 #include "ui/grid_table.h"
 
-#include <QAbstractButton>
 #include <QAccessible>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -35,24 +34,6 @@ void Dress(QTableWidgetItem* item, const ControlSpec& label, const QPalette& pal
   item->setData(Qt::SizeHintRole, PixelRect(label.geometry).size());
 }
 
-// Draws a head in its label's area at the leading edge of its section, on the label's ground,
-// as the labels were drawn before they stood in a table; the rest of the section stays clear.
-void DrawHead(QPainter* painter, const QRect& section, const QVariant& area,
-              const QVariant& background, const QVariant& foreground, const QVariant& alignment,
-              const QString& text, const QPalette& palette) {
-  painter->save();
-  painter->fillRect(section, palette.window());
-  QRect label = section;
-  if (area.canConvert<QSize>()) label.setSize(area.toSize().boundedTo(section.size()));
-  if (background.canConvert<QBrush>()) painter->fillRect(label, background.value<QBrush>());
-  painter->setPen(foreground.canConvert<QBrush>() ? foreground.value<QBrush>().color()
-                                                  : palette.color(QPalette::WindowText));
-  const auto flags = alignment.isValid() ? alignment.toInt() : int(Qt::AlignCenter);
-  painter->drawText(label, (flags & ~Qt::AlignVertical_Mask) | Qt::AlignVCenter | Qt::TextWordWrap,
-                    text);
-  painter->restore();
-}
-
 class Heads : public QHeaderView {
  public:
   Heads(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent) {
@@ -63,11 +44,28 @@ class Heads : public QHeaderView {
   }
 
  protected:
-  void paintSection(QPainter* painter, const QRect& rect, int section) const override {
-    const auto data = [&](int role) { return model()->headerData(section, orientation(), role); };
-    DrawHead(painter, rect, data(Qt::SizeHintRole), data(Qt::BackgroundRole),
-             data(Qt::ForegroundRole), data(Qt::TextAlignmentRole),
-             data(Qt::DisplayRole).toString(), palette());
+  // Draws a head in its label's area at the leading edge of its section, on the label's ground,
+  // as the labels were drawn before they stood in a table; the rest of the section stays clear.
+  void paintSection(QPainter* painter, const QRect& section, int index) const override {
+    const auto data = [&](int role) { return model()->headerData(index, orientation(), role); };
+    painter->save();
+    painter->fillRect(section, palette().window());
+    QRect label = section;
+    if (const QVariant area = data(Qt::SizeHintRole); area.canConvert<QSize>()) {
+      label.setSize(area.toSize().boundedTo(section.size()));
+    }
+    if (const QVariant ground = data(Qt::BackgroundRole); ground.canConvert<QBrush>()) {
+      painter->fillRect(label, ground.value<QBrush>());
+    }
+    const QVariant ink = data(Qt::ForegroundRole);
+    painter->setPen(ink.canConvert<QBrush>() ? ink.value<QBrush>().color()
+                                             : palette().color(QPalette::WindowText));
+    const QVariant alignment = data(Qt::TextAlignmentRole);
+    const auto flags = alignment.isValid() ? alignment.toInt() : int(Qt::AlignCenter);
+    painter->drawText(label,
+                      (flags & ~Qt::AlignVertical_Mask) | Qt::AlignVCenter | Qt::TextWordWrap,
+                      data(Qt::DisplayRole).toString());
+    painter->restore();
   }
 };
 
@@ -104,9 +102,9 @@ GridTable::GridTable(const std::vector<const ControlSpec*>& labels, const TextOf
   }
 
   setHorizontalHeader(new Heads(Qt::Horizontal, this));
-  setVerticalHeader(new Heads(Qt::Vertical, this));
+  verticalHeader()->hide();
   setRowCount(static_cast<int>(tops.size()) - 1);
-  setColumnCount(static_cast<int>(lefts.size()) - 1);
+  setColumnCount(static_cast<int>(lefts.size()));
 
   // A column reaches from its labels' left edge to the next column's, the gap between included,
   // and a row from its labels' top to the next row's; the last row keeps the gap of the first.
@@ -124,9 +122,8 @@ GridTable::GridTable(const std::vector<const ControlSpec*>& labels, const TextOf
     return row + 1 < tops.size() ? Pixels(tops[row + 1]) - Pixels(tops[row]) : heights[row] + gap;
   };
   horizontalHeader()->setFixedHeight(rowHeight(0));
-  verticalHeader()->setFixedWidth(columnRight(0) - columnLeft(0));
-  for (std::size_t column = 1; column < lefts.size(); ++column) {
-    setColumnWidth(static_cast<int>(column) - 1, columnRight(column) - columnLeft(column));
+  for (std::size_t column = 0; column < lefts.size(); ++column) {
+    setColumnWidth(static_cast<int>(column), columnRight(column) - columnLeft(column));
   }
   int height = 0;
   for (std::size_t row = 0; row < tops.size(); ++row) {
@@ -160,22 +157,12 @@ GridTable::GridTable(const std::vector<const ControlSpec*>& labels, const TextOf
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     item->setTextAlignment(CellAlignment(label->align));
     Dress(item, *label, colours);
-    if (row == 0 && column == 0) {
-      corner_ = *item;
-      delete item;
-    } else if (row == 0) {
-      setHorizontalHeaderItem(column - 1, item);
-    } else if (column == 0) {
-      setVerticalHeaderItem(row - 1, item);
+    if (row == 0) {
+      setHorizontalHeaderItem(column, item);
     } else {
-      setItem(row - 1, column - 1, item);
+      setItem(row - 1, column, item);
       fit(item);
     }
-  }
-  // The head over the row heads is drawn in the corner the two rows of heads leave.
-  if (auto* corner = findChild<QAbstractButton*>()) {
-    corner->setEnabled(false);
-    corner->installEventFilter(this);
   }
   setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
 }
@@ -184,15 +171,10 @@ bool GridTable::setLabelText(std::string_view name, const QString& text) {
   const auto place = places_.find(name);
   if (place == places_.end()) return false;
   const auto [row, column] = place->second;
-  if (row == 0 && column == 0) {
-    corner_.setText(text);
-    if (auto* corner = findChild<QAbstractButton*>()) corner->update();
-  } else if (row == 0) {
-    horizontalHeaderItem(column - 1)->setText(text);
-  } else if (column == 0) {
-    verticalHeaderItem(row - 1)->setText(text);
+  if (row == 0) {
+    horizontalHeaderItem(column)->setText(text);
   } else {
-    QTableWidgetItem* cell = item(row - 1, column - 1);
+    QTableWidgetItem* cell = item(row - 1, column);
     cell->setText(text);
     fit(cell);
   }
@@ -200,26 +182,25 @@ bool GridTable::setLabelText(std::string_view name, const QString& text) {
 }
 
 // A screen reader told that the table has the keyboard reads the cell it comes to, with its heads.
+// The cell's news follows the table's own: the toolkit tells of the table only once this returns,
+// and a screen reader keeps to the last it heard.
 void GridTable::focusInEvent(QFocusEvent* event) {
   QTableWidget::focusInEvent(event);
+  QMetaObject::invokeMethod(this, &GridTable::tellCurrentCell, Qt::QueuedConnection);
+}
+
+void GridTable::tellCurrentCell() {
   QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
   const QModelIndex current = currentIndex();
-  if (!QAccessible::isActive() || !table || !table->tableInterface() || !current.isValid()) return;
+  if (!hasFocus() || !QAccessible::isActive() || !table || !table->tableInterface() ||
+      !current.isValid()) {
+    return;
+  }
   QAccessibleInterface* cell = table->tableInterface()->cellAt(current.row(), current.column());
   if (!cell) return;
   QAccessibleEvent focus(this, QAccessible::Focus);
   focus.setChild(table->indexOfChild(cell));
   QAccessible::updateAccessibility(&focus);
-}
-
-bool GridTable::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::Paint) return QTableWidget::eventFilter(watched, event);
-  auto* corner = static_cast<QWidget*>(watched);
-  QPainter painter(corner);
-  DrawHead(&painter, corner->rect(), corner_.data(Qt::SizeHintRole),
-           corner_.data(Qt::BackgroundRole), corner_.data(Qt::ForegroundRole),
-           corner_.data(Qt::TextAlignmentRole), corner_.text(), palette());
-  return true;
 }
 
 // A text too wide or too tall for its cell at the program font is drawn a little smaller, down

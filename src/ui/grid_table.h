@@ -12,10 +12,10 @@
 namespace mirvalen {
 
 // The labels of a frame that stand in a grid, shown as one read-only table at their places:
-// their top row as the column heads, their first column, at the right where reading starts, as
-// the row heads, the other labels as the cells. A screen reader meets a table whose cells it
-// reads with their row's and column's names; the keyboard reaches it and the arrows move from
-// cell to cell.
+// their top row as the column heads, the other labels as the cells, columns from the right where
+// reading starts. A screen reader meets a table whose cells it reads with their column's head,
+// and a row read whole starts with its first cell, the row's name; the keyboard reaches it and
+// the arrows move from cell to cell.
 class GridTable : public QTableWidget {
  public:
   using TextOf = std::function<QString(std::string_view name)>;
@@ -28,7 +28,6 @@ class GridTable : public QTableWidget {
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Where a label stands: a row and column of the grid, the heads' row and column included.
@@ -38,9 +37,9 @@ class GridTable : public QTableWidget {
   };
 
   void fit(QTableWidgetItem* cell);
+  void tellCurrentCell();
 
   std::unordered_map<std::string_view, Place> places_;
-  QTableWidgetItem corner_;  // the head over the row heads, drawn in the corner
 };
 
 }  // namespace mirvalen

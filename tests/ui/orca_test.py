@@ -10,12 +10,12 @@ import sys
 import warnings
 
 from screen_reader_test import (  # noqa: E402  (run beside it)
-    Atspi, F2, SPACE, TAB, check, failures, focus_name, find_application, on_event,
+    Atspi, F2, GLib, SPACE, TAB, check, failures, focus_name, find_application, on_event,
     open_by_keyboard, press, pump, skip, start_accessibility_bus, start_display, tab_to,
     type_text, window_named, WEIGHT_24, ZAKAT_DUE, CONCEPTS_BUTTON, CONCEPTS_TITLE, NISAB_BUTTON,
     NISAB_TITLE)
 
-DOWN, HOME, ESCAPE = 0xFF54, 0xFF50, 0xFF1B
+DOWN, HOME, ESCAPE, LEFT = 0xFF54, 0xFF50, 0xFF1B, 0xFF51
 CONTROL_MASK = 1 << 2
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(\{.*\})?$")
 NUMBER = re.compile(r"[0-9][0-9.,]*")
@@ -23,6 +23,8 @@ NOTIFICATION = "notification"
 # Qt's bridge answers the older question for a line of text, not the newer one.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 SUMMARY_BUTTON, SUMMARY_TITLE = "ملخص الزكاة", "Mirvalen - ملخص الزكاة"
+KINDS_TABLE, VERDICT, GRAND_TOTAL = "أنواع المال", "الحكم", "إجمالي الزكاة المستحقة"
+GOLD, AMOUNT_HEAD, AMOUNT, TOTAL = "الذهب", "المبلغ", "13,700.00", "342.50"  # as the summary shows
 WEIGHT, PRICE, ZAKAT = "100", "137", "342.5"  # 100 g at 137 a gram: 13700, a fortieth of it
 here = os.path.dirname(os.path.abspath(__file__))
 
@@ -119,6 +121,21 @@ def press_with_control(keysym):
     press(keysym)
     Atspi.generate_keyboard_event(CONTROL_MASK, None, Atspi.KeySynthType.UNLOCKMODIFIERS)
     pump(0.15)
+
+
+def tab_to_table():
+    """Tab until the focus is in a table: on the table itself, or on the cell it tells of."""
+    for _ in range(40):
+        node = focused["node"]
+        try:
+            role = node.get_role() if node is not None else None
+        except GLib.Error:
+            role = None
+        if role in (Atspi.Role.TABLE, Atspi.Role.TABLE_CELL):
+            return True
+        press(TAB)
+        pump(0.3)
+    return False
 
 
 def check_window_opening(orca):
@@ -237,8 +254,40 @@ def check_summary_window(app, orca):
     check(sum(SUMMARY_TITLE in s for s in said) == 1, "the summary window's title is spoken once")
     if summary is None:
         return
-    # The summary's grand total and verdict, reached by Tab and by F2 and spoken whole, are to be
-    # checked here once the summary window offers them to the keyboard.
+    orca.mark()
+    check(tab_to_table(), "Tab reaches the table of kinds")
+    said = orca.since()
+    show("Tab to the table of kinds", said)
+    row = [s.rstrip(".") for s in said[-5:]]
+    check(row[:2] == [GOLD, AMOUNT], "the table's first row is read whole, starting with its kind")
+    orca.mark()
+    press(LEFT)
+    said = orca.since()
+    show("Left", said)
+    heard = " ".join(said)
+    check(AMOUNT_HEAD in heard and AMOUNT in heard and
+          heard.index(AMOUNT_HEAD) < heard.index(AMOUNT) and numbers(said) == [AMOUNT],
+          "the next cell is read alone, after its column's head")
+    orca.mark()
+    check(tab_to(VERDICT), "Tab reaches the verdict")
+    said = orca.since()
+    show("Tab to the verdict", said)
+    check(any(TOTAL in numbers([s]) for s in said), "the verdict is read, with the zakat due")
+    orca.mark()
+    press(TAB)
+    said = orca.since()
+    show("Tab to the grand total", said)
+    check(focus_name() == GRAND_TOTAL, "the grand total follows the verdict")
+    check(any(GRAND_TOTAL in s for s in said) and numbers(said) == [TOTAL],
+          f"the grand total is read by its caption and its whole figure, once ({numbers(said)})")
+    press(F2)
+    orca.since()
+    orca.mark()
+    press(F2)
+    said = orca.since()
+    show("F2", said)
+    check(focus_name() == GRAND_TOTAL, "F2 goes to the grand total")
+    check(numbers(said) == [TOTAL], f"F2 on it speaks the whole figure once ({numbers(said)})")
     orca.mark()
     press(ESCAPE)
     pump(3, lambda: not summary.get_state_set().contains(Atspi.StateType.SHOWING))

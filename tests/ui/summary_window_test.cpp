@@ -45,17 +45,14 @@ class SummaryWindowTest : public QObject, private ProgramOnScreen {
   }
 
   // What a screen reader reads in a row and column of the kinds table, as the form numbers them:
-  // row 0 the heads, column 0 the kinds' names.
+  // row 0 the heads.
   static QString cellRead(QWidget* summary, int row, int column) {
     QAccessibleTableInterface* table =
         QAccessible::queryAccessibleInterface(kindsTable(summary))->tableInterface();
-    if (row == 0 && column == 0) return {};
     if (row == 0) {
-      return HeadText(table->cellAt(0, column - 1)->tableCellInterface()->columnHeaderCells());
+      return HeadText(table->cellAt(0, column)->tableCellInterface()->columnHeaderCells());
     }
-    QAccessibleInterface* cell = table->cellAt(row - 1, std::max(column - 1, 0));
-    if (column == 0) return HeadText(cell->tableCellInterface()->rowHeaderCells());
-    return cell->text(QAccessible::Name);
+    return table->cellAt(row - 1, column)->text(QAccessible::Name);
   }
 
   static void type(QWidget* window, const char* field, const char* text) {
@@ -151,7 +148,7 @@ class SummaryWindowTest : public QObject, private ProgramOnScreen {
       const auto kinds = session->main()->catalogue().kinds;
       const std::size_t livestock = std::ranges::find(kinds, &kLivestockPanel) - kinds.begin() + 1;
       QTableWidget* table = kindsTable(summary);
-      const QTableWidgetItem* note = table->item(static_cast<int>(livestock) - 1, 3);
+      const QTableWidgetItem* note = table->item(static_cast<int>(livestock) - 1, 4);
       QCOMPARE(note->text(),
                QString::fromStdString(session->summary()->caption(Form4::CellName(livestock, 4))));
       QCOMPARE(note->text().count('\n'), 2);
@@ -169,8 +166,9 @@ class SummaryWindowTest : public QObject, private ProgramOnScreen {
     });
   }
 
-  // The kinds table is a table to a screen reader: each cell read with its kind and its column's
-  // head, as the form's labels hold them, also once a price typed in the summary changes them.
+  // The kinds table is a table to a screen reader: each cell read with its column's head, a row
+  // read whole starting with its kind, as the form's labels hold them, also once a price typed in
+  // the summary changes them.
   void kindsTableIsReadCellByCellWithItsHeads() {
     QTest::mouseClick(find<QRadioButton>(mainWindow(), "Option1"), Qt::LeftButton);
     type(mainWindow(), "Text1", "100");
@@ -184,16 +182,16 @@ class SummaryWindowTest : public QObject, private ProgramOnScreen {
       QVERIFY(cells);
       const std::size_t kinds = session->main()->catalogue().kinds.size();
       QCOMPARE(cells->rowCount(), static_cast<int>(kinds) + 1);  // and the debts
-      QCOMPARE(cells->columnCount(), 4);
-      QAccessibleInterface* gold = cells->cellAt(0, 0);
-      QCOMPARE(HeadText(gold->tableCellInterface()->rowHeaderCells()), QString("الذهب"));
+      QCOMPARE(cells->columnCount(), 5);
+      QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Name), QString("الذهب"));
+      QAccessibleInterface* gold = cells->cellAt(0, 1);
       QCOMPARE(HeadText(gold->tableCellInterface()->columnHeaderCells()), QString("المبلغ"));
       QCOMPARE(gold->text(QAccessible::Name), QString("8,250.00"));
       QVERIFY(!gold->state().editable);
       const auto readsAsTheForm = [&] {
         const Form4& form = *session->summary();
         for (int row = 0; row <= cells->rowCount(); ++row) {
-          for (int column = row == 0 ? 1 : 0; column <= cells->columnCount(); ++column) {
+          for (int column = 0; column < cells->columnCount(); ++column) {
             const std::string name = Form4::CellName(static_cast<std::size_t>(row), column);
             QCOMPARE(cellRead(summary, row, column), QString::fromStdString(form.caption(name)));
           }
@@ -257,6 +255,15 @@ class SummaryWindowTest : public QObject, private ProgramOnScreen {
       auto* total = find<QLabel>(summary, "Label9");
       QCOMPARE(total->accessibleName(), QString("إجمالي الزكاة المستحقة"));
       QCOMPARE(total->text(), QString("250.00"));
+      // Read as its caption and then its figure: read-only text, not a label named by its caption.
+      for (QLabel* result : {verdict, total}) {
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(result);
+        QCOMPARE(read->role(), QAccessible::EditableText);
+        QVERIFY(read->state().readOnly);
+        QAccessibleTextInterface* text = read->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), result->text().simplified());
+      }
       const auto focus = [summary] { return summary->focusWidget(); };
       find<QRadioButton>(summary, "Option3")->setFocus(Qt::TabFocusReason);
       QTest::keyClick(focus(), Qt::Key_Tab);
