@@ -102,7 +102,10 @@ GridTable::GridTable(const std::vector<const ControlSpec*>& labels, const TextOf
   }
 
   setHorizontalHeader(new Heads(Qt::Horizontal, this));
+  // No row heads: the rows' own first cells name them. The hidden heads still set the rows'
+  // heights, which may be less than a head's usual least.
   verticalHeader()->hide();
+  verticalHeader()->setMinimumSectionSize(1);
   setRowCount(static_cast<int>(tops.size()) - 1);
   setColumnCount(static_cast<int>(lefts.size()));
 
