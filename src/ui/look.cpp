@@ -1,6 +1,8 @@
 #include "ui/look.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPainter>
@@ -93,7 +95,21 @@ QFont ProgramFont() {
   return font;
 }
 
+namespace {
+
+// The fonts shipped in a "fonts" folder beside the program, as on Windows, where the user's
+// system may have no Arabic font that reads well; elsewhere the system's fonts serve.
+void AddShippedFonts() {
+  const QDir folder(QDir(QCoreApplication::applicationDirPath()).filePath("fonts"));
+  for (const QString& name : folder.entryList({"*.ttf"}, QDir::Files)) {
+    QFontDatabase::addApplicationFont(folder.filePath(name));
+  }
+}
+
+}  // namespace
+
 void SetUpApplication(QApplication& app) {
+  AddShippedFonts();
   QApplication::setApplicationName("Mirvalen");
   QApplication::setApplicationVersion(MIRVALEN_VERSION);
   QApplication::setLayoutDirection(Qt::RightToLeft);

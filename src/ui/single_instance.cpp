@@ -1,5 +1,7 @@
 #include "ui/single_instance.h"
 
+#ifndef _WIN32
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -161,3 +163,5 @@ bool SingleInstanceLock::lockFolder() const {
 }
 
 }  // namespace mirvalen
+
+#endif  // !_WIN32

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 namespace mirvalen {
 
@@ -9,7 +10,7 @@ namespace mirvalen {
 // so only a running copy ever turns another away.
 class SingleInstanceLock {
  public:
-  // The lock in the user's runtime folder.
+  // The lock in the user's runtime folder (on Windows, the program's local data folder).
   SingleInstanceLock();
   // The lock in the given folder, used only when the folder is the user's own and closed to
   // others.
@@ -23,6 +24,12 @@ class SingleInstanceLock {
   bool acquire();
 
  private:
+#ifdef _WIN32
+  // On Windows the lock is a mutex named after the folder, in the user's own session: the system
+  // lets it go when the copy holding it ends, however it ends.
+  std::wstring name_;
+  void* mutex_ = nullptr;
+#else
   enum class Attempt { Held, HeldElsewhere, Unlockable, Moved, Failed };
   Attempt tryLock();
   bool replaceWhatIsThere();
@@ -30,6 +37,7 @@ class SingleInstanceLock {
 
   int folder_ = -1;
   int file_ = -1;
+#endif
 };
 
 }  // namespace mirvalen
