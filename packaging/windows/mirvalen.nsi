@@ -2,7 +2,8 @@
 ; menu entry under the program's Arabic name, and an uninstaller that removes every file it put
 ; there and nothing of the user's (the program keeps nothing of the user's in its own folder).
 ; makensis -DVERSION=1.00 -DDIST=<folder> -DFILES=<uninstall list> -DOUTFILE=<setup.exe> mirvalen.nsi
-Unicode true
+; A 64-bit installer for a 64-bit program (and for Wine without its 32-bit half).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
