@@ -17,21 +17,64 @@ constexpr char kField[] = "mirvalenField";
 constexpr char kPageTab[] = "mirvalenPageTab";
 constexpr char kResult[] = "mirvalenResult";
 
-// A single-line text box, with its text as one run of the same attributes from end to end.
-class TextBoxInterface : public QAccessibleWidget,
-                         public QAccessibleTextInterface,
-                         public QAccessibleEditableTextInterface {
+// A widget's text as a screen reader reads it: one run of the same attributes from end to end,
+// and the selection the widget keeps (a text box and a selectable label keep it alike).
+template <typename Widget>
+class WholeRunText : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
-  explicit TextBoxInterface(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+  WholeRunText(Widget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-    if (type == QAccessible::EditableTextInterface && !box()->isReadOnly()) {
-      return static_cast<QAccessibleEditableTextInterface*>(this);
-    }
     return QAccessibleWidget::interface_cast(type);
   }
 
+  using QAccessibleWidget::text;
+
+  // No attribute changes within the text: the run at any offset is the whole text.
+  QString attributes(int, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+  }
+
+  int characterCount() const override { return static_cast<int>(whole().size()); }
+  QString text(int startOffset, int endOffset) const override {
+    return whole().mid(startOffset, endOffset - startOffset);
+  }
+
+  int selectionCount() const override { return shown()->hasSelectedText() ? 1 : 0; }
+  void selection(int index, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = 0;
+    if (index != 0 || !shown()->hasSelectedText()) return;
+    *startOffset = shown()->selectionStart();
+    *endOffset = *startOffset + static_cast<int>(shown()->selectedText().size());
+  }
+  void addSelection(int startOffset, int endOffset) override {
+    setSelection(0, startOffset, endOffset);
+  }
+  void setSelection(int index, int startOffset, int endOffset) override {
+    if (index == 0) shown()->setSelection(startOffset, endOffset - startOffset);
+  }
+
+ protected:
+  Widget* shown() const { return static_cast<Widget*>(widget()); }
+  virtual QString whole() const = 0;
+};
+
+// A single-line text box.
+class TextBoxInterface : public WholeRunText<QLineEdit>, public QAccessibleEditableTextInterface {
+ public:
+  explicit TextBoxInterface(QLineEdit* box) : WholeRunText(box, QAccessible::EditableText) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::EditableTextInterface && !box()->isReadOnly()) {
+      return static_cast<QAccessibleEditableTextInterface*>(this);
+    }
+    return WholeRunText::interface_cast(type);
+  }
+
+  using WholeRunText::text;
   QString text(QAccessible::Text type) const override {
     if (type == QAccessible::Value) return box()->displayText();
     return QAccessibleWidget::text(type);
@@ -45,36 +88,10 @@ class TextBoxInterface : public QAccessibleWidget,
     return state;
   }
 
-  // No attribute changes within the text: the run at any offset is the whole text.
-  QString attributes(int, int* startOffset, int* endOffset) const override {
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return {};
-  }
-
-  int characterCount() const override { return static_cast<int>(box()->text().size()); }
-  QString text(int startOffset, int endOffset) const override {
-    return box()->text().mid(startOffset, endOffset - startOffset);
-  }
-
   int cursorPosition() const override { return box()->cursorPosition(); }
   void setCursorPosition(int position) override { box()->setCursorPosition(position); }
-
-  int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
-  void selection(int index, int* startOffset, int* endOffset) const override {
-    *startOffset = *endOffset = 0;
-    if (index != 0 || !box()->hasSelectedText()) return;
-    *startOffset = box()->selectionStart();
-    *endOffset = *startOffset + static_cast<int>(box()->selectedText().size());
-  }
-  void addSelection(int startOffset, int endOffset) override {
-    setSelection(0, startOffset, endOffset);
-  }
   void removeSelection(int index) override {
     if (index == 0) box()->deselect();
-  }
-  void setSelection(int index, int startOffset, int endOffset) override {
-    if (index == 0) box()->setSelection(startOffset, endOffset - startOffset);
   }
 
   // Where a character is drawn on the screen. The program's boxes hold numbers, laid out left to
@@ -109,7 +126,8 @@ class TextBoxInterface : public QAccessibleWidget,
   }
 
  private:
-  QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
+  QLineEdit* box() const { return shown(); }
+  QString whole() const override { return box()->text(); }
 
   QRect textArea() const {
     QStyleOptionFrame panel;
@@ -121,17 +139,13 @@ class TextBoxInterface : public QAccessibleWidget,
 
 // A result shown as a label, such as a window's grand total: read-only text named by its caption,
 // so that a screen reader speaks the caption and then the figure, not the caption alone.
-class ResultInterface : public QAccessibleWidget, public QAccessibleTextInterface {
+class ResultInterface : public WholeRunText<QLabel> {
  public:
-  explicit ResultInterface(QLabel* label) : QAccessibleWidget(label, QAccessible::EditableText) {}
+  explicit ResultInterface(QLabel* label) : WholeRunText(label, QAccessible::EditableText) {}
 
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-  }
-
+  using WholeRunText::text;
   QString text(QAccessible::Text type) const override {
-    if (type == QAccessible::Value) return shown();
+    if (type == QAccessible::Value) return whole();
     return QAccessibleWidget::text(type);
   }
 
@@ -139,45 +153,22 @@ class ResultInterface : public QAccessibleWidget, public QAccessibleTextInterfac
     QAccessible::State state = QAccessibleWidget::state();
     state.readOnly = true;
     state.selectableText = true;
-    state.multiLine = label()->wordWrap();
+    state.multiLine = shown()->wordWrap();
     return state;
   }
 
-  QString attributes(int, int* startOffset, int* endOffset) const override {
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return {};
-  }
-  int characterCount() const override { return static_cast<int>(shown().size()); }
-  QString text(int startOffset, int endOffset) const override {
-    return shown().mid(startOffset, endOffset - startOffset);
-  }
   int cursorPosition() const override { return 0; }
   void setCursorPosition(int) override {}
-  int selectionCount() const override { return label()->hasSelectedText() ? 1 : 0; }
-  void selection(int index, int* startOffset, int* endOffset) const override {
-    *startOffset = *endOffset = 0;
-    if (index != 0 || !label()->hasSelectedText()) return;
-    *startOffset = label()->selectionStart();
-    *endOffset = *startOffset + static_cast<int>(label()->selectedText().size());
-  }
-  void addSelection(int startOffset, int endOffset) override {
-    setSelection(0, startOffset, endOffset);
-  }
   void removeSelection(int index) override {
-    if (index == 0) label()->setSelection(0, 0);
-  }
-  void setSelection(int index, int startOffset, int endOffset) override {
-    if (index == 0) label()->setSelection(startOffset, endOffset - startOffset);
+    if (index == 0) shown()->setSelection(0, 0);
   }
   QRect characterRect(int) const override { return {}; }
   int offsetAtPoint(const QPoint&) const override { return -1; }
   void scrollToSubstring(int, int) override {}
 
  private:
-  QLabel* label() const { return static_cast<QLabel*>(widget()); }
   // The text as read: the lines a label breaks are one line to a listener.
-  QString shown() const { return label()->text().simplified(); }
+  QString whole() const override { return shown()->text().simplified(); }
 };
 
 // A page tab of the window: its caption is its name, and it is selected while its page shows.

@@ -51,6 +51,14 @@ class Orca:
     def mark(self):
         self.read = len(self.spoken())
 
+    def hear(self, what, key):
+        """What Orca says to one key, shown under the check's name."""
+        self.mark()
+        press(key)
+        said = self.since()
+        show(what, said)
+        return said
+
     def since(self, settle=2.0):
         """What Orca said since the last mark, once it has said nothing for a while."""
         said = []
@@ -155,16 +163,10 @@ def check_zakat_due(orca):
     show("typing the price", said)
     check(any(ZAKAT_DUE in s and ZAKAT in numbers([s]) for s in said),
           f"the zakat due is announced with its value, {ZAKAT}")
-    orca.mark()
-    press(F2)
-    said = orca.since()
-    show("F2", said)
+    said = orca.hear("F2", F2)
     check(focus_name() == ZAKAT_DUE, "F2 takes the focus to the zakat due")
     check(numbers(said) == [ZAKAT], f"F2 on it speaks the whole number once ({numbers(said)})")
-    orca.mark()
-    press(F2)
-    said = orca.since()
-    show("F2 again", said)
+    said = orca.hear("F2 again", F2)
     heard = numbers(said)
     check(heard.count(PRICE) == 1 and not any(PRICE.startswith(n) and n != PRICE for n in heard),
           f"a second F2 goes back to the price, read whole and once ({heard})")
@@ -206,10 +208,7 @@ def check_concepts_window(app, orca):
     check(any("page tab" in s for s in said), "the topic is a page tab")
     if concepts is None:
         return
-    orca.mark()
-    press(TAB)  # to the topic's text
-    said = orca.since()
-    show("Tab to the topic's text", said)
+    said = orca.hear("Tab to the topic's text", TAB)
     pump(1)
     node = focused["node"]
     texts = [node] if node is not None and "Text" in node.get_interfaces() else []
@@ -218,10 +217,7 @@ def check_concepts_window(app, orca):
         return
     first = line_at(texts[0], 0)
     check(bool(said) and said[-1].rstrip(".") == first.rstrip("."), "its first line is read")
-    orca.mark()
-    press(DOWN)
-    said = orca.since()
-    show("Down", said)
+    said = orca.hear("Down", DOWN)
     caret = Atspi.Text.get_caret_offset(texts[0])
     line = line_at(texts[0], caret)
     check(caret > 0 and line and line != first, "Down takes the caret to the second line")
@@ -260,10 +256,7 @@ def check_summary_window(app, orca):
     show("Tab to the table of kinds", said)
     row = [s.rstrip(".") for s in said[-5:]]
     check(row[:2] == [GOLD, AMOUNT], "the table's first row is read whole, starting with its kind")
-    orca.mark()
-    press(LEFT)
-    said = orca.since()
-    show("Left", said)
+    said = orca.hear("Left", LEFT)
     heard = " ".join(said)
     check(AMOUNT_HEAD in heard and AMOUNT in heard and
           heard.index(AMOUNT_HEAD) < heard.index(AMOUNT) and numbers(said) == [AMOUNT],
@@ -273,19 +266,13 @@ def check_summary_window(app, orca):
     said = orca.since()
     show("Tab to the verdict", said)
     check(any(TOTAL in numbers([s]) for s in said), "the verdict is read, with the zakat due")
-    orca.mark()
-    press(TAB)
-    said = orca.since()
-    show("Tab to the grand total", said)
+    said = orca.hear("Tab to the grand total", TAB)
     check(focus_name() == GRAND_TOTAL, "the grand total follows the verdict")
     check(any(GRAND_TOTAL in s for s in said) and numbers(said) == [TOTAL],
           f"the grand total is read by its caption and its whole figure, once ({numbers(said)})")
     press(F2)
     orca.since()
-    orca.mark()
-    press(F2)
-    said = orca.since()
-    show("F2", said)
+    said = orca.hear("F2", F2)
     check(focus_name() == GRAND_TOTAL, "F2 goes to the grand total")
     check(numbers(said) == [TOTAL], f"F2 on it speaks the whole figure once ({numbers(said)})")
     orca.mark()
