@@ -52,11 +52,14 @@ def pump(seconds, until=None):
     return bool(until and until())
 
 
+# -noreset: by default Xvfb resets when its last client leaves and drops any client that connected
+# in that moment; the AT-SPI bus launcher is such a client, leaving just as the program arrives.
 def start_display():
     read_end, write_end = os.pipe()
     try:
         server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+             "-noreset"],
             pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     except OSError as error:
         skip(f"Xvfb cannot start ({error})")
