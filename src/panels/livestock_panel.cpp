@@ -125,7 +125,7 @@ constexpr ControlSpec kControls[] = {
     FirstColumnHead("Label30", kFrame, "العدد", {3525, 240, 735, 255}),
     ColumnHead("Label31", kFrame, "الواجب", {1095, 240, 2370, 255}),
     ColumnHead("Label32", kFrame, "قيمة الواجب", {120, 240, 915, 255}),
-    RowLabel("Label33", kFrame, "الإبل", {4320, RowTop(0) + 15, 1215, 255}),
+    RowLabel("Label33", kFrame, kHerdNames[0], {4320, RowTop(0) + 15, 1215, 255}),
     CountField("Text45", {3525, RowTop(0), 735, 285}, "العدد - الإبل"),
     WordsField("Text46", "لا شيء", {1095, RowTop(0), 2370, 285}, "الواجب - الإبل"),
     Named(RowResultField("Text47", kFrame, {120, RowTop(0), 915, 285}), "قيمة الواجب - الإبل"),
@@ -134,7 +134,7 @@ constexpr ControlSpec kControls[] = {
     PriceField("Text49", {1605, BandTop(0), 570, 285}, "سعر رأس الواجب - الإبل"),
     PriceCaptionLabel("Label37", {735, BandTop(0) + 15, 825, 255}),
     PriceField("Text50", {120, BandTop(0), 570, 285}, "سعر رأس الواجب الآخر - الإبل"),
-    RowLabel("Label34", kFrame, "البقر والجواميس", {4320, RowTop(1) + 15, 1215, 255}),
+    RowLabel("Label34", kFrame, kHerdNames[1], {4320, RowTop(1) + 15, 1215, 255}),
     CountField("Text51", {3525, RowTop(1), 735, 285}, "العدد - البقر"),
     WordsField("Text52", "لا شيء", {1095, RowTop(1), 2370, 285}, "الواجب - البقر"),
     Named(RowResultField("Text53", kFrame, {120, RowTop(1), 915, 285}), "قيمة الواجب - البقر"),
@@ -143,7 +143,7 @@ constexpr ControlSpec kControls[] = {
     PriceField("Text55", {1605, BandTop(1), 570, 285}, "سعر رأس الواجب - البقر"),
     PriceCaptionLabel("Label39", {735, BandTop(1) + 15, 825, 255}),
     PriceField("Text56", {120, BandTop(1), 570, 285}, "سعر رأس الواجب الآخر - البقر"),
-    RowLabel("Label35", kFrame, "الضأن والمعز", {4320, RowTop(2) + 15, 1215, 255}),
+    RowLabel("Label35", kFrame, kHerdNames[2], {4320, RowTop(2) + 15, 1215, 255}),
     CountField("Text57", {3525, RowTop(2), 735, 285}, "العدد - الغنم"),
     WordsField("Text58", "لا شيء", {1095, RowTop(2), 2370, 285}, "الواجب - الغنم"),
     Named(RowResultField("Text59", kFrame, {120, RowTop(2), 915, 285}), "قيمة الواجب - الغنم"),
@@ -232,6 +232,17 @@ std::string DueInWords(const Form& form) {
   return words;
 }
 
+std::vector<Herd> Herds(const Form& form) {
+  std::vector<Herd> herds;
+  for (const Row& row : kRows) {
+    const std::string& count = form.text(row.count);
+    if (!IsHeadCount(count) || *ParseStrict(count) <= 0) continue;
+    herds.push_back(
+        {row.kind, static_cast<std::int64_t>(*ParseStrict(count)), form.isSelected(kGrazing)});
+  }
+  return herds;
+}
+
 }  // namespace
 
 constexpr PanelDescription kLivestockPanel = {
@@ -245,6 +256,7 @@ constexpr PanelDescription kLivestockPanel = {
     .bind = BindPanel<LivestockPanel, kHandlers>,
     .example = kExample,
     .dueInWords = DueInWords,
+    .herds = Herds,
 };
 
 // Back to the panel as it opens: grazing animals, no head, no price.

@@ -8,6 +8,9 @@ namespace mirvalen {
 
 inline constexpr std::string_view kNothingDue = "لا شيء";
 
+// Each kind of animal as the panel and the summary name it, by Livestock.
+inline constexpr std::string_view kHerdNames[] = {"الإبل", "البقر والجواميس", "الضأن والمعز"};
+
 // What is due in words, as the books of fiqh name it: "حقة وبنتا لبون", "أربع شياه",
 // "ثلاث مسنات أو أربعة أتبعة"; kNothingDue when nothing is.
 std::string DueWords(const LivestockDue& due);

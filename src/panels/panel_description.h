@@ -4,9 +4,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fields/control.h"
 #include "fields/form.h"
+#include "panels/livestock_schedule.h"
 
 namespace mirvalen {
 
@@ -34,6 +36,16 @@ struct MetalWeight {
   std::string_view field;
   int pureParts = 1;
   int ofParts = 1;
+};
+
+// A herd as its panel holds it: the kind, the number of head, and whether it grazes most of the
+// year or is fed.
+struct Herd {
+  Livestock kind = Livestock::Sheep;
+  std::int64_t count = 0;
+  bool grazing = true;
+
+  friend bool operator==(const Herd&, const Herd&) = default;
 };
 
 // A control's place in the main window's tab order: the controls are visited by rising index.
@@ -68,6 +80,8 @@ struct PanelDescription {
   // For a kind paid in kind: what its panel shows as due, in words, its items (a herd each)
   // separated by kDueItemSeparator; empty when nothing is.
   std::string (*dueInWords)(const Form& form) = nullptr;
+  // For a kind counted by head: its herds as entered, those of no head or no count left out.
+  std::vector<Herd> (*herds)(const Form& form) = nullptr;
 
   // The kind as the selector names it: "زكاة الذهب".
   std::string_view caption() const { return option.text; }

@@ -31,6 +31,7 @@ struct KindEntry {
   std::optional<std::string> behind{};
   // What its amount was computed from: the figures typed into its panel, in the panel's order.
   std::vector<KindInput> inputs{};
+  std::vector<Herd> herds{};  // of a kind counted by head
 };
 
 }  // namespace mirvalen

@@ -83,7 +83,8 @@ std::vector<KindEntry> ReadKinds(const Form& mainWindow, const Catalogue& catalo
                      .metal = kind->metal,
                      .pureGrams = PureGrams(mainWindow, *kind),
                      .behind = Behind(mainWindow, *kind),
-                     .inputs = Inputs(mainWindow, *kind)});
+                     .inputs = Inputs(mainWindow, *kind),
+                     .herds = kind->herds ? kind->herds(mainWindow) : std::vector<Herd>{}});
   }
   return kinds;
 }

@@ -1,0 +1,360 @@
+#include "rulings/school_zakat.h"
+
+#include <algorithm>
+
+#include "panels/livestock_words.h"
+#include "rulings/camels.h"
+#include "summary/nisab.h"
+
+namespace mirvalen {
+
+namespace {
+
+const Exact kQuarterTenth = *Exact::Read("0.025");
+const Exact kFifth = *Exact::Read("0.2");
+
+// The least head of each kind that owes: camels, cattle, sheep.
+constexpr std::int64_t kHerdNisab[] = {5, 30, 40};
+
+bool Positive(const std::optional<Exact>& value) {
+  return value.has_value() && value->sign() > 0;
+}
+
+bool IsMoney(const KindEntry& kind) {
+  return kind.rule == NisabRule::Money;
+}
+
+bool Held(const KindEntry& kind) {
+  return Positive(kind.amount) && !kind.behind;
+}
+
+bool HeldMetal(std::span<const KindEntry> kinds, Metal metal) {
+  return std::ranges::any_of(
+      kinds, [metal](const KindEntry& kind) { return kind.metal == metal && Held(kind); });
+}
+
+bool HeldOtherMoney(std::span<const KindEntry> kinds) {
+  return std::ranges::any_of(kinds, [](const KindEntry& kind) {
+    return IsMoney(kind) && kind.metal == Metal::None && Held(kind);
+  });
+}
+
+// A kind as if nothing were entered in it: the money weighed apart leaves it out.
+KindEntry Emptied(const KindEntry& kind) {
+  return {.name = kind.name, .rule = kind.rule, .amount = Exact(), .metal = kind.metal};
+}
+
+// The worn jewellery taken out of the gold, valued at the price of a gram of pure gold; nullopt
+// when there is no price to value it at.
+std::optional<KindEntry> WithoutJewellery(const KindEntry& gold, const DisputedEntries& disputed) {
+  if (disputed.wornJewelleryGrams.sign() <= 0 || !Held(gold)) return gold;
+  if (!Positive(disputed.goldPrice)) return std::nullopt;
+  KindEntry kept = gold;
+  const Exact pure = gold.pureGrams.value_or(Exact());
+  const Exact worn = std::min(disputed.wornJewelleryGrams, pure);
+  const Exact shown = *Shown(gold.amount);
+  const Exact value = std::min((worn * *disputed.goldPrice).cents(), shown);
+  kept.amount = shown - value;
+  kept.pureGrams = pure - worn;
+  kept.zakat = (*kept.amount * kQuarterTenth).cents();
+  return kept;
+}
+
+// The money kinds judged together, every other kind left out: each money kind's zakat as the
+// verdict counts it, and what the debts take off.
+struct MoneyReckoning {
+  std::vector<std::optional<Exact>> figures;  // one per kind; money kinds only
+  Exact debts;
+};
+
+void JudgeMoneyGroup(std::span<const KindEntry> kinds, const std::vector<bool>& inGroup,
+                     const std::optional<Nisab>& nisab, const Exact& debts,
+                     MoneyReckoning& reckoning) {
+  std::vector<KindEntry> group;
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    group.push_back(inGroup[i] ? kinds[i] : Emptied(kinds[i]));
+  }
+  const Verdict verdict = Judge({.kinds = group, .nisab = nisab, .debts = debts});
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    if (!inGroup[i]) continue;
+    switch (verdict.kinds[i]) {
+      case KindStatus::Counted:
+        reckoning.figures[i] = Shown(kinds[i].zakat);
+        break;
+      case KindStatus::NisabUnknown:
+        reckoning.figures[i] = std::nullopt;
+        break;
+      default:
+        reckoning.figures[i] = Exact();
+    }
+  }
+  if (verdict.money == MoneyVerdict::Reached)
+    reckoning.debts = reckoning.debts + verdict.debtsZakat;
+}
+
+std::vector<bool> Where(std::span<const KindEntry> kinds, bool (*keep)(const KindEntry&)) {
+  std::vector<bool> chosen;
+  for (const KindEntry& kind : kinds) chosen.push_back(keep(kind));
+  return chosen;
+}
+
+// Gold with silver: by parts of each one's nisab (the Malikis and the Hanbalis, as the verdict
+// weighs them), by value (Abu Hanifa, reckoned against the lower nisab, the better for the
+// poor), or not at all (the Shafi'is, who weigh each metal and the money of today apart and let
+// no debt lessen the zakat).
+MoneyReckoning JudgeMoney(std::span<const KindEntry> kinds, const Holdings& holdings,
+                          const DisputedEntries& disputed, School school) {
+  MoneyReckoning reckoning;
+  reckoning.figures.resize(kinds.size());
+  if (school == School::Shafii) {
+    for (bool (*group)(const KindEntry&) :
+         {+[](const KindEntry& k) { return IsMoney(k) && k.metal == Metal::Gold; },
+          +[](const KindEntry& k) { return IsMoney(k) && k.metal == Metal::Silver; },
+          +[](const KindEntry& k) { return IsMoney(k) && k.metal == Metal::None; }}) {
+      JudgeMoneyGroup(kinds, Where(kinds, group), holdings.nisab, Exact(), reckoning);
+    }
+    return reckoning;
+  }
+  const bool metalsByValue = school == School::Hanafi && HeldMetal(kinds, Metal::Gold) &&
+                             HeldMetal(kinds, Metal::Silver) && !HeldOtherMoney(kinds);
+  if (!metalsByValue) {
+    JudgeMoneyGroup(kinds, Where(kinds, IsMoney), holdings.nisab, holdings.debts, reckoning);
+    return reckoning;
+  }
+  std::vector<KindEntry> byValue(kinds.begin(), kinds.end());
+  for (KindEntry& kind : byValue) kind.metal = Metal::None;
+  JudgeMoneyGroup(byValue, Where(byValue, IsMoney),
+                  ReckonNisab(disputed.goldPrice, disputed.silverPrice, NisabStandard::Lower),
+                  holdings.debts, reckoning);
+  return reckoning;
+}
+
+// Crops: the Hanafis take the tenth of little and much; the others from five awsuq.
+SchoolFigure CropsFigure(const KindEntry& kind, const Holdings& holdings, School school) {
+  if (!Held(kind) || !Positive(kind.zakat)) return {Exact(), {}};
+  const std::optional<Exact>& kg = holdings.cropsKg;
+  const bool below = Positive(kg) && *kg < Exact::Whole(kCropsNisabKg);
+  if (below && school != School::Hanafi) return {Exact(), {}};
+  return {Shown(kind.zakat), {}};
+}
+
+struct FindRule {
+  const Exact* rate;  // nullptr: nothing is due
+  bool fromNisab;
+};
+
+FindRule RuleFor(RikazFind find, School school) {
+  const bool hanafi = school == School::Hanafi;
+  switch (find) {
+    case RikazFind::TreasureOfGoldOrSilver:
+      return {&kFifth, school == School::Shafii};
+    case RikazFind::TreasureOfOther:
+      return {school == School::Shafii ? nullptr : &kFifth, false};
+    case RikazFind::MineOfGoldOrSilver:
+      return hanafi ? FindRule{&kFifth, false} : FindRule{&kQuarterTenth, true};
+    case RikazFind::MineThatMelts:
+      if (hanafi) return {&kFifth, false};
+      return {school == School::Hanbali ? &kQuarterTenth : nullptr, true};
+    case RikazFind::MineThatDoesNotMelt:
+      return {school == School::Hanbali ? &kQuarterTenth : nullptr, true};
+  }
+  return {nullptr, false};
+}
+
+SchoolFigure RikazFigure(const KindEntry& kind, const Holdings& holdings,
+                         const DisputedEntries& disputed, School school) {
+  if (!Held(kind)) return {Exact(), {}};
+  const FindRule rule = RuleFor(disputed.rikaz, school);
+  if (rule.rate == nullptr) return {Exact(), {}};
+  const Exact amount = *Shown(kind.amount);
+  if (rule.fromNisab) {
+    if (!holdings.nisab) return {std::nullopt, {}};
+    if (amount < holdings.nisab->value) return {Exact(), {}};
+  }
+  return {(amount * *rule.rate).cents(), {}};
+}
+
+int Index(Livestock kind) {
+  return static_cast<int>(kind);
+}
+
+// A herd kept with a partner's is counted as one by the Shafi'is and the Hanbalis, by the
+// Malikis only when each partner's share is a nisab, and never by the Hanafis.
+bool CountedAsOne(const Herd& herd, std::int64_t partner, School school) {
+  if (partner <= 0) return false;
+  switch (school) {
+    case School::Hanafi:
+      return false;
+    case School::Maliki:
+      return herd.count >= kHerdNisab[Index(herd.kind)] && partner >= kHerdNisab[Index(herd.kind)];
+    case School::Shafii:
+    case School::Hanbali:
+      break;
+  }
+  return true;
+}
+
+LivestockDue DueBySchool(Livestock kind, std::int64_t count, School school) {
+  return kind == Livestock::Camels ? CamelsDue(school, count) : DueOn(kind, count);
+}
+
+std::string HerdWords(const Herd& herd, std::int64_t partner, School school) {
+  // Fed animals owe only with the Malikis.
+  if (!herd.grazing && school != School::Maliki) return {};
+  if (CountedAsOne(herd, partner, school)) {
+    const std::int64_t whole = herd.count + partner;
+    const LivestockDue due = DueBySchool(herd.kind, whole, school);
+    if (due.due.empty()) return {};
+    return DueWords(due) + " على الخلطة كلها وعددها " + std::to_string(whole) + "، وحصتك منها " +
+           std::to_string(herd.count);
+  }
+  const LivestockDue due = DueBySchool(herd.kind, herd.count, school);
+  return due.due.empty() ? std::string() : DueWords(due);
+}
+
+// The animals each school requires; their value is the panel's where the school requires
+// what the panel shows and the user priced it, and otherwise they are owed in kind.
+SchoolFigure HerdsFigure(const KindEntry& kind, const DisputedEntries& disputed, School school) {
+  std::string words;
+  for (const Herd& herd : kind.herds) {
+    const std::string due = HerdWords(herd, disputed.partnerHeads[Index(herd.kind)], school);
+    if (due.empty()) continue;
+    if (!words.empty()) words += kDueItemSeparator;
+    words += std::string(kHerdNames[Index(herd.kind)]) + ": " + due;
+  }
+  if (kind.behind) return {Exact(), {}};
+  const bool asPanel = words == kind.dueInWords && Positive(kind.zakat);
+  return {asPanel ? Shown(kind.zakat) : Exact(), words};
+}
+
+}  // namespace
+
+std::string_view SchoolName(School school) {
+  switch (school) {
+    case School::Hanafi:
+      return "الحنفية";
+    case School::Maliki:
+      return "المالكية";
+    case School::Shafii:
+      return "الشافعية";
+    case School::Hanbali:
+      return "الحنابلة";
+  }
+  return {};
+}
+
+SchoolView ZakatBySchool(const Holdings& holdings, const DisputedEntries& disputed, School school) {
+  SchoolView view;
+  view.school = school;
+  std::vector<KindEntry> kinds(holdings.kinds.begin(), holdings.kinds.end());
+  bool jewelleryUnvalued = false;
+  for (KindEntry& kind : kinds) {
+    if (school == School::Hanafi || kind.metal != Metal::Gold || !IsMoney(kind)) continue;
+    const std::optional<KindEntry> kept = WithoutJewellery(kind, disputed);
+    if (kept) {
+      kind = *kept;
+    } else {
+      jewelleryUnvalued = true;
+    }
+  }
+  const MoneyReckoning money = JudgeMoney(kinds, holdings, disputed, school);
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    const KindEntry& kind = kinds[i];
+    SchoolFigure figure{Exact(), {}};
+    switch (kind.rule) {
+      case NisabRule::Money:
+        figure.money =
+            jewelleryUnvalued && kind.metal == Metal::Gold ? std::nullopt : money.figures[i];
+        break;
+      case NisabRule::Crops:
+        figure = CropsFigure(kind, holdings, school);
+        break;
+      case NisabRule::None:
+        figure = RikazFigure(kind, holdings, disputed, school);
+        break;
+      case NisabRule::ByHead:
+        figure = HerdsFigure(kind, disputed, school);
+        break;
+      case NisabRule::PerPerson:
+        break;
+    }
+    if (figure.money) {
+      view.total = view.total + *figure.money;
+    } else {
+      view.unknown = true;
+    }
+    if (!figure.inKind.empty() && !Positive(figure.money)) view.owedInKind = true;
+    view.kinds.push_back(std::move(figure));
+  }
+  view.debts = money.debts;
+  view.total = view.total + view.debts;
+  return view;
+}
+
+namespace {
+
+bool Arises(Question question, const Holdings& holdings, const DisputedEntries& disputed) {
+  const std::span<const KindEntry> kinds = holdings.kinds;
+  auto any = [&kinds](auto&& held) { return std::ranges::any_of(kinds, held); };
+  auto herds = [&any](auto&& which) {
+    return any([&which](const KindEntry& kind) { return std::ranges::any_of(kind.herds, which); });
+  };
+  const bool rikaz = any([](const KindEntry& k) { return k.rule == NisabRule::None && Held(k); });
+  const bool treasure = disputed.rikaz == RikazFind::TreasureOfGoldOrSilver ||
+                        disputed.rikaz == RikazFind::TreasureOfOther;
+  switch (question) {
+    case Question::GoldWithSilver:
+      return HeldMetal(kinds, Metal::Gold) && HeldMetal(kinds, Metal::Silver);
+    case Question::WornJewellery:
+      return disputed.wornJewelleryGrams.sign() > 0 && HeldMetal(kinds, Metal::Gold);
+    case Question::Debts:
+      return holdings.debts.sign() > 0 &&
+             any([](const KindEntry& k) { return IsMoney(k) && Held(k); });
+    case Question::CropsNisab:
+      return Positive(holdings.cropsKg) && *holdings.cropsKg < Exact::Whole(kCropsNisabKg) &&
+             any([](const KindEntry& k) { return k.rule == NisabRule::Crops && Held(k); });
+    case Question::Rikaz:
+      return rikaz && treasure;
+    case Question::Minerals:
+      return rikaz && !treasure;
+    case Question::CamelsPast120:
+      return herds([](const Herd& h) { return h.kind == Livestock::Camels && h.count > 120; });
+    case Question::FedLivestock:
+      return herds([](const Herd& h) { return !h.grazing; });
+    case Question::MixedHerds:
+      return herds([&disputed](const Herd& h) { return disputed.partnerHeads[Index(h.kind)] > 0; });
+    case Question::MoneyNisabBasis:
+      break;
+  }
+  return false;
+}
+
+}  // namespace
+
+Comparison CompareSchools(const Holdings& holdings, const DisputedEntries& disputed) {
+  Comparison comparison;
+  for (std::size_t s = 0; s < kSchools.size(); ++s) {
+    comparison.views[s] = ZakatBySchool(holdings, disputed, kSchools[s]);
+  }
+  const SchoolView& first = comparison.views[0];
+  for (std::size_t i = 0; i < first.kinds.size(); ++i) {
+    comparison.differs.push_back(std::ranges::any_of(
+        comparison.views, [&](const SchoolView& view) { return view.kinds[i] != first.kinds[i]; }));
+  }
+  comparison.debtsDiffer = std::ranges::any_of(
+      comparison.views, [&](const SchoolView& view) { return view.debts != first.debts; });
+  comparison.totalDiffers = std::ranges::any_of(comparison.views, [&](const SchoolView& view) {
+    return view.total != first.total || view.owedInKind != first.owedInKind ||
+           view.unknown != first.unknown;
+  });
+  const bool anyDiffers = comparison.totalDiffers || comparison.debtsDiffer ||
+                          std::ranges::find(comparison.differs, true) != comparison.differs.end();
+  for (const QuestionRow& row : RulingsTable()) {
+    if (anyDiffers && Arises(row.question, holdings, disputed)) {
+      comparison.questions.push_back(row.question);
+    }
+  }
+  return comparison;
+}
+
+}  // namespace mirvalen

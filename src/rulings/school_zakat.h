@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fields/exact.h"
+#include "rulings/questions.h"
+#include "rulings/school.h"
+#include "summary/verdict.h"
+
+namespace mirvalen {
+
+// What the rikaz and minerals panel's amount is: the schools differ on each.
+enum class RikazFind {
+  TreasureOfGoldOrSilver,  // a buried treasure of the pre-Islamic era, of gold or silver
+  TreasureOfOther,         // of anything else: vessels, gems, antiquities
+  MineOfGoldOrSilver,      // from a mine of gold or silver
+  MineThatMelts,           // of iron, copper, lead and what else melts in the fire
+  MineThatDoesNotMelt,     // oil, salt, gems and what else does not
+};
+
+// The entries only the schools' disputes need, each empty when its question does not arise.
+struct DisputedEntries {
+  Exact wornJewelleryGrams{};  // of pure gold, worn as jewellery of permitted use
+  RikazFind rikaz = RikazFind::TreasureOfGoldOrSilver;
+  // Head of a partner's in a herd kept with the user's, by camels, cattle and sheep.
+  std::array<std::int64_t, 3> partnerHeads{};
+  std::optional<Exact> goldPrice{};    // of a gram of pure gold: values the jewellery
+  std::optional<Exact> silverPrice{};  // of a gram of silver
+};
+
+// One kind of wealth in one school's reckoning: what is due in money, in cents, and what is due
+// in animals where they are owed in kind.
+struct SchoolFigure {
+  std::optional<Exact> money;  // nullopt: a price is missing to reckon it
+  std::string inKind;          // the animals due, in words; empty: none
+
+  friend bool operator==(const SchoolFigure&, const SchoolFigure&) = default;
+};
+
+struct SchoolView {
+  School school = School::Hanafi;
+  std::vector<SchoolFigure> kinds;  // one per kind of the holdings, in order
+  Exact debts;                      // what the debts take off the zakat: zero or negative
+  Exact total;                      // the sum of every figure in money
+  bool owedInKind = false;          // some animals are owed with no value in money
+  bool unknown = false;             // some figure could not be reckoned for want of a price
+};
+
+// The same holdings in each school, side by side, the cells that differ and the questions that
+// made them differ.
+struct Comparison {
+  std::array<SchoolView, 4> views;  // in the order of kSchools
+  std::vector<bool> differs;        // one per kind: not every school has the same figure
+  bool debtsDiffer = false;
+  bool totalDiffers = false;
+  std::vector<Question> questions;  // those the entries raise, in the table's order
+};
+
+// What one school requires on the holdings and the disputed entries.
+SchoolView ZakatBySchool(const Holdings& holdings, const DisputedEntries& disputed, School school);
+
+Comparison CompareSchools(const Holdings& holdings, const DisputedEntries& disputed);
+
+}  // namespace mirvalen
