@@ -54,6 +54,11 @@ screenshots: build
 	QT_QPA_PLATFORM=offscreen$(if $(filter-out 1,$(SCALE)),:configfile=$(abspath $(BUILD))/large-screen.json) \
 		QT_SCALE_FACTOR=$(SCALE) $(BUILD)/src/mirvalen-screenshots $(SCREENSHOTS)
 
+.PHONY: readme-rulings
+# The README's table of rulings, written again from the program's own table.
+readme-rulings: build
+	$(BUILD)/src/mirvalen-rulings-table README.md
+
 .PHONY: install package
 # Installs into PREFIX; DESTDIR, when given, stages the install under another root.
 install: build
