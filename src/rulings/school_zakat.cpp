@@ -243,19 +243,27 @@ std::string_view SchoolName(School school) {
   return {};
 }
 
+std::optional<std::vector<KindEntry>> ExemptingWornJewellery(std::span<const KindEntry> kinds,
+                                                             const DisputedEntries& disputed) {
+  std::vector<KindEntry> kept(kinds.begin(), kinds.end());
+  for (KindEntry& kind : kept) {
+    if (kind.metal != Metal::Gold || !IsMoney(kind)) continue;
+    const std::optional<KindEntry> without = WithoutJewellery(kind, disputed);
+    if (!without) return std::nullopt;
+    kind = *without;
+  }
+  return kept;
+}
+
 SchoolView ZakatBySchool(const Holdings& holdings, const DisputedEntries& disputed, School school) {
   SchoolView view;
   view.school = school;
   std::vector<KindEntry> kinds(holdings.kinds.begin(), holdings.kinds.end());
   bool jewelleryUnvalued = false;
-  for (KindEntry& kind : kinds) {
-    if (school == School::Hanafi || kind.metal != Metal::Gold || !IsMoney(kind)) continue;
-    const std::optional<KindEntry> kept = WithoutJewellery(kind, disputed);
-    if (kept) {
-      kind = *kept;
-    } else {
-      jewelleryUnvalued = true;
-    }
+  if (school != School::Hanafi) {
+    std::optional<std::vector<KindEntry>> kept = ExemptingWornJewellery(kinds, disputed);
+    jewelleryUnvalued = !kept;
+    if (kept) kinds = std::move(*kept);
   }
   const MoneyReckoning money = JudgeMoney(kinds, holdings, disputed, school);
   for (std::size_t i = 0; i < kinds.size(); ++i) {
@@ -263,8 +271,8 @@ SchoolView ZakatBySchool(const Holdings& holdings, const DisputedEntries& disput
     SchoolFigure figure{Exact(), {}};
     switch (kind.rule) {
       case NisabRule::Money:
-        figure.money =
-            jewelleryUnvalued && kind.metal == Metal::Gold ? std::nullopt : money.figures[i];
+        // Gold whose worn part has no price to value it leaves the money's nisab unknown.
+        figure.money = jewelleryUnvalued && Held(kind) ? std::nullopt : money.figures[i];
         break;
       case NisabRule::Crops:
         figure = CropsFigure(kind, holdings, school);
@@ -286,7 +294,7 @@ SchoolView ZakatBySchool(const Holdings& holdings, const DisputedEntries& disput
     if (!figure.inKind.empty() && !Positive(figure.money)) view.owedInKind = true;
     view.kinds.push_back(std::move(figure));
   }
-  view.debts = money.debts;
+  view.debts = jewelleryUnvalued ? Exact() : money.debts;
   view.total = view.total + view.debts;
   return view;
 }

@@ -59,6 +59,11 @@ struct Comparison {
   std::vector<Question> questions;  // those the entries raise, in the table's order
 };
 
+// The kinds with the worn jewellery taken out of the gold, as the schools that exempt it take it
+// out; nullopt when there is worn jewellery and no price of gold to value it at.
+std::optional<std::vector<KindEntry>> ExemptingWornJewellery(std::span<const KindEntry> kinds,
+                                                             const DisputedEntries& disputed);
+
 // What one school requires on the holdings and the disputed entries.
 SchoolView ZakatBySchool(const Holdings& holdings, const DisputedEntries& disputed, School school);
 

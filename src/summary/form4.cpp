@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "fields/number_text.h"
 #include "panels/panel_style.h"
 
 namespace mirvalen {
@@ -14,14 +15,20 @@ constexpr int kWidth = 9000;
 constexpr int kMargin = 120;
 constexpr int kInnerWidth = kWidth - 2 * kMargin;
 constexpr int kLine = 285;
-constexpr int kTableTop = 2760;
+// Under the nisab, the entries only the schools' disputes ask for, then the choice of view.
+constexpr int kDisputedTop = 2760;
+constexpr int kDisputedHeight = 1380;
+constexpr int kViewTop = kDisputedTop + kDisputedHeight + 105;
+constexpr int kViewHeight = 600;
+constexpr int kTableTop = kViewTop + kViewHeight + 105;
 constexpr int kHeadTop = 300;
 constexpr int kRowPitch = 300;
 constexpr int kVerdictHeight = 1140;  // four lines
 constexpr int kTotalHeight = 435;
 constexpr int kButtonHeight = 435;
 constexpr int kCellLine = 255;  // a cell's height, and what a further line of a note adds
-constexpr int kFirstCell = 15;  // the kinds table's labels are numbered from Label15
+constexpr int kFirstCell = 60;  // the kinds table's labels are numbered from Label60
+constexpr int kFirstComparisonCell = 400;  // and the comparison's from Label400
 
 // The table's columns from the right, where reading starts: kind, amount, rate, zakat, note.
 struct Column {
@@ -34,13 +41,33 @@ constexpr std::array<Column, kReportColumns> kColumns = {
     Column{3060, 1440}, Column{240, 2760},
 };
 
+// The comparison's columns from the right: the kind, then the four schools.
+constexpr std::array<Column, kReportColumns> kComparisonColumns = {
+    Column{7080, 1440}, Column{5340, 1680}, Column{3600, 1680},
+    Column{1860, 1680}, Column{120, 1680},
+};
+
 constexpr std::string_view kTabOrder[] = {
-    "Text1",  "Text2",  "Text3",  "Text4",    "Option1",  "Option2",  "Option3",
-    "Frame2", "Label7", "Label9", "Command1", "Command2", "Command3", "Command4",
+    "Text1",   "Text2",    "Text3",    "Text4",    "Option1",  "Option2",  "Option3",  "Text5",
+    "Text6",   "Text7",    "Text8",    "Option4",  "Option5",  "Option6",  "Option7",  "Option8",
+    "Option9", "Option10", "Option11", "Option12", "Option13", "Option14", "Frame2",   "Frame6",
+    "Label7",  "Label20",  "Label9",   "Command1", "Command2", "Command3", "Command4",
 };
 
 // Where the standards' options stand, in the order of the NisabStandard values.
 constexpr std::array<std::string_view, 3> kStandardOptions = {"Option1", "Option2", "Option3"};
+// The finds' options, in the order of the RikazFind values, and the views', of SummaryView.
+constexpr std::array<std::string_view, 5> kFindOptions = {"Option4", "Option5", "Option6",
+                                                          "Option7", "Option8"};
+constexpr std::array<std::string_view, 6> kViewOptions = {"Option9",  "Option10", "Option11",
+                                                          "Option12", "Option13", "Option14"};
+// The partner's head in a mixed herd: camels, cattle, sheep.
+constexpr std::array<std::string_view, 3> kPartnerFields = {"Text6", "Text7", "Text8"};
+
+constexpr std::string_view kJewelleryTip =
+    "الحلي المباح الذي يُلبس: لا زكاة فيه عند الجمهور، ويزكى عند الحنفية";
+constexpr std::string_view kPartnerTip =
+    "ما يملكه شريك خلط ماشيته بماشيتك في المرعى والمراح طوال الحول";
 
 // The lines a kind's note takes: one, or one for each item of a due named in words.
 int NoteLines(const KindEntry& kind) {
@@ -72,6 +99,26 @@ struct Table {
   int height = 0;
 };
 
+// The comparison, in twips from its frame's top: the heads, a row for each kind due on wealth
+// (a herd's animals in words take three lines an item), the debts and the total.
+Table LayComparison(const std::vector<KindEntry>& kinds) {
+  Table table;
+  table.rows.push_back({kHeadTop, 1});
+  int top = kHeadTop + kRowPitch;
+  for (const KindEntry& kind : kinds) {
+    if (kind.rule == NisabRule::PerPerson) continue;
+    const int lines = kind.rule == NisabRule::ByHead ? 3 * NoteLines(kind) : 1;
+    table.rows.push_back({top, lines});
+    top += kRowPitch + (lines - 1) * kCellLine;
+  }
+  for (int last = 0; last < 2; ++last) {  // the debts and the total
+    table.rows.push_back({top, 1});
+    top += kRowPitch;
+  }
+  table.height = top + kMargin;
+  return table;
+}
+
 Table LayTable(const std::vector<KindEntry>& kinds) {
   Table table;
   table.rows.push_back({kHeadTop, 1});
@@ -95,9 +142,16 @@ constexpr HandlerRow<Form4> kHandlers[] = {
     {"Text1", &Form4::Text1_Change},      {"Text2", &Form4::Text2_Change},
     {"Text3", &Form4::Text3_Change},      {"Text4", &Form4::Text4_Change},
     {"Option1", &Form4::Option1_Click},   {"Option2", &Form4::Option2_Click},
-    {"Option3", &Form4::Option3_Click},   {"Command1", &Form4::Command1_Click},
-    {"Command2", &Form4::Command2_Click}, {"Command3", &Form4::Command3_Click},
-    {"Command4", &Form4::Command4_Click},
+    {"Option3", &Form4::Option3_Click},   {"Text5", &Form4::Text5_Change},
+    {"Text6", &Form4::Text6_Change},      {"Text7", &Form4::Text7_Change},
+    {"Text8", &Form4::Text8_Change},      {"Option4", &Form4::Option4_Click},
+    {"Option5", &Form4::Option5_Click},   {"Option6", &Form4::Option6_Click},
+    {"Option7", &Form4::Option7_Click},   {"Option8", &Form4::Option8_Click},
+    {"Option9", &Form4::Option9_Click},   {"Option10", &Form4::Option10_Click},
+    {"Option11", &Form4::Option11_Click}, {"Option12", &Form4::Option12_Click},
+    {"Option13", &Form4::Option13_Click}, {"Option14", &Form4::Option14_Click},
+    {"Command1", &Form4::Command1_Click}, {"Command2", &Form4::Command2_Click},
+    {"Command3", &Form4::Command3_Click}, {"Command4", &Form4::Command4_Click},
 };
 
 }  // namespace
@@ -106,9 +160,17 @@ std::string SummaryLayout::CellName(std::size_t kind, int column) {
   return "Label" + std::to_string(kFirstCell + kReportColumns * static_cast<int>(kind) + column);
 }
 
+std::string SummaryLayout::ComparisonCellName(std::size_t row, int column) {
+  return "Label" +
+         std::to_string(kFirstComparisonCell + kReportColumns * static_cast<int>(row) + column);
+}
+
 SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEntry>& kinds) {
   const Table table = LayTable(kinds);
-  const int verdictTop = kTableTop + table.height + kMargin;
+  const Table comparison = LayComparison(kinds);
+  // The kinds table and the comparison take turns in one place.
+  const int tablesHeight = std::max(table.height, comparison.height);
+  const int verdictTop = kTableTop + tablesHeight + kMargin;
   const int totalTop = verdictTop + kVerdictHeight + kMargin;
   // What is due for persons has a line of its own under the grand total, when a kind can be.
   const bool perPerson = std::ranges::any_of(
@@ -120,6 +182,23 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEnt
   const std::string_view silver = layoutTexts_.emplace_back(prices.silver);
   const std::string_view debts = layoutTexts_.emplace_back(prices.debts);
   const std::string_view cropsKg = layoutTexts_.emplace_back(prices.cropsKg);
+  const std::string_view jewellery = layoutTexts_.emplace_back(prices.wornJewellery);
+  std::array<std::string_view, 3> partners;
+  for (std::size_t i = 0; i < partners.size(); ++i) {
+    partners[i] = layoutTexts_.emplace_back(prices.partnerHeads[i]);
+  }
+  const auto tip = [](ControlSpec row, std::string_view tooltip) {
+    row.tooltip = tooltip;
+    return row;
+  };
+  const auto hidden = [](ControlSpec row) {
+    row.hidden = true;
+    return row;
+  };
+  const auto longText = [](ControlSpec row) {
+    row.longText = true;
+    return row;
+  };
   layoutRows_ = {
       LabelRow("Label1", {}, {}, {kMargin, 120, kInnerWidth, kLine}),
       LabelRow("Label2", {}, {}, {kMargin, 405, kInnerWidth, 255}),
@@ -138,9 +217,43 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEnt
       Named(TextBoxRow("Text4", "Frame1", cropsKg, {960, 1170, 1335, kLine}),
             "وزن المحصول بالكيلوجرام"),
       LabelRow("Label6", "Frame1", {}, {240, 1560, 8280, kLine}),
+      FrameRow("Frame3", {}, "ما تختلف فيه المذاهب (اختياري، صفر إن لم يكن) :",
+               {kMargin, kDisputedTop, kInnerWidth, kDisputedHeight}),
+      LabelRow("Label15", "Frame3", "حلي ذهب ملبوس بالجرام الخالص =", {5880, 330, 2640, 255}),
+      tip(Named(TextBoxRow("Text5", "Frame3", jewellery, {4800, 300, 1000, kLine}),
+                "حلي ذهب ملبوس بالجرام الخالص"),
+          kJewelleryTip),
+      LabelRow("Label16", "Frame3", "الخلطة - رؤوس الشريك :", {3240, 330, 1500, 255}),
+      LabelRow("Label17", "Frame3", "إبل", {2820, 330, 360, 255}),
+      tip(Named(TextBoxRow("Text6", "Frame3", partners[0], {2190, 300, 570, kLine}),
+                "رؤوس الشريك في الخلطة - الإبل"),
+          kPartnerTip),
+      LabelRow("Label18", "Frame3", "بقر", {1770, 330, 360, 255}),
+      tip(Named(TextBoxRow("Text7", "Frame3", partners[1], {1140, 300, 570, kLine}),
+                "رؤوس الشريك في الخلطة - البقر"),
+          kPartnerTip),
+      LabelRow("Label19", "Frame3", "غنم", {720, 330, 360, 255}),
+      tip(Named(TextBoxRow("Text8", "Frame3", partners[2], {90, 300, 570, kLine}),
+                "رؤوس الشريك في الخلطة - الغنم"),
+          kPartnerTip),
+      FrameRow("Frame4", "Frame3", "ما في لوحة الركاز والمعدن :", {120, 690, 8520, 570}),
+      OptionRow("Option4", "Frame4", "ركاز ذهب أو فضة", {6840, 240, 1620, 255}),
+      OptionRow("Option5", "Frame4", "ركاز من غيرهما", {5160, 240, 1620, 255}),
+      OptionRow("Option6", "Frame4", "معدن ذهب أو فضة", {3480, 240, 1620, 255}),
+      OptionRow("Option7", "Frame4", "معدن ينطبع كالحديد", {1740, 240, 1680, 255}),
+      OptionRow("Option8", "Frame4", "معدن لا ينطبع كالنفط", {60, 240, 1620, 255}),
+      FrameRow("Frame5", {}, "العرض :", {kMargin, kViewTop, kInnerWidth, kViewHeight}),
+      OptionRow("Option9", "Frame5", "الجمهور", {7320, 270, 1320, 255}),
+      OptionRow("Option10", "Frame5", "الحنفية", {6000, 270, 1260, 255}),
+      OptionRow("Option11", "Frame5", "المالكية", {4680, 270, 1260, 255}),
+      OptionRow("Option12", "Frame5", "الشافعية", {3360, 270, 1260, 255}),
+      OptionRow("Option13", "Frame5", "الحنابلة", {2040, 270, 1260, 255}),
+      OptionRow("Option14", "Frame5", "مقارنة المذاهب", {240, 270, 1740, 255}),
       // The kinds table, read as a table: the keyboard reaches it after the standard.
       Grid(
           FrameRow("Frame2", {}, "أنواع المال :", {kMargin, kTableTop, kInnerWidth, table.height})),
+      hidden(Grid(FrameRow(
+          "Frame6", {}, "مقارنة المذاهب :", {kMargin, kTableTop, kInnerWidth, comparison.height}))),
       // The grand total and the verdict are results the keyboard reaches and a screen reader
       // hears when they change; F2 goes to the first of them, the total.
       LabelRow("Label8", {}, {}, {5400, totalTop, 3480, kTotalHeight}),
@@ -149,6 +262,11 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEnt
                 kGrandTotalCaption)),
       Announced(Named(
           LabelRow("Label7", {}, {}, {kMargin, verdictTop, kInnerWidth, kVerdictHeight}), "الحكم")),
+      // A school's view and the comparison give the schools' answers and sources instead of the
+      // verdict, at length.
+      hidden(longText(
+          Named(LabelRow("Label20", {}, {}, {kMargin, verdictTop, kInnerWidth, kVerdictHeight}),
+                "أقوال المذاهب"))),
       ButtonRow("Command1", {}, "طباعة", {6960, buttonTop, 1695, kButtonHeight}),
       ButtonRow("Command2", {}, "حفظ PDF", {4800, buttonTop, 1695, kButtonHeight}),
       ButtonRow("Command3", {}, "نسخ", {2640, buttonTop, 1695, kButtonHeight}),
@@ -171,6 +289,17 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEnt
                                      : LabelRow(name, "Frame2", {}, place));
     }
   }
+  for (std::size_t row = 0; row < comparison.rows.size(); ++row) {
+    const auto [top, lines] = comparison.rows[row];
+    for (int column = 0; column < kReportColumns; ++column) {
+      const std::string_view name = layoutTexts_.emplace_back(ComparisonCellName(row, column));
+      const Twips place = {kComparisonColumns[column].left, top, kComparisonColumns[column].width,
+                           (column == 0 ? 1 : lines) * kCellLine};
+      layoutRows_.push_back(row == 0 ? ColumnHead(name, "Frame6", {}, place)
+                                     : LabelRow(name, "Frame6", {}, place));
+    }
+  }
+  comparisonRows_ = comparison.rows.size() - 1;
   layoutWindow_ = {.name = "Form4",
                    .id = WindowId::Summary,
                    .caption = "Mirvalen - ملخص الزكاة",
@@ -195,6 +324,8 @@ Form4::Form4(MessageSink& sink, Platform& platform, ReportDevices& devices, Kept
 }
 
 void Form4::Form_Load() {
+  click(kFindOptions[static_cast<std::size_t>(prices_.rikaz)]);
+  click(kViewOptions[static_cast<std::size_t>(prices_.view)]);
   click(kStandardOptions[static_cast<std::size_t>(prices_.standard)]);
 }
 
@@ -212,6 +343,33 @@ void Form4::Text3_Change() {
 
 void Form4::Text4_Change() {
   changePrice("Text4", prices_.cropsKg);
+}
+
+void Form4::Text5_Change() {
+  changePrice("Text5", prices_.wornJewellery);
+}
+
+void Form4::Text6_Change() {
+  changeCount("Text6", prices_.partnerHeads[0]);
+}
+
+void Form4::Text7_Change() {
+  changeCount("Text7", prices_.partnerHeads[1]);
+}
+
+void Form4::Text8_Change() {
+  changeCount("Text8", prices_.partnerHeads[2]);
+}
+
+// A number of head: a whole number from 0, as the livestock panel takes it.
+void Form4::changeCount(std::string_view field, std::string& kept) {
+  if (rejectInvalidEntry(field, [](std::string_view typed) {
+        return IsWholeCount(typed, static_cast<double>(kMaxHeadCount));
+      })) {
+    return;
+  }
+  kept = text(field);
+  refresh();
 }
 
 // A price is an amount field: a text that is not a number is refused and the field set to 0,
@@ -236,6 +394,60 @@ void Form4::Option3_Click() {
 
 void Form4::choose(NisabStandard standard) {
   prices_.standard = standard;
+  refresh();
+}
+
+void Form4::Option4_Click() {
+  chooseFind(RikazFind::TreasureOfGoldOrSilver);
+}
+
+void Form4::Option5_Click() {
+  chooseFind(RikazFind::TreasureOfOther);
+}
+
+void Form4::Option6_Click() {
+  chooseFind(RikazFind::MineOfGoldOrSilver);
+}
+
+void Form4::Option7_Click() {
+  chooseFind(RikazFind::MineThatMelts);
+}
+
+void Form4::Option8_Click() {
+  chooseFind(RikazFind::MineThatDoesNotMelt);
+}
+
+void Form4::chooseFind(RikazFind find) {
+  prices_.rikaz = find;
+  refresh();
+}
+
+void Form4::Option9_Click() {
+  chooseView(SummaryView::Majority);
+}
+
+void Form4::Option10_Click() {
+  chooseView(SummaryView::Hanafi);
+}
+
+void Form4::Option11_Click() {
+  chooseView(SummaryView::Maliki);
+}
+
+void Form4::Option12_Click() {
+  chooseView(SummaryView::Shafii);
+}
+
+void Form4::Option13_Click() {
+  chooseView(SummaryView::Hanbali);
+}
+
+void Form4::Option14_Click() {
+  chooseView(SummaryView::Comparison);
+}
+
+void Form4::chooseView(SummaryView view) {
+  prices_.view = view;
   refresh();
 }
 
@@ -265,6 +477,18 @@ void Form4::Command4_Click() {
   platform_.unload(*this);
 }
 
+// The entries only the disputes ask: empty or not a number is as if none.
+DisputedEntries Form4::disputed() const {
+  DisputedEntries entries{.rikaz = prices_.rikaz};
+  const std::optional<Exact> jewellery = Exact::Read(text("Text5"));
+  if (jewellery && jewellery->sign() > 0) entries.wornJewelleryGrams = *jewellery;
+  for (std::size_t i = 0; i < kPartnerFields.size(); ++i) {
+    const std::optional<double> heads = ParseStrict(text(kPartnerFields[i]));
+    if (heads && *heads > 0) entries.partnerHeads[i] = static_cast<std::int64_t>(*heads);
+  }
+  return entries;
+}
+
 void Form4::refresh() {
   report_ = MakeReport({.kinds = kinds_,
                         .goldPrice = Exact::Read(text("Text1")),
@@ -272,21 +496,59 @@ void Form4::refresh() {
                         .standard = prices_.standard,
                         .date = date_,
                         .debts = Exact::Read(text("Text3")),
-                        .cropsKg = Exact::Read(text("Text4"))});
+                        .cropsKg = Exact::Read(text("Text4")),
+                        .disputed = disputed(),
+                        .view = prices_.view});
   setCaption("Label1", report_.date);
   setCaption("Label2", report_.hijriNote);
   setCaption("Label6", report_.nisab);
   setCaption("Label7", report_.verdict);
+  setCaption("Label20", report_.schools);
   setCaption("Label8", report_.grandTotalCaption + " =");
   if (perPersonLine_) setCaption("Label14", report_.perPerson);
-  // The animals owed in kind are named in the verdict above; the total says there are some.
-  setCaption("Label9",
-             report_.inKind.empty() ? report_.grandTotal : report_.grandTotal + "، وأنعام عيناً");
+  setCaption("Label9", totalLine());
   for (int column = 0; column < kReportColumns; ++column) {
     setCaption(CellName(0, column), report_.heads[column]);
     for (std::size_t kind = 0; kind < report_.rows.size(); ++kind) {
       const std::string& cell = report_.rows[kind][column];
       setCaption(CellName(kind + 1, column), column == kNoteColumn ? OneItemALine(cell) : cell);
+    }
+    setCaption(ComparisonCellName(0, column), report_.comparisonHeads[column]);
+    for (std::size_t row = 0; row < comparisonRows_; ++row) {
+      const std::string cell =
+          row < report_.comparisonRows.size() ? report_.comparisonRows[row][column] : "";
+      setCaption(ComparisonCellName(row + 1, column), OneItemALine(cell));
+    }
+  }
+  showView();
+}
+
+// The animals owed in kind are named in the verdict above; the total says there are some. The
+// comparison gives each school's total.
+std::string Form4::totalLine() const {
+  if (report_.comparisonRows.empty()) {
+    return report_.inKind.empty() ? report_.grandTotal : report_.grandTotal + "، وأنعام عيناً";
+  }
+  const ReportRow& totals = report_.comparisonRows.back();
+  std::string line;
+  for (int column = 1; column < kReportColumns; ++column) {
+    if (!line.empty()) line += "، ";
+    line += report_.comparisonHeads[column] + " " + totals[column];
+  }
+  return line;
+}
+
+// The kinds table and the verdict, or a school's answers, or the comparison in their place.
+void Form4::showView() {
+  const bool comparison = prices_.view == SummaryView::Comparison;
+  const bool majority = prices_.view == SummaryView::Majority;
+  for (const auto& [control, shown] :
+       {std::pair{"Frame2", !comparison}, std::pair{"Frame6", comparison},
+        std::pair{"Label7", majority}, std::pair{"Label20", !majority}}) {
+    if (shown) {
+      show(control);
+    } else {
+      hide(control);
     }
   }
 }

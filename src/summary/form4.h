@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -26,6 +27,11 @@ struct KeptPrices {
   std::string debts{kZeroText};    // debts due now
   std::string cropsKg{kZeroText};  // the harvest's weight
   NisabStandard standard = NisabStandard::Lower;
+  std::string wornJewellery{kZeroText};  // grams of pure gold worn as jewellery
+  std::array<std::string, 3> partnerHeads{std::string(kZeroText), std::string(kZeroText),
+                                          std::string(kZeroText)};
+  RikazFind rikaz = RikazFind::TreasureOfGoldOrSilver;
+  SummaryView view = SummaryView::Majority;
 };
 
 // The controls of a summary window: a row of the kinds table for each kind, so the table is
@@ -37,13 +43,17 @@ class SummaryLayout {
 
   // The label in a row and column of the kinds table: row 0 holds the heads, row k + 1 kind k.
   static std::string CellName(std::size_t row, int column);
+  // The label in a row and column of the comparison: row 0 holds the heads, then a row for
+  // each kind due on wealth, the debts and the total.
+  static std::string ComparisonCellName(std::size_t row, int column);
 
  protected:
   std::deque<std::string>
       layoutTexts_;  // names and texts made for this window; a deque keeps them put
   std::vector<ControlSpec> layoutRows_;
   WindowSpec layoutWindow_;
-  bool perPersonLine_ = false;  // Label14: what is due for persons, apart from the grand total
+  bool perPersonLine_ = false;      // Label14: what is due for persons, apart from the grand total
+  std::size_t comparisonRows_ = 0;  // below the heads
 };
 
 // The zakat summary: every kind of wealth read from its panel, the nisab from two prices, the
@@ -63,6 +73,21 @@ class Form4 : private SummaryLayout, public Form {
   void Option1_Click();
   void Option2_Click();
   void Option3_Click();
+  void Text5_Change();
+  void Text6_Change();
+  void Text7_Change();
+  void Text8_Change();
+  void Option4_Click();
+  void Option5_Click();
+  void Option6_Click();
+  void Option7_Click();
+  void Option8_Click();
+  void Option9_Click();
+  void Option10_Click();
+  void Option11_Click();
+  void Option12_Click();
+  void Option13_Click();
+  void Option14_Click();
   void Command1_Click();
   void Command2_Click();
   void Command3_Click();
@@ -70,11 +95,18 @@ class Form4 : private SummaryLayout, public Form {
 
   const Report& report() const { return report_; }
   using SummaryLayout::CellName;
+  using SummaryLayout::ComparisonCellName;
 
  private:
   void changePrice(std::string_view field, std::string& kept);
+  void changeCount(std::string_view field, std::string& kept);
+  DisputedEntries disputed() const;
+  std::string totalLine() const;
   void choose(NisabStandard standard);
+  void chooseFind(RikazFind find);
+  void chooseView(SummaryView view);
   void refresh();
+  void showView();
 
   Platform& platform_;
   ReportDevices& devices_;

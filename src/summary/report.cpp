@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "rulings/questions.h"
 #include "summary/money_text.h"
 #include "summary/verdict.h"
 
@@ -254,6 +255,140 @@ std::vector<ReportInputs> Inputs(std::span<const KindEntry> kinds) {
   return inputs;
 }
 
+constexpr std::string_view kViewNames[] = {"الجمهور",  "الحنفية",  "المالكية",
+                                           "الشافعية", "الحنابلة", "مقارنة المذاهب"};
+
+std::size_t SchoolIndex(SummaryView view) {
+  return static_cast<std::size_t>(view) - static_cast<std::size_t>(SummaryView::Hanafi);
+}
+
+// A school's figure for a kind as a cell writes it: money, the animals owed in kind, or a dash
+// where a price is missing to reckon it.
+std::string FigureText(const SchoolFigure& figure) {
+  const bool money = figure.money && figure.money->sign() != 0;
+  if (!figure.inKind.empty()) {
+    return money ? FormatMoney(*figure.money) + "، " + figure.inKind : figure.inKind;
+  }
+  return Figure(figure.money);
+}
+
+std::string AnswerLine(const QuestionRow& row, std::size_t school) {
+  const SchoolAnswer& answer = row.answers[school];
+  return std::string(answer.view) + " (" + std::string(answer.source) + ")";
+}
+
+// What one school answers to each question the entries raise, a line a question.
+std::string SchoolLines(const Comparison& comparison, std::size_t school) {
+  std::string text = "الحساب على قول " + std::string(SchoolName(kSchools[school])) + ".";
+  for (Question question : comparison.questions) {
+    const QuestionRow& row = RowOf(question);
+    text += "\n" + std::string(row.title) + ": " + AnswerLine(row, school) + ".";
+  }
+  return text;
+}
+
+// Every school's answer to each question the entries raise.
+std::string AllSchoolsLines(const Comparison& comparison) {
+  if (comparison.questions.empty()) return "لا تختلف المذاهب الأربعة في زكاة ما أُدخل.";
+  std::string text;
+  for (Question question : comparison.questions) {
+    const QuestionRow& row = RowOf(question);
+    if (!text.empty()) text += "\n";
+    text += std::string(row.title) + ":";
+    for (std::size_t school = 0; school < kSchools.size(); ++school) {
+      text +=
+          "\n" + std::string(SchoolName(kSchools[school])) + ": " + AnswerLine(row, school) + ".";
+    }
+  }
+  return text;
+}
+
+// A row of the comparison: each school's cell, marked where it differs from what most schools
+// give; with two against two every cell is marked.
+template <class Value>
+ReportRow ComparisonRow(std::string_view name, const std::array<Value, 4>& values,
+                        const std::array<std::string, 4>& texts) {
+  ReportRow row;
+  row[0] = name;
+  std::size_t most = 0;
+  for (const Value& value : values) {
+    most = std::max(most, static_cast<std::size_t>(std::ranges::count(values, value)));
+  }
+  for (std::size_t s = 0; s < values.size(); ++s) {
+    const bool marked = static_cast<std::size_t>(std::ranges::count(values, values[s])) < most ||
+                        (most * 2 == values.size() && most != values.size());
+    row[s + 1] = texts[s] + (marked ? std::string(kDiffersMark) : std::string());
+  }
+  return row;
+}
+
+void AddComparison(std::span<const KindEntry> kinds, const Comparison& comparison, Report& report) {
+  report.comparisonTitle = kComparisonTitle;
+  report.comparisonHeads[0] = "النوع";
+  for (std::size_t s = 0; s < kSchools.size(); ++s) {
+    report.comparisonHeads[s + 1] = SchoolName(kSchools[s]);
+  }
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    if (kinds[i].rule == NisabRule::PerPerson) continue;
+    std::array<SchoolFigure, 4> figures;
+    std::array<std::string, 4> texts;
+    for (std::size_t s = 0; s < kSchools.size(); ++s) {
+      figures[s] = comparison.views[s].kinds[i];
+      texts[s] = FigureText(figures[s]);
+    }
+    report.comparisonRows.push_back(ComparisonRow(kinds[i].name, figures, texts));
+  }
+  std::array<Exact, 4> debts;
+  std::array<std::string, 4> debtsTexts;
+  std::array<std::string, 4> totals;
+  for (std::size_t s = 0; s < kSchools.size(); ++s) {
+    const SchoolView& view = comparison.views[s];
+    debts[s] = view.debts;
+    debtsTexts[s] = FormatMoney(view.debts);
+    totals[s] = FormatMoney(view.total) + (view.owedInKind ? "، وأنعام عيناً" : "") +
+                (view.unknown ? "، وبعضه بانتظار سعر" : "");
+  }
+  report.comparisonRows.push_back(ComparisonRow(kDebtsName, debts, debtsTexts));
+  report.comparisonRows.push_back(ComparisonRow(kGrandTotalCaption, totals, totals));
+  report.comparisonLegend = std::string(kDiffersMark.substr(1)) +
+                            " رقم يخالف فيه المذهب أكثر المذاهب، أو تنقسم فيه المذاهب نصفين.";
+}
+
+// A kind's note in a school's view: whether that school takes zakat from it.
+std::string SchoolNote(const KindEntry& kind, const SchoolFigure& figure) {
+  if (!figure.inKind.empty()) return figure.inKind;
+  if (!figure.money) return "بانتظار سعر يُحسب به";
+  if (figure.money->sign() == 0) return "لا تجب على هذا القول";
+  return kind.rule == NisabRule::Money ? "تجب: بلغ مجموعها النصاب على هذا القول"
+                                       : "تجب على هذا القول";
+}
+
+// A school's own reckoning in the kinds table: its figure for each kind, its debts and total.
+void ShowSchool(std::span<const KindEntry> kinds, const Comparison& comparison, std::size_t school,
+                Report& report) {
+  const SchoolView& view = comparison.views[school];
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    if (kinds[i].rule == NisabRule::PerPerson || report.rows[i][3] == kDash) continue;
+    const SchoolFigure& figure = view.kinds[i];
+    const bool inKindOnly = !figure.inKind.empty() && !(figure.money && figure.money->sign() > 0);
+    report.rows[i][3] = inKindOnly ? std::string(kInKind) : Figure(figure.money);
+    report.rows[i][4] = SchoolNote(kinds[i], figure);
+  }
+  ReportRow& debts = report.rows.back();
+  if (debts[1] != kDash) {
+    debts[3] = FormatMoney(view.debts);
+    debts[4] = RowOf(Question::Debts).answers[school].view;
+  }
+  report.verdict = SchoolLines(comparison, school);
+  report.grandTotal = FormatMoney(view.total);
+  report.inKind.clear();
+  for (const SchoolFigure& figure : view.kinds) {
+    if (figure.inKind.empty() || (figure.money && figure.money->sign() > 0)) continue;
+    if (!report.inKind.empty()) report.inKind += kDueItemSeparator;
+    report.inKind += figure.inKind;
+  }
+}
+
 std::string Cells(const ReportRow& row) {
   std::string text = row[0];
   for (std::size_t i = 1; i < row.size(); ++i) text.append(" | ").append(row[i]);
@@ -262,13 +397,27 @@ std::string Cells(const ReportRow& row) {
 
 }  // namespace
 
+std::string_view ViewName(SummaryView view) {
+  return kViewNames[static_cast<std::size_t>(view)];
+}
+
 Report MakeReport(const SummaryInput& input) {
   const std::optional<Nisab> nisab =
       ReckonNisab(input.goldPrice, input.silverPrice, input.standard);
-  const Verdict verdict = Judge({.kinds = input.kinds,
-                                 .nisab = nisab,
-                                 .debts = input.debts.value_or(Exact()),
-                                 .cropsKg = input.cropsKg});
+  DisputedEntries disputed = input.disputed;
+  disputed.goldPrice = input.goldPrice;
+  disputed.silverPrice = input.silverPrice;
+  // The majority do not count worn jewellery, once there is a price to value it at.
+  const std::optional<std::vector<KindEntry>> exempted =
+      ExemptingWornJewellery(input.kinds, disputed);
+  const std::span<const KindEntry> kinds = exempted ? std::span(*exempted) : input.kinds;
+  const Holdings holdings = {.kinds = input.kinds,
+                             .nisab = nisab,
+                             .debts = input.debts.value_or(Exact()),
+                             .cropsKg = input.cropsKg};
+  Holdings majority = holdings;
+  majority.kinds = kinds;
+  const Verdict verdict = Judge(majority);
   Report report;
   report.title = kSummaryTitle;
   report.date = "التاريخ: " + GregorianText(input.date.gregorian) + "، الموافق " +
@@ -278,11 +427,17 @@ Report MakeReport(const SummaryInput& input) {
   report.silverPrice = PriceLine("سعر جرام الفضة", input.silverPrice);
   report.nisab = NisabLine(nisab, input.standard);
   std::ranges::copy(kHeads, report.heads.begin());
-  for (std::size_t i = 0; i < input.kinds.size(); ++i) {
-    report.rows.push_back(Row(input.kinds[i], verdict.kinds[i]));
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    report.rows.push_back(Row(kinds[i], verdict.kinds[i]));
   }
   report.rows.push_back(DebtsRow(verdict));
-  report.verdict = VerdictText(input.kinds, verdict, nisab);
+  report.verdict = VerdictText(kinds, verdict, nisab);
+  if (!exempted) {
+    report.verdict += " ولم يُخرج الحلي الملبوس من الذهب: أدخل سعر جرام الذهب الخالص ليُقوَّم به.";
+  } else if (disputed.wornJewelleryGrams.sign() > 0) {
+    report.verdict += " وأُخرج من الذهب الحلي الملبوس، " + Grams(disputed.wornJewelleryGrams) +
+                      " جراماً، إذ لا زكاة فيه عند الجمهور.";
+  }
   report.grandTotalCaption = kGrandTotalCaption;
   report.grandTotal = FormatMoney(verdict.grandTotal);
   if (verdict.owedInKind) report.inKind = InKindWords(input.kinds, verdict.kinds);
@@ -294,6 +449,15 @@ Report MakeReport(const SummaryInput& input) {
   report.inputsHeading = kInputsHeading;
   report.inputs = Inputs(input.kinds);
   report.footer = "Mirvalen " MIRVALEN_VERSION;
+  if (input.view == SummaryView::Majority) return report;
+  const Comparison comparison = CompareSchools(holdings, disputed);
+  if (input.view == SummaryView::Comparison) {
+    report.schools = AllSchoolsLines(comparison);
+    AddComparison(input.kinds, comparison, report);
+  } else {
+    ShowSchool(input.kinds, comparison, SchoolIndex(input.view), report);
+    report.schools = report.verdict;
+  }
   return report;
 }
 
@@ -327,6 +491,14 @@ std::string ReportText(const Report& report) {
       line(kind.kind + ":");
       for (const std::string& entry : kind.entries) line(std::string(kEntryMark) + entry);
     }
+    line({});
+  }
+  if (!report.comparisonRows.empty()) {
+    line(report.comparisonTitle);
+    line(Cells(report.comparisonHeads));
+    for (const ReportRow& row : report.comparisonRows) line(Cells(row));
+    line(report.comparisonLegend);
+    line(report.schools);
     line({});
   }
   line(report.footer);

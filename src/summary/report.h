@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fields/exact.h"
+#include "rulings/school_zakat.h"
 #include "summary/kind_entry.h"
 #include "summary/nisab.h"
 #include "summary/summary_date.h"
@@ -20,6 +21,16 @@ inline constexpr std::string_view kDebtsName = "الديون الحالة";
 inline constexpr std::string_view kGrandTotalCaption = "إجمالي الزكاة المستحقة";
 inline constexpr std::string_view kInputsHeading = "ما حُسب منه";
 
+// Whose reckoning the summary shows: the majority's, one school's, or the four side by side.
+enum class SummaryView { Majority, Hanafi, Maliki, Shafii, Hanbali, Comparison };
+
+// The view as its option names it: "الجمهور", "الحنفية", ..., "مقارنة المذاهب".
+std::string_view ViewName(SummaryView view);
+
+// In the comparison a figure that differs from what most of the schools give ends with this.
+inline constexpr std::string_view kDiffersMark = " ◆";
+inline constexpr std::string_view kComparisonTitle = "مقارنة المذاهب";
+
 // What the summary is made of, each kind as it was read from its panel.
 struct SummaryInput {
   std::span<const KindEntry> kinds;
@@ -27,8 +38,10 @@ struct SummaryInput {
   std::optional<Exact> silverPrice;
   NisabStandard standard = NisabStandard::Lower;
   SummaryDate date;
-  std::optional<Exact> debts;    // debts due now; nullopt or 0: none
-  std::optional<Exact> cropsKg;  // the harvest's weight; nullopt or 0: not given
+  std::optional<Exact> debts;     // debts due now; nullopt or 0: none
+  std::optional<Exact> cropsKg;   // the harvest's weight; nullopt or 0: not given
+  DisputedEntries disputed = {};  // what only the schools' disputes ask
+  SummaryView view = SummaryView::Majority;
 };
 
 inline constexpr int kReportColumns = 5;  // kind, amount, rate, zakat, note
@@ -61,6 +74,14 @@ struct Report {
   std::string inputsHeading;
   std::vector<ReportInputs> inputs;  // the kinds with figures typed, in the selector's order
   std::string footer;                // the program's name and version
+  // The schools' answers to the questions the entries raise, each with its source: the verdict
+  // of a school's view, and what the comparison's figures rest on. Empty in the majority's view.
+  std::string schools;
+  // The four schools side by side, on a page of their own; empty unless that is the view.
+  std::string comparisonTitle;
+  ReportRow comparisonHeads;
+  std::vector<ReportRow> comparisonRows;  // a kind a row, then the debts, then the total
+  std::string comparisonLegend;
 };
 
 Report MakeReport(const SummaryInput& input);

@@ -230,6 +230,102 @@ TEST_F(Form4Test, CopyPutsTheReportAsPlainTextInReadingOrder) {
   EXPECT_TRUE(sink.messages().empty());
 }
 
+// Debts of 5,000 take the gold of 10,000 under the nisab of 8,500 for all but the Shafi'is; the
+// rikaz of 500 is under it too, which only the Shafi'is ask of a treasure.
+class Form4SchoolsTest : public Form4Test {
+ protected:
+  void SetUp() override {
+    form.edit("Text1", "100");
+    form.edit("Text3", "5000");
+  }
+
+  Texts comparisonRow(std::size_t row) const {
+    Texts cells;
+    for (int column = 0; column < kReportColumns; ++column) {
+      cells.push_back(form.caption(Form4::ComparisonCellName(row, column)));
+    }
+    return cells;
+  }
+};
+
+TEST_F(Form4SchoolsTest, TheComparisonPutsTheFourSchoolsInPlaceOfTheKindsTable) {
+  form.click("Option14");
+  EXPECT_FALSE(form.isVisible("Frame2"));
+  EXPECT_TRUE(form.isVisible("Frame6"));
+  EXPECT_FALSE(form.isVisible("Label7"));
+  EXPECT_TRUE(form.isVisible("Label20"));
+  EXPECT_EQ(comparisonRow(0), (Texts{"النوع", "الحنفية", "المالكية", "الشافعية", "الحنابلة"}));
+  EXPECT_EQ(comparisonRow(1), (Texts{"الذهب", "0.00", "0.00", "250.00 ◆", "0.00"}));
+  EXPECT_EQ(comparisonRow(3), (Texts{"الركاز والمعدن", "100.00", "100.00", "0.00 ◆", "100.00"}));
+  EXPECT_EQ(comparisonRow(5),
+            (Texts{"إجمالي الزكاة المستحقة", "100.00", "100.00", "250.00 ◆", "100.00"}));
+  EXPECT_EQ(form.caption("Label9"),
+            "الحنفية 100.00، المالكية 100.00، الشافعية 250.00 ◆، الحنابلة 100.00");
+  const std::string& why = form.caption("Label20");
+  EXPECT_TRUE(why.starts_with("الدين الحال على صاحب المال:\nالحنفية: يمنع الزكاة بقدره")) << why;
+  EXPECT_NE(why.find("الركاز: دفين الجاهلية:\n"), std::string::npos) << why;
+  EXPECT_NE(why.find("(النووي، منهاج الطالبين، باب من تلزمه الزكاة)"), std::string::npos) << why;
+  form.click("Command3");
+  EXPECT_NE(
+      devices.copied().find("مقارنة المذاهب\nالنوع | الحنفية | المالكية | الشافعية | الحنابلة"),
+      std::string::npos);
+}
+
+TEST_F(Form4SchoolsTest, ASchoolsViewGivesItsFiguresAndItsAnswersInPlaceOfTheVerdict) {
+  form.click("Option12");
+  EXPECT_TRUE(form.isVisible("Frame2"));
+  EXPECT_FALSE(form.isVisible("Label7"));
+  EXPECT_EQ(row(form, 0), (Texts{"الذهب", "10,000.00", "2.5٪", "250.00",
+                                 "تجب: بلغ مجموعها النصاب على هذا القول"}));
+  EXPECT_EQ(row(form, 2),
+            (Texts{"الركاز والمعدن", "500.00", "20٪", "0.00", "لا تجب على هذا القول"}));
+  EXPECT_EQ(row(form, 3)[3], "0.00");
+  EXPECT_EQ(row(form, 3)[4], "لا يمنع وجوبها في أظهر الأقوال");
+  EXPECT_EQ(form.caption("Label9"), "250.00");
+  EXPECT_TRUE(form.caption("Label20").starts_with("الحساب على قول الشافعية.\n"));
+  form.click("Option9");  // back to the majority's figures
+  EXPECT_EQ(form.caption("Label9"), "100.00");
+  EXPECT_TRUE(form.isVisible("Label7"));
+  EXPECT_FALSE(form.isVisible("Label20"));
+}
+
+TEST_F(Form4SchoolsTest, TheViewAndTheDisputedEntriesAreKeptForTheNextOpening) {
+  form.edit("Text6", "12");
+  form.click("Option7");
+  form.click("Option13");
+  Form4 again{sink, platform, devices, prices, SomeKinds()};
+  EXPECT_EQ(again.text("Text6"), "12");
+  EXPECT_TRUE(again.isSelected("Option7"));
+  EXPECT_TRUE(again.isSelected("Option13"));
+  EXPECT_TRUE(again.caption("Label20").starts_with("الحساب على قول الحنابلة."));
+}
+
+TEST_F(Form4SchoolsTest, APartnersHeadAreAWholeNumber) {
+  form.edit("Text7", "2.5");
+  EXPECT_EQ(form.text("Text7"), "0");
+  EXPECT_FALSE(sink.messages().empty());
+}
+
+// Worn jewellery is taken out of the gold in the majority's figures, valued at the price of a
+// gram of pure gold; with no price the verdict asks for one.
+TEST(Form4WornJewellery, IsTakenOutOfTheGoldByTheMajority) {
+  RecordingSink sink;
+  RecordingPlatform platform;
+  RecordingReportDevices devices;
+  KeptPrices prices;
+  std::vector<KindEntry> kinds = SomeKinds();
+  kinds[0].metal = Metal::Gold;
+  kinds[0].pureGrams = X("100");
+  Form4 form{sink, platform, devices, prices, kinds};
+  form.edit("Text5", "40");
+  EXPECT_NE(form.caption("Label7").find("أدخل سعر جرام الذهب الخالص"), std::string::npos);
+  form.edit("Text1", "100");  // 60 g left, 6,000: under 85 g
+  EXPECT_EQ(form.caption(Form4::CellName(1, 1)), "6,000.00");
+  EXPECT_EQ(form.caption("Label9"), "100.00");
+  form.click("Option10");  // the Hanafis count it
+  EXPECT_EQ(form.caption("Label9"), "350.00");
+}
+
 TEST_F(Form4Test, CloseUnloadsTheWindow) {
   form.click("Command4");
   EXPECT_EQ(platform.calls(), Texts{"unload Form4"});
@@ -271,8 +367,11 @@ TEST(Form4Layout, ADueNamedInWordsHasALineForEachItem) {
   const Twips note = herds.row(Form4::CellName(4, 4)).geometry;
   EXPECT_EQ(note.height, 2 * herds.row(Form4::CellName(4, 3)).geometry.height);
   EXPECT_EQ(herds.row(Form4::CellName(5, 0)).geometry.top, note.top + note.height + 45);
-  EXPECT_EQ(herds.window().clientHeight - plain.window().clientHeight, 2 * 300 + 255);
-  EXPECT_EQ(herds.row("Label7").geometry.top - plain.row("Label7").geometry.top, 2 * 300 + 255);
+  // The comparison shares the table's place and gives a herd three lines an item: of the two
+  // it is the taller, by 5 lines for the herds and a row for the second gold.
+  EXPECT_EQ(herds.window().clientHeight - plain.window().clientHeight, 300 + 5 * 255 + 300);
+  EXPECT_EQ(herds.row("Label7").geometry.top - plain.row("Label7").geometry.top,
+            300 + 5 * 255 + 300);
 }
 
 // A kind due for each person, not on wealth, has its row and a line of its own under the grand

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -265,7 +266,8 @@ class SummaryWindowTest : public QObject, private ProgramOnScreen {
         QCOMPARE(text->text(0, text->characterCount()), result->text().simplified());
       }
       const auto focus = [summary] { return summary->focusWidget(); };
-      find<QRadioButton>(summary, "Option3")->setFocus(Qt::TabFocusReason);
+      // The choice of view is the last group before the table.
+      find<QRadioButton>(summary, "Option9")->setFocus(Qt::TabFocusReason);
       QTest::keyClick(focus(), Qt::Key_Tab);
       QCOMPARE(focus(), kindsTable(summary));
       QTest::keyClick(focus(), Qt::Key_Tab);
@@ -280,6 +282,38 @@ class SummaryWindowTest : public QObject, private ProgramOnScreen {
       QCOMPARE(focus(), total);
       emit toResult->activated();
       QCOMPARE(focus(), find<QPushButton>(summary, "Command1"));
+    });
+  }
+
+  // The comparison takes the kinds table's place, read as a table of its own; the schools'
+  // answers take the verdict's, and F2 reaches the four totals.
+  void comparisonIsATableInPlaceOfTheKindsAndF2ReachesItsTotals() {
+    QTest::mouseClick(find<QRadioButton>(mainWindow(), "Option3"), Qt::LeftButton);
+    type(mainWindow(), "Text21", "10000");
+    withSummary([&](QWidget* summary) {
+      type(summary, "Text1", "100");
+      type(summary, "Text3", "5000");
+      QTest::mouseClick(find<QRadioButton>(summary, "Option14"), Qt::LeftButton);
+      auto* comparison = find<QTableWidget>(summary, "Frame6Table");
+      QVERIFY(comparison->isVisible());
+      QVERIFY(!kindsTable(summary)->isVisible());
+      QCOMPARE(comparison->horizontalHeaderItem(3)->text(), QString("الشافعية"));
+      const int cash = 2;  // gold, silver, then cash
+      QCOMPARE(comparison->item(cash, 0)->text(), QString("النقود"));
+      QCOMPARE(comparison->item(cash, 3)->text(), QString("250.00 ◆"));
+      QCOMPARE(comparison->item(cash, 1)->text(), QString("0.00"));
+      auto* schools = find<QPlainTextEdit>(summary, "Label20");
+      QVERIFY(schools->isVisible());
+      QVERIFY(!find<QLabel>(summary, "Label7")->isVisible());
+      QVERIFY(schools->toPlainText().startsWith("الدين الحال على صاحب المال:"));
+      auto* total = find<QLabel>(summary, "Label9");
+      QCOMPARE(total->text(),
+               QString("الحنفية 0.00، المالكية 0.00، الشافعية 250.00 ◆، الحنابلة 0.00"));
+      emit summary->findChild<QShortcut*>()->activated();
+      QCOMPARE(summary->focusWidget(), total);
+      QTest::mouseClick(find<QRadioButton>(summary, "Option9"), Qt::LeftButton);
+      QVERIFY(kindsTable(summary)->isVisible());
+      QVERIFY(!comparison->isVisible());
     });
   }
 };
