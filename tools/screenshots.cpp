@@ -100,6 +100,10 @@ int main(int argc, char* argv[]) {
   summaryWindow.widget()->show();
   ok = Save(summaryWindow.widget(), folder, "summary-window") && ok;
   ok = SaveReportPage(summary.report(), folder, "summary-report") && ok;
+  // The four schools side by side, ten grams of the gold worn as jewellery.
+  summary.edit("Text5", "10");
+  summary.click("Option14");
+  ok = Save(summaryWindow.widget(), folder, "summary-comparison") && ok;
 
   mirvalen::Form3 nisab(sink, platform);
   mirvalen::FormWindow nisabWindow(nisab, nullptr, [] {});

@@ -100,14 +100,14 @@ struct Table {
 };
 
 // The comparison, in twips from its frame's top: the heads, a row for each kind due on wealth
-// (a herd's animals in words take three lines an item), the debts and the total.
+// (a herd's animals in words take two lines an item), the debts and the total.
 Table LayComparison(const std::vector<KindEntry>& kinds) {
   Table table;
   table.rows.push_back({kHeadTop, 1});
   int top = kHeadTop + kRowPitch;
   for (const KindEntry& kind : kinds) {
     if (kind.rule == NisabRule::PerPerson) continue;
-    const int lines = kind.rule == NisabRule::ByHead ? 3 * NoteLines(kind) : 1;
+    const int lines = kind.rule == NisabRule::ByHead ? 2 * NoteLines(kind) : 1;
     table.rows.push_back({top, lines});
     top += kRowPitch + (lines - 1) * kCellLine;
   }
@@ -223,7 +223,7 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEnt
       tip(Named(TextBoxRow("Text5", "Frame3", jewellery, {4800, 300, 1000, kLine}),
                 "حلي ذهب ملبوس بالجرام الخالص"),
           kJewelleryTip),
-      LabelRow("Label16", "Frame3", "الخلطة - رؤوس الشريك :", {3240, 330, 1500, 255}),
+      LabelRow("Label16", "Frame3", "رؤوس الخليط :", {3240, 330, 1500, 255}),
       LabelRow("Label17", "Frame3", "إبل", {2820, 330, 360, 255}),
       tip(Named(TextBoxRow("Text6", "Frame3", partners[0], {2190, 300, 570, kLine}),
                 "رؤوس الشريك في الخلطة - الإبل"),
@@ -237,11 +237,16 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEnt
                 "رؤوس الشريك في الخلطة - الغنم"),
           kPartnerTip),
       FrameRow("Frame4", "Frame3", "ما في لوحة الركاز والمعدن :", {120, 690, 8520, 570}),
-      OptionRow("Option4", "Frame4", "ركاز ذهب أو فضة", {6840, 240, 1620, 255}),
-      OptionRow("Option5", "Frame4", "ركاز من غيرهما", {5160, 240, 1620, 255}),
-      OptionRow("Option6", "Frame4", "معدن ذهب أو فضة", {3480, 240, 1620, 255}),
-      OptionRow("Option7", "Frame4", "معدن ينطبع كالحديد", {1740, 240, 1680, 255}),
-      OptionRow("Option8", "Frame4", "معدن لا ينطبع كالنفط", {60, 240, 1620, 255}),
+      tip(OptionRow("Option4", "Frame4", "ركاز ذهب أو فضة", {6660, 240, 1800, 255}),
+          "دفين الجاهلية من الذهب أو الفضة"),
+      tip(OptionRow("Option5", "Frame4", "ركاز غيرهما", {5280, 240, 1260, 255}),
+          "دفين الجاهلية من غير الذهب والفضة: آنية أو جواهر أو آثار"),
+      tip(OptionRow("Option6", "Frame4", "معدن ذهب أو فضة", {3360, 240, 1800, 255}),
+          "ما يستخرج من معدن الذهب أو الفضة"),
+      tip(OptionRow("Option7", "Frame4", "معدن كالحديد", {1860, 240, 1380, 255}),
+          "معدن ينطبع بالنار: الحديد والنحاس والرصاص ونحوها"),
+      tip(OptionRow("Option8", "Frame4", "معدن كالنفط", {360, 240, 1380, 255}),
+          "معدن لا ينطبع بالنار: النفط والملح والأحجار ونحوها"),
       FrameRow("Frame5", {}, "العرض :", {kMargin, kViewTop, kInnerWidth, kViewHeight}),
       OptionRow("Option9", "Frame5", "الجمهور", {7320, 270, 1320, 255}),
       OptionRow("Option10", "Frame5", "الحنفية", {6000, 270, 1260, 255}),

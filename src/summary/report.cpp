@@ -332,9 +332,11 @@ void AddComparison(std::span<const KindEntry> kinds, const Comparison& compariso
     if (kinds[i].rule == NisabRule::PerPerson) continue;
     std::array<SchoolFigure, 4> figures;
     std::array<std::string, 4> texts;
+    // A kind with nothing entered has a dash, as in the kinds table.
+    const bool empty = report.rows[i][1] == kDash && report.rows[i][3] == kDash;
     for (std::size_t s = 0; s < kSchools.size(); ++s) {
       figures[s] = comparison.views[s].kinds[i];
-      texts[s] = FigureText(figures[s]);
+      texts[s] = empty ? std::string(kDash) : FigureText(figures[s]);
     }
     report.comparisonRows.push_back(ComparisonRow(kinds[i].name, figures, texts));
   }

@@ -57,7 +57,19 @@ void AddParagraph(QTextCursor& cursor, std::string_view text, const QTextCharFor
   cursor.insertText(Q(text), characters);
 }
 
-void AddTable(QTextCursor& cursor, const Report& report) {
+// The kinds table's columns: kind, amount, rate, zakat, note; the comparison's: kind and the four
+// schools.
+const QList<QTextLength> kKindsWidths = {
+    QTextLength(QTextLength::PercentageLength, 18), QTextLength(QTextLength::PercentageLength, 17),
+    QTextLength(QTextLength::PercentageLength, 12), QTextLength(QTextLength::PercentageLength, 15),
+    QTextLength(QTextLength::PercentageLength, 38)};
+const QList<QTextLength> kSchoolsWidths = {
+    QTextLength(QTextLength::PercentageLength, 16), QTextLength(QTextLength::PercentageLength, 21),
+    QTextLength(QTextLength::PercentageLength, 21), QTextLength(QTextLength::PercentageLength, 21),
+    QTextLength(QTextLength::PercentageLength, 21)};
+
+void AddTable(QTextCursor& cursor, const ReportRow& heads, const std::vector<ReportRow>& rowsBelow,
+              const QList<QTextLength>& widths) {
   QTextTableFormat format;
   format.setLayoutDirection(Qt::RightToLeft);
   format.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
@@ -68,17 +80,13 @@ void AddTable(QTextCursor& cursor, const Report& report) {
   format.setCellPadding(4);
   format.setCellSpacing(0);
   format.setHeaderRowCount(1);
-  format.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, 18),
-                                    QTextLength(QTextLength::PercentageLength, 17),
-                                    QTextLength(QTextLength::PercentageLength, 12),
-                                    QTextLength(QTextLength::PercentageLength, 15),
-                                    QTextLength(QTextLength::PercentageLength, 38)});
-  const int rows = static_cast<int>(report.rows.size()) + 1;
+  format.setColumnWidthConstraints(widths);
+  const int rows = static_cast<int>(rowsBelow.size()) + 1;
   QTextTable* table = cursor.insertTable(rows, kReportColumns, format);
   const QTextCharFormat head = Characters(kBodyPoints, true, 0xFFFFFF);
   const QTextCharFormat body = Characters(kBodyPoints);
   for (int row = 0; row < rows; ++row) {
-    const ReportRow& cells = row == 0 ? report.heads : report.rows[row - 1];
+    const ReportRow& cells = row == 0 ? heads : rowsBelow[row - 1];
     for (int column = 0; column < kReportColumns; ++column) {
       QTextTableCell cell = table->cellAt(row, column);
       if (row == 0) {
@@ -111,6 +119,18 @@ void AddInputs(QTextCursor& cursor, const Report& report) {
   QTextBlockFormat last = cursor.blockFormat();
   last.setBottomMargin(24);
   cursor.setBlockFormat(last);
+}
+
+// The four schools side by side on a page of their own, with the questions behind their figures.
+void AddComparison(QTextCursor& cursor, const Report& report) {
+  if (report.comparisonRows.empty()) return;
+  QTextBlockFormat title = Paragraph(Qt::AlignHCenter, 10);
+  title.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+  AddParagraph(cursor, report.comparisonTitle, Characters(kTitlePoints, true), title);
+  AddTable(cursor, report.comparisonHeads, report.comparisonRows, kSchoolsWidths);
+  AddParagraph(cursor, report.comparisonLegend, Characters(kSmallPoints, false, kMutedText),
+               Paragraph(Qt::AlignRight, 12));
+  AddParagraph(cursor, report.schools, Characters(kBodyPoints), Paragraph(Qt::AlignRight, 24));
 }
 
 // The figures start a page of their own when they would not end on the page they start on, so
@@ -185,7 +205,7 @@ std::unique_ptr<QTextDocument> ReportDocument(const Report& report) {
   AddParagraph(cursor, report.goldPrice, Characters(kBodyPoints));
   AddParagraph(cursor, report.silverPrice, Characters(kBodyPoints));
   AddParagraph(cursor, report.nisab, Characters(kBodyPoints, true), Paragraph(Qt::AlignRight, 12));
-  AddTable(cursor, report);
+  AddTable(cursor, report.heads, report.rows, kKindsWidths);
   AddParagraph(cursor, report.verdict, Characters(kBodyPoints), Paragraph(Qt::AlignRight, 12));
   AddParagraph(cursor, GrandTotalLine(report), Characters(kTotalPoints, true),
                Paragraph(Qt::AlignRight, 24));
@@ -194,6 +214,7 @@ std::unique_ptr<QTextDocument> ReportDocument(const Report& report) {
                  Paragraph(Qt::AlignRight, 12));
   }
   AddInputs(cursor, report);
+  AddComparison(cursor, report);
   AddParagraph(cursor, report.footer, Characters(kSmallPoints, false, kMutedText),
                Paragraph(Qt::AlignHCenter, 0));
   return document;

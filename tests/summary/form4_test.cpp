@@ -367,11 +367,11 @@ TEST(Form4Layout, ADueNamedInWordsHasALineForEachItem) {
   const Twips note = herds.row(Form4::CellName(4, 4)).geometry;
   EXPECT_EQ(note.height, 2 * herds.row(Form4::CellName(4, 3)).geometry.height);
   EXPECT_EQ(herds.row(Form4::CellName(5, 0)).geometry.top, note.top + note.height + 45);
-  // The comparison shares the table's place and gives a herd three lines an item: of the two
-  // it is the taller, by 5 lines for the herds and a row for the second gold.
-  EXPECT_EQ(herds.window().clientHeight - plain.window().clientHeight, 300 + 5 * 255 + 300);
+  // The comparison shares the table's place and gives a herd two lines an item: of the two
+  // it is the taller, by 3 lines for the herds and a row for the second gold.
+  EXPECT_EQ(herds.window().clientHeight - plain.window().clientHeight, 300 + 3 * 255 + 300);
   EXPECT_EQ(herds.row("Label7").geometry.top - plain.row("Label7").geometry.top,
-            300 + 5 * 255 + 300);
+            300 + 3 * 255 + 300);
 }
 
 // A kind due for each person, not on wealth, has its row and a line of its own under the grand

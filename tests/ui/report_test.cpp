@@ -283,6 +283,26 @@ class ReportTest : public QObject {
                   "Mirvalen 1.00"}));
   }
 
+  // The comparison prints on a page of its own after the summary: the four schools' heads,
+  // each kind's row, the total, and the questions behind them with their sources.
+  void comparisonHasAPageOfItsOwn() {
+    form->edit("Text3", "20000");  // debts under which only the Shafi'is still take zakat
+    form->click("Option14");
+    form->click("Command2");
+    QVERIFY(sink.messages().empty());
+    QVERIFY(Run("pdfinfo", {savePath}).contains(QRegularExpression("Pages:\\s+2\\n")));
+    const QStringList pages = pdfText(savePath).split('\f');
+    QVERIFY(pages.size() >= 2);
+    QVERIFY2(!pages[0].contains("مقارنة المذاهب\n"), qPrintable(pages[0]));
+    // pdftotext gives a row's cells from the left, the kind last, and breaks the total's name.
+    verifyInReadingOrder(pages[1], {"مقارنة المذاهب", "الحنفية", "النوع", "◆ 250.00", "الذهب",
+                                    "الركاز والمعدن", "◆ 588.39", "إجمالي الزكاة", "◆ رقم يخالف",
+                                    "الدين الحال على صاحب المال", "منهاج الطالبين"});
+    for (const char* school : {"الحنفية", "المالكية", "الشافعية", "الحنابلة"}) {
+      QVERIFY2(pages[1].contains(school), school);
+    }
+  }
+
   // Too many figures for the rest of the first page: they start the second, whole, after the
   // report they stand behind, which keeps its first page as it was.
   void figuresThatDoNotFitStartTheSecondPage() {
