@@ -17,10 +17,10 @@ constexpr int kInnerWidth = kWidth - 2 * kMargin;
 constexpr int kLine = 285;
 // Under the nisab, the entries only the schools' disputes ask for, then the choice of view.
 constexpr int kDisputedTop = 2760;
-constexpr int kDisputedHeight = 1380;
-constexpr int kViewTop = kDisputedTop + kDisputedHeight + 105;
-constexpr int kViewHeight = 600;
-constexpr int kTableTop = kViewTop + kViewHeight + 105;
+constexpr int kDisputedHeight = 1290;
+constexpr int kViewTop = kDisputedTop + kDisputedHeight + 90;
+constexpr int kViewHeight = 540;
+constexpr int kTableTop = kViewTop + kViewHeight + 90;
 constexpr int kHeadTop = 300;
 constexpr int kRowPitch = 300;
 constexpr int kVerdictHeight = 1140;  // four lines
@@ -100,14 +100,14 @@ struct Table {
 };
 
 // The comparison, in twips from its frame's top: the heads, a row for each kind due on wealth
-// (a herd's animals in words take two lines an item), the debts and the total.
+// (a herd's animals in words a line an item), the debts and the total.
 Table LayComparison(const std::vector<KindEntry>& kinds) {
   Table table;
   table.rows.push_back({kHeadTop, 1});
   int top = kHeadTop + kRowPitch;
   for (const KindEntry& kind : kinds) {
     if (kind.rule == NisabRule::PerPerson) continue;
-    const int lines = kind.rule == NisabRule::ByHead ? 2 * NoteLines(kind) : 1;
+    const int lines = NoteLines(kind);
     table.rows.push_back({top, lines});
     top += kRowPitch + (lines - 1) * kCellLine;
   }
@@ -236,24 +236,24 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEnt
       tip(Named(TextBoxRow("Text8", "Frame3", partners[2], {90, 300, 570, kLine}),
                 "رؤوس الشريك في الخلطة - الغنم"),
           kPartnerTip),
-      FrameRow("Frame4", "Frame3", "ما في لوحة الركاز والمعدن :", {120, 690, 8520, 570}),
-      tip(OptionRow("Option4", "Frame4", "ركاز ذهب أو فضة", {6660, 240, 1800, 255}),
+      FrameRow("Frame4", "Frame3", "ما في لوحة الركاز والمعدن :", {120, 630, 8520, 570}),
+      tip(OptionRow("Option4", "Frame4", "ركاز ذهب أو فضة", {6660, 255, 1800, 255}),
           "دفين الجاهلية من الذهب أو الفضة"),
-      tip(OptionRow("Option5", "Frame4", "ركاز غيرهما", {5280, 240, 1260, 255}),
+      tip(OptionRow("Option5", "Frame4", "ركاز غيرهما", {5280, 255, 1260, 255}),
           "دفين الجاهلية من غير الذهب والفضة: آنية أو جواهر أو آثار"),
-      tip(OptionRow("Option6", "Frame4", "معدن ذهب أو فضة", {3360, 240, 1800, 255}),
+      tip(OptionRow("Option6", "Frame4", "معدن ذهب أو فضة", {3360, 255, 1800, 255}),
           "ما يستخرج من معدن الذهب أو الفضة"),
-      tip(OptionRow("Option7", "Frame4", "معدن كالحديد", {1860, 240, 1380, 255}),
+      tip(OptionRow("Option7", "Frame4", "معدن كالحديد", {1860, 255, 1380, 255}),
           "معدن ينطبع بالنار: الحديد والنحاس والرصاص ونحوها"),
-      tip(OptionRow("Option8", "Frame4", "معدن كالنفط", {360, 240, 1380, 255}),
+      tip(OptionRow("Option8", "Frame4", "معدن كالنفط", {360, 255, 1380, 255}),
           "معدن لا ينطبع بالنار: النفط والملح والأحجار ونحوها"),
       FrameRow("Frame5", {}, "العرض :", {kMargin, kViewTop, kInnerWidth, kViewHeight}),
-      OptionRow("Option9", "Frame5", "الجمهور", {7320, 270, 1320, 255}),
-      OptionRow("Option10", "Frame5", "الحنفية", {6000, 270, 1260, 255}),
-      OptionRow("Option11", "Frame5", "المالكية", {4680, 270, 1260, 255}),
-      OptionRow("Option12", "Frame5", "الشافعية", {3360, 270, 1260, 255}),
-      OptionRow("Option13", "Frame5", "الحنابلة", {2040, 270, 1260, 255}),
-      OptionRow("Option14", "Frame5", "مقارنة المذاهب", {240, 270, 1740, 255}),
+      OptionRow("Option9", "Frame5", "الجمهور", {7320, 225, 1320, 255}),
+      OptionRow("Option10", "Frame5", "الحنفية", {6000, 225, 1260, 255}),
+      OptionRow("Option11", "Frame5", "المالكية", {4680, 225, 1260, 255}),
+      OptionRow("Option12", "Frame5", "الشافعية", {3360, 225, 1260, 255}),
+      OptionRow("Option13", "Frame5", "الحنابلة", {2040, 225, 1260, 255}),
+      OptionRow("Option14", "Frame5", "مقارنة المذاهب", {240, 225, 1740, 255}),
       // The kinds table, read as a table: the keyboard reaches it after the standard.
       Grid(
           FrameRow("Frame2", {}, "أنواع المال :", {kMargin, kTableTop, kInnerWidth, table.height})),
@@ -534,13 +534,7 @@ std::string Form4::totalLine() const {
   if (report_.comparisonRows.empty()) {
     return report_.inKind.empty() ? report_.grandTotal : report_.grandTotal + "، وأنعام عيناً";
   }
-  const ReportRow& totals = report_.comparisonRows.back();
-  std::string line;
-  for (int column = 1; column < kReportColumns; ++column) {
-    if (!line.empty()) line += "، ";
-    line += report_.comparisonHeads[column] + " " + totals[column];
-  }
-  return line;
+  return report_.comparisonTotals;
 }
 
 // The kinds table and the verdict, or a school's answers, or the comparison in their place.

@@ -349,6 +349,8 @@ void AddComparison(std::span<const KindEntry> kinds, const Comparison& compariso
     debtsTexts[s] = FormatMoney(view.debts);
     totals[s] = FormatMoney(view.total) + (view.owedInKind ? "، وأنعام عيناً" : "") +
                 (view.unknown ? "، وبعضه بانتظار سعر" : "");
+    if (!report.comparisonTotals.empty()) report.comparisonTotals += "، ";
+    report.comparisonTotals += std::string(SchoolName(kSchools[s])) + " " + FormatMoney(view.total);
   }
   report.comparisonRows.push_back(ComparisonRow(kDebtsName, debts, debtsTexts));
   report.comparisonRows.push_back(ComparisonRow(kGrandTotalCaption, totals, totals));

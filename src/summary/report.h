@@ -82,6 +82,7 @@ struct Report {
   ReportRow comparisonHeads;
   std::vector<ReportRow> comparisonRows;  // a kind a row, then the debts, then the total
   std::string comparisonLegend;
+  std::string comparisonTotals;  // each school's total in money, in a line
 };
 
 Report MakeReport(const SummaryInput& input);

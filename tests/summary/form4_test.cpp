@@ -260,7 +260,7 @@ TEST_F(Form4SchoolsTest, TheComparisonPutsTheFourSchoolsInPlaceOfTheKindsTable) 
   EXPECT_EQ(comparisonRow(5),
             (Texts{"إجمالي الزكاة المستحقة", "100.00", "100.00", "250.00 ◆", "100.00"}));
   EXPECT_EQ(form.caption("Label9"),
-            "الحنفية 100.00، المالكية 100.00، الشافعية 250.00 ◆، الحنابلة 100.00");
+            "الحنفية 100.00، المالكية 100.00، الشافعية 250.00، الحنابلة 100.00");
   const std::string& why = form.caption("Label20");
   EXPECT_TRUE(why.starts_with("الدين الحال على صاحب المال:\nالحنفية: يمنع الزكاة بقدره")) << why;
   EXPECT_NE(why.find("الركاز: دفين الجاهلية:\n"), std::string::npos) << why;
@@ -367,11 +367,8 @@ TEST(Form4Layout, ADueNamedInWordsHasALineForEachItem) {
   const Twips note = herds.row(Form4::CellName(4, 4)).geometry;
   EXPECT_EQ(note.height, 2 * herds.row(Form4::CellName(4, 3)).geometry.height);
   EXPECT_EQ(herds.row(Form4::CellName(5, 0)).geometry.top, note.top + note.height + 45);
-  // The comparison shares the table's place and gives a herd two lines an item: of the two
-  // it is the taller, by 3 lines for the herds and a row for the second gold.
-  EXPECT_EQ(herds.window().clientHeight - plain.window().clientHeight, 300 + 3 * 255 + 300);
-  EXPECT_EQ(herds.row("Label7").geometry.top - plain.row("Label7").geometry.top,
-            300 + 3 * 255 + 300);
+  EXPECT_EQ(herds.window().clientHeight - plain.window().clientHeight, 2 * 300 + 255);
+  EXPECT_EQ(herds.row("Label7").geometry.top - plain.row("Label7").geometry.top, 2 * 300 + 255);
 }
 
 // A kind due for each person, not on wealth, has its row and a line of its own under the grand

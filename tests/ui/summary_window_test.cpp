@@ -308,7 +308,7 @@ class SummaryWindowTest : public QObject, private ProgramOnScreen {
       QVERIFY(schools->toPlainText().startsWith("الدين الحال على صاحب المال:"));
       auto* total = find<QLabel>(summary, "Label9");
       QCOMPARE(total->text(),
-               QString("الحنفية 0.00، المالكية 0.00، الشافعية 250.00 ◆، الحنابلة 0.00"));
+               QString("الحنفية 0.00، المالكية 0.00، الشافعية 250.00، الحنابلة 0.00"));
       emit summary->findChild<QShortcut*>()->activated();
       QCOMPARE(summary->focusWidget(), total);
       QTest::mouseClick(find<QRadioButton>(summary, "Option9"), Qt::LeftButton);
