@@ -161,6 +161,17 @@ FindRule RuleFor(RikazFind find, School school) {
   return {nullptr, false};
 }
 
+}  // namespace
+
+std::optional<double> FindRate(RikazFind find, School school) {
+  const Exact* rate = RuleFor(find, school).rate;
+  if (rate == &kFifth) return 0.2;
+  if (rate == &kQuarterTenth) return 0.025;
+  return std::nullopt;
+}
+
+namespace {
+
 SchoolFigure RikazFigure(const KindEntry& kind, const Holdings& holdings,
                          const DisputedEntries& disputed, School school) {
   if (!Held(kind)) return {Exact(), {}};

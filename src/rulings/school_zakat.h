@@ -64,6 +64,9 @@ struct Comparison {
 std::optional<std::vector<KindEntry>> ExemptingWornJewellery(std::span<const KindEntry> kinds,
                                                              const DisputedEntries& disputed);
 
+// What a school takes of a find: a fifth, a quarter of a tenth, or nothing (nullopt).
+std::optional<double> FindRate(RikazFind find, School school);
+
 // What one school requires on the holdings and the disputed entries.
 SchoolView ZakatBySchool(const Holdings& holdings, const DisputedEntries& disputed, School school);
 

@@ -393,6 +393,40 @@ void ShowSchool(std::span<const KindEntry> kinds, const Comparison& comparison, 
   }
 }
 
+// The rikaz and minerals in the majority's figures: what three schools or four take, when as
+// many agree on what the find is, at their rate; the kinds on which they split two and two or
+// further are left as their panels reckon them.
+struct MajorityOnFinds {
+  std::vector<std::size_t> taken;  // kinds now at the majority's figure
+  std::vector<std::string> split;  // the names of those with no majority
+};
+
+MajorityOnFinds TakeTheMajorityOnFinds(const Comparison& comparison, RikazFind find,
+                                       std::vector<KindEntry>& kinds) {
+  MajorityOnFinds result;
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    if (kinds[i].rule != NisabRule::None || !comparison.differs[i]) continue;
+    std::optional<std::size_t> agreeing;
+    for (std::size_t s = 0; s < comparison.views.size(); ++s) {
+      const auto same = std::ranges::count_if(comparison.views, [&](const SchoolView& other) {
+        return other.kinds[i] == comparison.views[s].kinds[i];
+      });
+      if (same >= 3) agreeing = s;
+    }
+    const SchoolFigure* agreed = agreeing ? &comparison.views[*agreeing].kinds[i] : nullptr;
+    if (agreed == nullptr || !agreed->money) {
+      result.split.push_back(kinds[i].name);
+      continue;
+    }
+    kinds[i].zakat = agreed->money;
+    if (const std::optional<double> rate = FindRate(find, kSchools[*agreeing])) {
+      kinds[i].rates = {*rate};
+    }
+    result.taken.push_back(i);
+  }
+  return result;
+}
+
 std::string Cells(const ReportRow& row) {
   std::string text = row[0];
   for (std::size_t i = 1; i < row.size(); ++i) text.append(" | ").append(row[i]);
@@ -411,14 +445,17 @@ Report MakeReport(const SummaryInput& input) {
   DisputedEntries disputed = input.disputed;
   disputed.goldPrice = input.goldPrice;
   disputed.silverPrice = input.silverPrice;
-  // The majority do not count worn jewellery, once there is a price to value it at.
-  const std::optional<std::vector<KindEntry>> exempted =
-      ExemptingWornJewellery(input.kinds, disputed);
-  const std::span<const KindEntry> kinds = exempted ? std::span(*exempted) : input.kinds;
   const Holdings holdings = {.kinds = input.kinds,
                              .nisab = nisab,
                              .debts = input.debts.value_or(Exact()),
                              .cropsKg = input.cropsKg};
+  const Comparison comparison = CompareSchools(holdings, disputed);
+  // The majority do not count worn jewellery, once there is a price to value it at.
+  const std::optional<std::vector<KindEntry>> exempted =
+      ExemptingWornJewellery(input.kinds, disputed);
+  std::vector<KindEntry> kinds =
+      exempted.value_or(std::vector<KindEntry>(input.kinds.begin(), input.kinds.end()));
+  const MajorityOnFinds finds = TakeTheMajorityOnFinds(comparison, disputed.rikaz, kinds);
   Holdings majority = holdings;
   majority.kinds = kinds;
   const Verdict verdict = Judge(majority);
@@ -453,8 +490,19 @@ Report MakeReport(const SummaryInput& input) {
   report.inputsHeading = kInputsHeading;
   report.inputs = Inputs(input.kinds);
   report.footer = "Mirvalen " MIRVALEN_VERSION;
+  const bool mine = disputed.rikaz != RikazFind::TreasureOfGoldOrSilver &&
+                    disputed.rikaz != RikazFind::TreasureOfOther;
+  for (std::size_t i : finds.taken) {
+    if (mine && report.rows[i][4].starts_with("تجب")) {
+      report.rows[i][4] = "تجب في المعدن إذا بلغ النصاب، على قول الجمهور";
+    }
+  }
+  for (const std::string& kind : finds.split) {
+    report.verdict += " واختلفت المذاهب في " + kind +
+                      " على ما اخترت أنه، فلا قول فيه لجمهورها، فحُسب كما تحسبه لوحته؛ وانظر "
+                      "مقارنة المذاهب.";
+  }
   if (input.view == SummaryView::Majority) return report;
-  const Comparison comparison = CompareSchools(holdings, disputed);
   if (input.view == SummaryView::Comparison) {
     report.schools = AllSchoolsLines(comparison);
     AddComparison(input.kinds, comparison, report);

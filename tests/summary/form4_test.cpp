@@ -306,6 +306,32 @@ TEST_F(Form4SchoolsTest, APartnersHeadAreAWholeNumber) {
   EXPECT_FALSE(sink.messages().empty());
 }
 
+// A mine in the majority's figures: what three schools or four take of it, at their rate; where
+// they split, the panel's figure with a word in the verdict.
+TEST(Form4Finds, AMineTakesWhatTheMajorityTakeOrSaysTheySplit) {
+  RecordingSink sink;
+  RecordingPlatform platform;
+  RecordingReportDevices devices;
+  KeptPrices prices;
+  Form4 form{sink,
+             platform,
+             devices,
+             prices,
+             {Kind("الركاز والمعدن", NisabRule::None, "50000", 0.2, "10000")}};
+  form.edit("Text1", "100");  // a nisab of 8,500
+  form.click("Option6");      // a gold mine: a quarter of a tenth with the three
+  EXPECT_EQ(form.caption(Form4::CellName(1, 2)), "2.5٪");
+  EXPECT_EQ(form.caption(Form4::CellName(1, 3)), "1,250.00");
+  EXPECT_EQ(form.caption(Form4::CellName(1, 4)), "تجب في المعدن إذا بلغ النصاب، على قول الجمهور");
+  EXPECT_EQ(form.caption("Label9"), "1,250.00");
+  form.click("Option8");  // oil: nothing, but with the Hanbalis
+  EXPECT_EQ(form.caption(Form4::CellName(1, 3)), "0.00");
+  EXPECT_EQ(form.caption("Label9"), "0.00");
+  form.click("Option7");  // iron: a fifth, a quarter of a tenth, nothing and nothing
+  EXPECT_EQ(form.caption(Form4::CellName(1, 3)), "10,000.00");
+  EXPECT_NE(form.caption("Label7").find("واختلفت المذاهب في الركاز والمعدن"), std::string::npos);
+}
+
 // Worn jewellery is taken out of the gold in the majority's figures, valued at the price of a
 // gram of pure gold; with no price the verdict asks for one.
 TEST(Form4WornJewellery, IsTakenOutOfTheGoldByTheMajority) {
