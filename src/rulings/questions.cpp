@@ -158,6 +158,16 @@ std::string Cell(std::string_view text) {
   return cell;
 }
 
+// A row of a Markdown table. Appended piece by piece: GCC 12 at -O3 warns of an overlap that
+// cannot happen when a literal is added to a temporary string.
+void AddRow(std::string& text, std::string_view first, std::string_view second,
+            std::string_view third) {
+  for (std::string_view cell : {first, second, third}) {
+    text.append("| ").append(Cell(cell)).append(" ");
+  }
+  text.append("|\n");
+}
+
 }  // namespace
 
 std::span<const QuestionRow> RulingsTable() {
@@ -171,24 +181,19 @@ const QuestionRow& RowOf(Question question) {
 std::string RulingsMarkdown() {
   std::string text;
   for (const QuestionRow& row : kTable) {
-    text += "#### " + std::string(row.title) + "\n\n";
+    text.append("#### ").append(row.title).append("\n\n");
     if (!row.answers.front().view.empty()) {
-      text += "| المذهب | القول | المصدر |\n|---|---|---|\n";
+      text.append("| المذهب | القول | المصدر |\n|---|---|---|\n");
       for (std::size_t i = 0; i < kSchools.size(); ++i) {
-        const SchoolAnswer& answer = row.answers[i];
-        text += "| " + std::string(SchoolName(kSchools[i])) + " | " + Cell(answer.view) + " | " +
-                Cell(answer.source) + " |\n";
+        AddRow(text, SchoolName(kSchools[i]), row.answers[i].view, row.answers[i].source);
       }
     }
     if (!row.bodies.empty()) {
-      text += "| الهيئة | القول | المصدر |\n|---|---|---|\n";
-      for (const BodyAnswer& body : row.bodies) {
-        text +=
-            "| " + Cell(body.body) + " | " + Cell(body.view) + " | " + Cell(body.source) + " |\n";
-      }
+      text.append("| الهيئة | القول | المصدر |\n|---|---|---|\n");
+      for (const BodyAnswer& body : row.bodies) AddRow(text, body.body, body.view, body.source);
     }
-    if (!row.note.empty()) text += "\n" + std::string(row.note) + "\n";
-    text += "\n";
+    if (!row.note.empty()) text.append("\n").append(row.note).append("\n");
+    text.append("\n");
   }
   return text;
 }

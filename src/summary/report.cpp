@@ -277,12 +277,15 @@ std::string AnswerLine(const QuestionRow& row, std::size_t school) {
   return std::string(answer.view) + " (" + std::string(answer.source) + ")";
 }
 
-// What one school answers to each question the entries raise, a line a question.
+// What one school answers to each question the entries raise, a line a question. The lines are
+// appended piece by piece: GCC 12 at -O3 warns of an overlap that cannot happen when a literal
+// is added to a temporary string.
 std::string SchoolLines(const Comparison& comparison, std::size_t school) {
-  std::string text = "الحساب على قول " + std::string(SchoolName(kSchools[school])) + ".";
+  std::string text = "الحساب على قول ";
+  text.append(SchoolName(kSchools[school])).append(".");
   for (Question question : comparison.questions) {
     const QuestionRow& row = RowOf(question);
-    text += "\n" + std::string(row.title) + ": " + AnswerLine(row, school) + ".";
+    text.append("\n").append(row.title).append(": ").append(AnswerLine(row, school)).append(".");
   }
   return text;
 }
@@ -293,11 +296,11 @@ std::string AllSchoolsLines(const Comparison& comparison) {
   std::string text;
   for (Question question : comparison.questions) {
     const QuestionRow& row = RowOf(question);
-    if (!text.empty()) text += "\n";
-    text += std::string(row.title) + ":";
+    if (!text.empty()) text.append("\n");
+    text.append(row.title).append(":");
     for (std::size_t school = 0; school < kSchools.size(); ++school) {
-      text +=
-          "\n" + std::string(SchoolName(kSchools[school])) + ": " + AnswerLine(row, school) + ".";
+      text.append("\n").append(SchoolName(kSchools[school])).append(": ");
+      text.append(AnswerLine(row, school)).append(".");
     }
   }
   return text;
