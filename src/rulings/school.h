@@ -12,6 +12,18 @@ inline constexpr std::array<School, 4> kSchools = {School::Hanafi, School::Malik
                                                    School::Hanbali};
 
 // As the summary and the report name it: "الحنفية".
-std::string_view SchoolName(School school);
+constexpr std::string_view SchoolName(School school) {
+  switch (school) {
+    case School::Hanafi:
+      return "الحنفية";
+    case School::Maliki:
+      return "المالكية";
+    case School::Shafii:
+      return "الشافعية";
+    case School::Hanbali:
+      return "الحنابلة";
+  }
+  return {};
+}
 
 }  // namespace mirvalen

@@ -13,9 +13,6 @@ namespace {
 const Exact kQuarterTenth = *Exact::Read("0.025");
 const Exact kFifth = *Exact::Read("0.2");
 
-// The least head of each kind that owes: camels, cattle, sheep.
-constexpr std::int64_t kHerdNisab[] = {5, 30, 40};
-
 bool Positive(const std::optional<Exact>& value) {
   return value.has_value() && value->sign() > 0;
 }
@@ -88,8 +85,9 @@ void JudgeMoneyGroup(std::span<const KindEntry> kinds, const std::vector<bool>& 
         reckoning.figures[i] = Exact();
     }
   }
-  if (verdict.money == MoneyVerdict::Reached)
+  if (verdict.money == MoneyVerdict::Reached) {
     reckoning.debts = reckoning.debts + verdict.debtsZakat;
+  }
 }
 
 std::vector<bool> Where(std::span<const KindEntry> kinds, bool (*keep)(const KindEntry&)) {
@@ -189,6 +187,11 @@ int Index(Livestock kind) {
   return static_cast<int>(kind);
 }
 
+// The least head of a kind that owe: where the schedule's first due stands.
+std::int64_t HerdNisab(Livestock kind) {
+  return DueOn(kind, 0).next;
+}
+
 // A herd kept with a partner's is counted as one by the Shafi'is and the Hanbalis, by the
 // Malikis only when each partner's share is a nisab, and never by the Hanafis.
 bool CountedAsOne(const Herd& herd, std::int64_t partner, School school) {
@@ -197,7 +200,7 @@ bool CountedAsOne(const Herd& herd, std::int64_t partner, School school) {
     case School::Hanafi:
       return false;
     case School::Maliki:
-      return herd.count >= kHerdNisab[Index(herd.kind)] && partner >= kHerdNisab[Index(herd.kind)];
+      return herd.count >= HerdNisab(herd.kind) && partner >= HerdNisab(herd.kind);
     case School::Shafii:
     case School::Hanbali:
       break;
@@ -239,20 +242,6 @@ SchoolFigure HerdsFigure(const KindEntry& kind, const DisputedEntries& disputed,
 }
 
 }  // namespace
-
-std::string_view SchoolName(School school) {
-  switch (school) {
-    case School::Hanafi:
-      return "الحنفية";
-    case School::Maliki:
-      return "المالكية";
-    case School::Shafii:
-      return "الشافعية";
-    case School::Hanbali:
-      return "الحنابلة";
-  }
-  return {};
-}
 
 std::optional<std::vector<KindEntry>> ExemptingWornJewellery(std::span<const KindEntry> kinds,
                                                              const DisputedEntries& disputed) {
@@ -360,14 +349,12 @@ Comparison CompareSchools(const Holdings& holdings, const DisputedEntries& dispu
     comparison.differs.push_back(std::ranges::any_of(
         comparison.views, [&](const SchoolView& view) { return view.kinds[i] != first.kinds[i]; }));
   }
-  comparison.debtsDiffer = std::ranges::any_of(
-      comparison.views, [&](const SchoolView& view) { return view.debts != first.debts; });
-  comparison.totalDiffers = std::ranges::any_of(comparison.views, [&](const SchoolView& view) {
-    return view.total != first.total || view.owedInKind != first.owedInKind ||
-           view.unknown != first.unknown;
-  });
-  const bool anyDiffers = comparison.totalDiffers || comparison.debtsDiffer ||
-                          std::ranges::find(comparison.differs, true) != comparison.differs.end();
+  const bool anyDiffers = std::ranges::find(comparison.differs, true) != comparison.differs.end() ||
+                          std::ranges::any_of(comparison.views, [&](const SchoolView& view) {
+                            return view.debts != first.debts || view.total != first.total ||
+                                   view.owedInKind != first.owedInKind ||
+                                   view.unknown != first.unknown;
+                          });
   for (const QuestionRow& row : RulingsTable()) {
     if (anyDiffers && Arises(row.question, holdings, disputed)) {
       comparison.questions.push_back(row.question);

@@ -54,8 +54,6 @@ struct SchoolView {
 struct Comparison {
   std::array<SchoolView, 4> views;  // in the order of kSchools
   std::vector<bool> differs;        // one per kind: not every school has the same figure
-  bool debtsDiffer = false;
-  bool totalDiffers = false;
   std::vector<Question> questions;  // those the entries raise, in the table's order
 };
 

@@ -249,11 +249,11 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEnt
           "معدن لا ينطبع بالنار: النفط والملح والأحجار ونحوها"),
       FrameRow("Frame5", {}, "العرض :", {kMargin, kViewTop, kInnerWidth, kViewHeight}),
       OptionRow("Option9", "Frame5", "الجمهور", {7320, 225, 1320, 255}),
-      OptionRow("Option10", "Frame5", "الحنفية", {6000, 225, 1260, 255}),
-      OptionRow("Option11", "Frame5", "المالكية", {4680, 225, 1260, 255}),
-      OptionRow("Option12", "Frame5", "الشافعية", {3360, 225, 1260, 255}),
-      OptionRow("Option13", "Frame5", "الحنابلة", {2040, 225, 1260, 255}),
-      OptionRow("Option14", "Frame5", "مقارنة المذاهب", {240, 225, 1740, 255}),
+      OptionRow("Option10", "Frame5", SchoolName(School::Hanafi), {6000, 225, 1260, 255}),
+      OptionRow("Option11", "Frame5", SchoolName(School::Maliki), {4680, 225, 1260, 255}),
+      OptionRow("Option12", "Frame5", SchoolName(School::Shafii), {3360, 225, 1260, 255}),
+      OptionRow("Option13", "Frame5", SchoolName(School::Hanbali), {2040, 225, 1260, 255}),
+      OptionRow("Option14", "Frame5", kComparisonTitle, {240, 225, 1740, 255}),
       // The kinds table, read as a table: the keyboard reaches it after the standard.
       Grid(
           FrameRow("Frame2", {}, "أنواع المال :", {kMargin, kTableTop, kInnerWidth, table.height})),

@@ -255,9 +255,6 @@ std::vector<ReportInputs> Inputs(std::span<const KindEntry> kinds) {
   return inputs;
 }
 
-constexpr std::string_view kViewNames[] = {"الجمهور",  "الحنفية",  "المالكية",
-                                           "الشافعية", "الحنابلة", "مقارنة المذاهب"};
-
 std::size_t SchoolIndex(SummaryView view) {
   return static_cast<std::size_t>(view) - static_cast<std::size_t>(SummaryView::Hanafi);
 }
@@ -437,10 +434,6 @@ std::string Cells(const ReportRow& row) {
 }
 
 }  // namespace
-
-std::string_view ViewName(SummaryView view) {
-  return kViewNames[static_cast<std::size_t>(view)];
-}
 
 Report MakeReport(const SummaryInput& input) {
   const std::optional<Nisab> nisab =

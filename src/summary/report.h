@@ -24,9 +24,6 @@ inline constexpr std::string_view kInputsHeading = "ما حُسب منه";
 // Whose reckoning the summary shows: the majority's, one school's, or the four side by side.
 enum class SummaryView { Majority, Hanafi, Maliki, Shafii, Hanbali, Comparison };
 
-// The view as its option names it: "الجمهور", "الحنفية", ..., "مقارنة المذاهب".
-std::string_view ViewName(SummaryView view);
-
 // In the comparison a figure that differs from what most of the schools give ends with this.
 inline constexpr std::string_view kDiffersMark = " ◆";
 inline constexpr std::string_view kComparisonTitle = "مقارنة المذاهب";
