@@ -1,0 +1,513 @@
+#include "book/book.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+#include "book/database.h"
+#include "book/hijri.h"
+#include "book/report_record.h"
+
+namespace mirvalen {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::int64_t kApplicationId = 0x4D5A4B42;  // "MZKB", set in every book
+
+// The schema, a step a version: a book of version n runs the steps from n on. A step once
+// released never changes; a new version appends one.
+constexpr std::string_view kMigrations[] = {
+    R"sql(
+CREATE TABLE member(
+  id INTEGER PRIMARY KEY,
+  name TEXT NOT NULL,
+  hawl_month INTEGER NOT NULL DEFAULT 0,
+  hawl_day INTEGER NOT NULL DEFAULT 0);
+INSERT INTO member(name) VALUES('أنا');
+CREATE TABLE year_record(
+  id INTEGER PRIMARY KEY,
+  member_id INTEGER NOT NULL REFERENCES member(id) ON DELETE CASCADE,
+  hijri_year INTEGER NOT NULL,
+  saved_gregorian TEXT NOT NULL,
+  saved_hijri TEXT NOT NULL,
+  due TEXT NOT NULL,
+  report TEXT NOT NULL,
+  UNIQUE(member_id, hijri_year));
+CREATE TABLE record_text(
+  record_id INTEGER NOT NULL REFERENCES year_record(id) ON DELETE CASCADE,
+  position INTEGER NOT NULL,
+  window TEXT NOT NULL,
+  control TEXT NOT NULL,
+  text TEXT NOT NULL,
+  PRIMARY KEY(record_id, position));
+CREATE TABLE payment(
+  id INTEGER PRIMARY KEY,
+  member_id INTEGER NOT NULL REFERENCES member(id) ON DELETE CASCADE,
+  hijri_year INTEGER NOT NULL,
+  paid_on TEXT NOT NULL,
+  amount TEXT NOT NULL,
+  recipient INTEGER NOT NULL CHECK(recipient BETWEEN 0 AND 7),
+  note TEXT NOT NULL);
+CREATE INDEX payment_by_year ON payment(member_id, hijri_year);
+CREATE TABLE missed_year(
+  member_id INTEGER NOT NULL REFERENCES member(id) ON DELETE CASCADE,
+  hijri_year INTEGER NOT NULL,
+  wealth TEXT NOT NULL,
+  gold_price TEXT NOT NULL,
+  silver_price TEXT NOT NULL,
+  standard INTEGER NOT NULL,
+  PRIMARY KEY(member_id, hijri_year));
+)sql",
+};
+constexpr int kVersion = static_cast<int>(std::size(kMigrations));
+
+std::string Quoted(const std::string& path) {
+  return "«" + path + "»";
+}
+
+std::string AmountText(const Exact& amount) {
+  return amount.text(2, false);
+}
+
+Exact ReadAmount(const std::string& text) {
+  return Exact::Read(text).value_or(Exact());
+}
+
+CalendarDate ReadDate(const std::string& text) {
+  return ReadDateNumbers(text).value_or(CalendarDate{});
+}
+
+// Why a change could not be written, in the user's words.
+std::string_view Reason(int code) {
+  switch (code) {
+    case SQLITE_FULL:
+      return "القرص ممتلئ";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return "نسخة أخرى من البرنامج تكتب فيه الآن";
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return "الملف تالف";
+    default:
+      return "لا يمكن الكتابة في الملف أو في مجلده";
+  }
+}
+
+}  // namespace
+
+Book::Book(std::string folder) : folder_(std::move(folder)) {
+  open();
+}
+
+Book::~Book() = default;
+
+std::string Book::path() const {
+  return (fs::path(folder_) / kBookFileName).string();
+}
+
+void Book::open() {
+  std::error_code error;
+  if (!fs::exists(path(), error)) return;  // made on the first save
+  try {
+    db_ = std::make_unique<Database>(path(), Database::Mode::ReadWrite);
+    const std::int64_t id = db_->pragma("application_id");
+    const std::int64_t version = db_->pragma("user_version");
+    const bool empty = db_->pragma("page_count") == 0;
+    if (id != kApplicationId && !(id == 0 && empty)) {
+      db_.reset();
+      state_ = BookState::Unusable;
+      problem_ = "الملف " + Quoted(path()) +
+                 " ليس سجل زكاة من هذا البرنامج. لم يُغيَّر فيه شيء، ويمكنك أن تبدأ سجلًا جديدًا "
+                 "ويبقى الملف محفوظًا باسم آخر.";
+      return;
+    }
+    if (version > kVersion) {
+      db_ = std::make_unique<Database>(path(), Database::Mode::ReadOnly);
+      state_ = BookState::ReadOnly;
+      problem_ = "سجل الزكاة " + Quoted(path()) +
+                 " كتبه إصدار أحدث من البرنامج، فهو يُفتح للقراءة فقط ولا يُكتب فيه.";
+      return;
+    }
+    db_->execute("PRAGMA foreign_keys = ON; PRAGMA synchronous = FULL");
+    if (version < kVersion) create();
+  } catch (const DatabaseError&) {
+    db_.reset();
+    state_ = BookState::Unusable;
+    problem_ = "سجل الزكاة " + Quoted(path()) +
+               " تالف فلا يمكن قراءته. لم يُغيَّر فيه شيء، ويمكنك أن تبدأ سجلًا جديدًا ويبقى "
+               "الملف محفوظًا باسم آخر.";
+  }
+}
+
+// Brings the book up to this version's schema, each step in a transaction of its own.
+void Book::create() {
+  db_->execute("PRAGMA journal_mode = WAL");
+  for (int version = static_cast<int>(db_->pragma("user_version")); version < kVersion; ++version) {
+    Transaction transaction(*db_);
+    db_->execute(kMigrations[version]);
+    db_->execute("PRAGMA application_id = " + std::to_string(kApplicationId));
+    db_->execute("PRAGMA user_version = " + std::to_string(version + 1));
+    transaction.commit();
+  }
+}
+
+Database& Book::writable() {
+  if (state_ != BookState::Ready) throw BookError(problem_);
+  if (db_) return *db_;
+  // Only the user reads the book: its folder is theirs alone, and so is the file.
+  fs::create_directories(folder_);
+  fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::replace);
+  db_ = std::make_unique<Database>(path(), Database::Mode::ReadWrite);
+  fs::permissions(path(), fs::perms::owner_read | fs::perms::owner_write,
+                  fs::perm_options::replace);
+  db_->execute("PRAGMA foreign_keys = ON; PRAGMA synchronous = FULL");
+  create();
+  return *db_;
+}
+
+void Book::failed(const std::exception& error) const {
+  const auto* database = dynamic_cast<const DatabaseError*>(&error);
+  const std::string_view reason = database ? Reason(database->code()) : Reason(SQLITE_CANTOPEN);
+  throw BookError("تعذّر الحفظ في سجل الزكاة " + Quoted(path()) + ": " + std::string(reason) +
+                  ". لم يضِع شيء مما حُفظ فيه من قبل.");
+}
+
+template <class Change>
+auto Book::change(Change&& apply) {
+  try {
+    Database& db = writable();
+    Transaction transaction(db);
+    auto result = apply(db);
+    transaction.commit();
+    return result;
+  } catch (const BookError&) {
+    throw;
+  } catch (const DatabaseError& error) {
+    failed(error);
+  } catch (const fs::filesystem_error& error) {
+    failed(error);
+  }
+}
+
+std::string Book::setAsideAndStartNew() {
+  db_.reset();
+  std::string kept;
+  for (int n = 1;; ++n) {
+    kept = (fs::path(folder_) / ("zakat-book.unread-" + std::to_string(n) + ".sqlite")).string();
+    std::error_code error;
+    if (!fs::exists(kept, error)) break;
+  }
+  fs::rename(path(), kept);
+  for (std::string_view suffix : {"-wal", "-shm"}) {
+    std::error_code error;
+    fs::rename(path() + std::string(suffix), kept + std::string(suffix), error);
+  }
+  state_ = BookState::Ready;
+  problem_.clear();
+  return kept;
+}
+
+std::vector<Member> Book::members() const {
+  if (!db_) {
+    if (state_ == BookState::Unusable) return {};
+    return {Member{1, std::string(kFirstMemberName), {}}};
+  }
+  std::vector<Member> members;
+  Statement query = db_->prepare("SELECT id, name, hawl_month, hawl_day FROM member ORDER BY id");
+  while (query.step()) {
+    members.push_back({query.integer(0),
+                       query.text(1),
+                       {static_cast<int>(query.integer(2)), static_cast<int>(query.integer(3))}});
+  }
+  return members;
+}
+
+std::int64_t Book::addMember(std::string_view name) {
+  return change([&](Database& db) {
+    db.prepare("INSERT INTO member(name) VALUES(?)").bind(1, name).run();
+    return db.lastInsertId();
+  });
+}
+
+void Book::renameMember(std::int64_t member, std::string_view name) {
+  change([&](Database& db) {
+    db.prepare("UPDATE member SET name = ? WHERE id = ?").bind(1, name).bind(2, member).run();
+    return 0;
+  });
+}
+
+void Book::setHawl(std::int64_t member, HawlDay hawl) {
+  change([&](Database& db) {
+    db.prepare("UPDATE member SET hawl_month = ?, hawl_day = ? WHERE id = ?")
+        .bind(1, hawl.month)
+        .bind(2, hawl.day)
+        .bind(3, member)
+        .run();
+    return 0;
+  });
+}
+
+void Book::removeMember(std::int64_t member) {
+  change([&](Database& db) {
+    Statement count = db.prepare("SELECT count(*) FROM member");
+    if (count.step() && count.integer(0) <= 1) return 0;
+    db.prepare("DELETE FROM member WHERE id = ?").bind(1, member).run();
+    return 0;
+  });
+}
+
+std::int64_t Book::saveRecord(const YearRecord& record) {
+  return change([&](Database& db) {
+    db.prepare("DELETE FROM year_record WHERE member_id = ? AND hijri_year = ?")
+        .bind(1, record.member)
+        .bind(2, record.hijriYear)
+        .run();
+    // A year worked out in full takes the place of one typed in from memory.
+    db.prepare("DELETE FROM missed_year WHERE member_id = ? AND hijri_year = ?")
+        .bind(1, record.member)
+        .bind(2, record.hijriYear)
+        .run();
+    db.prepare(
+          "INSERT INTO year_record(member_id, hijri_year, saved_gregorian, saved_hijri, due, "
+          "report) VALUES(?, ?, ?, ?, ?, ?)")
+        .bind(1, record.member)
+        .bind(2, record.hijriYear)
+        .bind(3, DateNumbers(record.saved.gregorian))
+        .bind(4, DateNumbers(record.saved.hijri))
+        .bind(5, AmountText(record.due))
+        .bind(6, EncodeReport(record.report))
+        .run();
+    const std::int64_t id = db.lastInsertId();
+    Statement insert = db.prepare(
+        "INSERT INTO record_text(record_id, position, window, control, text) "
+        "VALUES(?, ?, ?, ?, ?)");
+    std::int64_t position = 0;
+    for (const SavedText& entry : record.entries) {
+      insert.bind(1, id).bind(2, position++).bind(3, entry.window).bind(4, entry.control);
+      insert.bind(5, entry.text).run();
+      insert.reset();
+    }
+    return id;
+  });
+}
+
+std::vector<YearRecord> Book::recordHeads(std::int64_t member) const {
+  std::vector<YearRecord> records;
+  if (!db_) return records;
+  try {
+    Statement query = db_->prepare(
+        "SELECT id, hijri_year, saved_gregorian, saved_hijri, due FROM year_record "
+        "WHERE member_id = ? ORDER BY hijri_year DESC");
+    query.bind(1, member);
+    while (query.step()) {
+      YearRecord record;
+      record.id = query.integer(0);
+      record.member = member;
+      record.hijriYear = static_cast<int>(query.integer(1));
+      record.saved = {ReadDate(query.text(2)), ReadDate(query.text(3))};
+      record.due = ReadAmount(query.text(4));
+      records.push_back(std::move(record));
+    }
+  } catch (const DatabaseError& error) {
+    failed(error);
+  }
+  return records;
+}
+
+std::optional<YearRecord> Book::record(std::int64_t id) const {
+  if (!db_) return std::nullopt;
+  try {
+    Statement query = db_->prepare(
+        "SELECT member_id, hijri_year, saved_gregorian, saved_hijri, due, report "
+        "FROM year_record WHERE id = ?");
+    query.bind(1, id);
+    if (!query.step()) return std::nullopt;
+    YearRecord record;
+    record.id = id;
+    record.member = query.integer(0);
+    record.hijriYear = static_cast<int>(query.integer(1));
+    record.saved = {ReadDate(query.text(2)), ReadDate(query.text(3))};
+    record.due = ReadAmount(query.text(4));
+    record.report = DecodeReport(query.text(5)).value_or(Report{});
+    Statement texts = db_->prepare(
+        "SELECT window, control, text FROM record_text WHERE record_id = ? ORDER BY position");
+    texts.bind(1, id);
+    while (texts.step()) record.entries.push_back({texts.text(0), texts.text(1), texts.text(2)});
+    return record;
+  } catch (const DatabaseError& error) {
+    failed(error);
+  }
+}
+
+void Book::removeRecord(std::int64_t id) {
+  change([&](Database& db) {
+    db.prepare("DELETE FROM year_record WHERE id = ?").bind(1, id).run();
+    return 0;
+  });
+}
+
+std::int64_t Book::addPayment(const Payment& payment) {
+  return change([&](Database& db) {
+    db.prepare(
+          "INSERT INTO payment(member_id, hijri_year, paid_on, amount, recipient, note) "
+          "VALUES(?, ?, ?, ?, ?, ?)")
+        .bind(1, payment.member)
+        .bind(2, payment.hijriYear)
+        .bind(3, IsoText(payment.date))
+        .bind(4, AmountText(payment.amount))
+        .bind(5, static_cast<std::int64_t>(payment.recipient))
+        .bind(6, payment.note)
+        .run();
+    return db.lastInsertId();
+  });
+}
+
+void Book::removePayment(std::int64_t id) {
+  change([&](Database& db) {
+    db.prepare("DELETE FROM payment WHERE id = ?").bind(1, id).run();
+    return 0;
+  });
+}
+
+std::vector<Payment> Book::payments(std::int64_t member, int hijriYear) const {
+  std::vector<Payment> payments;
+  if (!db_) return payments;
+  try {
+    Statement query = db_->prepare(
+        "SELECT id, paid_on, amount, recipient, note FROM payment "
+        "WHERE member_id = ? AND hijri_year = ? ORDER BY paid_on, id");
+    query.bind(1, member).bind(2, hijriYear);
+    while (query.step()) {
+      payments.push_back({query.integer(0), member, hijriYear, ReadDate(query.text(1)),
+                          ReadAmount(query.text(2)),
+                          static_cast<Recipient>(std::clamp<std::int64_t>(query.integer(3), 0, 7)),
+                          query.text(4)});
+    }
+  } catch (const DatabaseError& error) {
+    failed(error);
+  }
+  return payments;
+}
+
+std::int64_t Book::addMissedYear(std::int64_t member, const MissedYear& year) {
+  return change([&](Database& db) {
+    Statement saved =
+        db.prepare("SELECT count(*) FROM year_record WHERE member_id = ? AND hijri_year = ?");
+    saved.bind(1, member).bind(2, year.hijriYear);
+    if (saved.step() && saved.integer(0) > 0) {
+      throw BookError("العام " + std::to_string(year.hijriYear) +
+                      " هـ محفوظ في السجل بحسابه كاملًا، فلا يُضاف عامًا فائتًا.");
+    }
+    db.prepare(
+          "INSERT OR REPLACE INTO missed_year(member_id, hijri_year, wealth, gold_price, "
+          "silver_price, standard) VALUES(?, ?, ?, ?, ?, ?)")
+        .bind(1, member)
+        .bind(2, year.hijriYear)
+        .bind(3, AmountText(year.wealth))
+        .bind(4, year.goldPrice.text(2, false))
+        .bind(5, year.silverPrice.text(2, false))
+        .bind(6, static_cast<std::int64_t>(year.standard))
+        .run();
+    return db.lastInsertId();
+  });
+}
+
+void Book::removeMissedYear(std::int64_t member, int hijriYear) {
+  change([&](Database& db) {
+    db.prepare("DELETE FROM missed_year WHERE member_id = ? AND hijri_year = ?")
+        .bind(1, member)
+        .bind(2, hijriYear)
+        .run();
+    return 0;
+  });
+}
+
+std::vector<MissedYear> Book::missedYears(std::int64_t member) const {
+  std::vector<MissedYear> years;
+  if (!db_) return years;
+  try {
+    Statement query = db_->prepare(
+        "SELECT hijri_year, wealth, gold_price, silver_price, standard FROM missed_year "
+        "WHERE member_id = ? ORDER BY hijri_year");
+    query.bind(1, member);
+    while (query.step()) {
+      years.push_back(
+          {static_cast<int>(query.integer(0)), ReadAmount(query.text(1)), ReadAmount(query.text(2)),
+           ReadAmount(query.text(3)),
+           static_cast<NisabStandard>(std::clamp<std::int64_t>(query.integer(4), 0, 2))});
+    }
+  } catch (const DatabaseError& error) {
+    failed(error);
+  }
+  return years;
+}
+
+std::vector<YearAccount> Book::accounts(std::int64_t member) const {
+  std::map<int, YearAccount> years;
+  for (const YearRecord& record : recordHeads(member)) {
+    years[record.hijriYear] = {record.hijriYear, false, record.due, {}};
+  }
+  const std::vector<MissedYear> missed = missedYears(member);
+  for (const MissedYearFigures& figures : ReckonMissedYears(missed)) {
+    years[figures.hijriYear] = {figures.hijriYear, true, figures.due, {}};
+  }
+  if (db_) {
+    try {
+      Statement paid = db_->prepare(
+          "SELECT hijri_year, amount FROM payment WHERE member_id = ? ORDER BY hijri_year");
+      paid.bind(1, member);
+      while (paid.step()) {
+        YearAccount& year = years[static_cast<int>(paid.integer(0))];
+        year.hijriYear = static_cast<int>(paid.integer(0));
+        year.paid = year.paid + ReadAmount(paid.text(1));
+      }
+    } catch (const DatabaseError& error) {
+      failed(error);
+    }
+  }
+  std::vector<YearAccount> accounts;
+  for (auto it = years.rbegin(); it != years.rend(); ++it) accounts.push_back(it->second);
+  return accounts;
+}
+
+void Book::exportTo(const std::string& file) const {
+  if (!db_) throw BookError("سجل الزكاة فارغ بعد، فلا شيء يُصدَّر.");
+  try {
+    Statement vacuum = db_->prepare("VACUUM INTO ?");
+    vacuum.bind(1, file).run();
+  } catch (const DatabaseError& error) {
+    throw BookError("تعذّر تصدير سجل الزكاة إلى " + Quoted(file) + ": " +
+                    std::string(Reason(error.code())) + ".");
+  }
+}
+
+namespace {
+
+// A field of a CSV line, quoted when it holds a comma, a quote or a line break.
+std::string CsvField(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string field = "\"";
+  for (char c : text) {
+    if (c == '"') field += '"';
+    field += c;
+  }
+  return field + "\"";
+}
+
+}  // namespace
+
+std::string PaymentsCsv(const std::vector<Payment>& payments) {
+  std::string csv = "التاريخ,المبلغ,المصرف,ملاحظة\r\n";
+  for (const Payment& payment : payments) {
+    csv += IsoText(payment.date) + "," + AmountText(payment.amount) + "," +
+           CsvField(kRecipientNames[static_cast<std::size_t>(payment.recipient)]) + "," +
+           CsvField(payment.note) + "\r\n";
+  }
+  return csv;
+}
+
+}  // namespace mirvalen

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "book/hawl.h"
+#include "book/missed_years.h"
+#include "fields/exact.h"
+#include "summary/report.h"
+#include "summary/summary_date.h"
+
+namespace mirvalen {
+
+class Database;
+
+inline constexpr std::string_view kBookTitle = "سجل الزكاة";
+inline constexpr std::string_view kBookFileName = "zakat-book.sqlite";
+inline constexpr std::string_view kFirstMemberName = "أنا";
+
+// The eight to whom zakat is given (al-Tawbah 9:60), in the verse's order.
+enum class Recipient { Poor, Needy, Collectors, Hearts, Captives, Debtors, CauseOfAllah, Wayfarer };
+inline constexpr std::array<std::string_view, 8> kRecipientNames = {
+    "الفقراء",   "المساكين", "العاملين عليها", "المؤلفة قلوبهم",
+    "في الرقاب", "الغارمين", "في سبيل الله",   "ابن السبيل",
+};
+
+// A book the program cannot write: what it says, naming the file. Nothing saved before is lost.
+class BookError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A person of the household; zakat is due on each one's own wealth.
+struct Member {
+  std::int64_t id = 0;
+  std::string name;
+  HawlDay hawl;
+};
+
+// A text of a control as it stood when the year was saved: in a panel of the main window, or
+// among the summary's own entries.
+struct SavedText {
+  std::string window;  // kMainWindow or kSummaryWindow
+  std::string control;
+  std::string text;
+
+  bool operator==(const SavedText&) const = default;
+};
+inline constexpr std::string_view kMainWindow = "main";
+inline constexpr std::string_view kSummaryWindow = "summary";
+
+// A year's calculation as the summary held it when the user saved it.
+struct YearRecord {
+  std::int64_t id = 0;
+  std::int64_t member = 0;
+  int hijriYear = 0;
+  SummaryDate saved;
+  std::vector<SavedText> entries;
+  Exact due;  // the grand total in money
+  Report report;
+};
+
+struct Payment {
+  std::int64_t id = 0;
+  std::int64_t member = 0;
+  int hijriYear = 0;  // the year whose zakat it pays
+  CalendarDate date;  // Gregorian
+  Exact amount;
+  Recipient recipient = Recipient::Poor;
+  std::string note;  // a name, a charity; may be empty
+};
+
+// A year's zakat, what was paid of it and what is left.
+struct YearAccount {
+  int hijriYear = 0;
+  bool missed = false;  // a past year typed in by hand, not a saved calculation
+  Exact due;
+  Exact paid;
+  Exact left() const { return due - paid; }
+};
+
+// What opening a book found.
+enum class BookState {
+  Ready,     // read and written; also before the first save, with no file yet
+  ReadOnly,  // written by a newer version of the program: read, never written
+  Unusable,  // damaged, or not a zakat book: neither read nor written, and kept as it is
+};
+
+// The household's zakat book: one SQLite file in the folder given, made on the first save, read
+// and written by no one else. Every change is one transaction.
+class Book {
+ public:
+  explicit Book(std::string folder);
+  ~Book();
+  Book(const Book&) = delete;
+  Book& operator=(const Book&) = delete;
+
+  BookState state() const { return state_; }
+  // Why the book is read-only or unusable, naming its file; empty when it is ready.
+  const std::string& problem() const { return problem_; }
+  std::string path() const;
+  // Moves an unusable file aside, keeping it, and starts an empty book in its place; returns the
+  // name the old file is kept under.
+  std::string setAsideAndStartNew();
+
+  std::vector<Member> members() const;
+  std::int64_t addMember(std::string_view name);
+  void renameMember(std::int64_t member, std::string_view name);
+  void setHawl(std::int64_t member, HawlDay hawl);
+  // With everything saved for the member; the last member stays.
+  void removeMember(std::int64_t member);
+
+  // Saves the year, in place of one saved before for the same member and year.
+  std::int64_t saveRecord(const YearRecord& record);
+  // The member's saved years, newest first, without their entries and reports.
+  std::vector<YearRecord> recordHeads(std::int64_t member) const;
+  std::optional<YearRecord> record(std::int64_t id) const;
+  void removeRecord(std::int64_t id);
+
+  std::int64_t addPayment(const Payment& payment);
+  void removePayment(std::int64_t id);
+  // The member's payments for the year, by date.
+  std::vector<Payment> payments(std::int64_t member, int hijriYear) const;
+
+  // A past year the member typed in; one a year, not a year already saved.
+  std::int64_t addMissedYear(std::int64_t member, const MissedYear& year);
+  void removeMissedYear(std::int64_t member, int hijriYear);
+  std::vector<MissedYear> missedYears(std::int64_t member) const;
+
+  // Every year of the member with what was due, paid and left, newest first.
+  std::vector<YearAccount> accounts(std::int64_t member) const;
+
+  // Writes the whole book into one file a later version can open or import.
+  void exportTo(const std::string& file) const;
+
+ private:
+  void open();
+  void create();
+  Database& writable();
+  [[noreturn]] void failed(const std::exception& error) const;
+  template <class Change>
+  auto change(Change&& apply);
+
+  std::string folder_;
+  BookState state_ = BookState::Ready;
+  std::string problem_;
+  std::unique_ptr<Database> db_;  // nullptr until the file exists
+};
+
+// The payments as a CSV file's text, a payment a line: date, amount, recipient, note.
+std::string PaymentsCsv(const std::vector<Payment>& payments);
+
+}  // namespace mirvalen

@@ -1,0 +1,117 @@
+#include "book/database.h"
+
+#include <sqlite3.h>
+
+namespace mirvalen {
+
+namespace {
+
+[[noreturn]] void Fail(sqlite3* db, int code) {
+  throw DatabaseError(code & 0xff, db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+}
+
+void Check(sqlite3* db, int code) {
+  if (code != SQLITE_OK) Fail(db, code);
+}
+
+}  // namespace
+
+Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
+  Check(db_,
+        sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr));
+}
+
+Statement::~Statement() {
+  sqlite3_finalize(statement_);
+}
+
+Statement& Statement::bind(int index, std::int64_t value) {
+  Check(db_, sqlite3_bind_int64(statement_, index, value));
+  return *this;
+}
+
+Statement& Statement::bind(int index, std::string_view text) {
+  Check(db_, sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()),
+                               SQLITE_TRANSIENT));
+  return *this;
+}
+
+bool Statement::step() {
+  const int code = sqlite3_step(statement_);
+  if (code == SQLITE_ROW) return true;
+  if (code == SQLITE_DONE) return false;
+  Fail(db_, code);
+}
+
+void Statement::run() {
+  while (step()) {
+  }
+}
+
+void Statement::reset() {
+  sqlite3_reset(statement_);
+  sqlite3_clear_bindings(statement_);
+}
+
+std::int64_t Statement::integer(int column) const {
+  return sqlite3_column_int64(statement_, column);
+}
+
+std::string Statement::text(int column) const {
+  const auto* bytes = sqlite3_column_text(statement_, column);
+  if (bytes == nullptr) return {};
+  return {reinterpret_cast<const char*>(bytes),
+          static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))};
+}
+
+Database::Database(const std::string& path, Mode mode) {
+  const int flags =
+      mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  const int code = sqlite3_open_v2(path.c_str(), &db_, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
+  if (code != SQLITE_OK) {
+    const DatabaseError error(code & 0xff, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
+    sqlite3_close(db_);
+    throw error;
+  }
+  // Another copy writing at this moment is waited for a little, not failed at once.
+  sqlite3_busy_timeout(db_, 2000);
+}
+
+Database::~Database() {
+  sqlite3_close(db_);
+}
+
+void Database::execute(std::string_view sql) {
+  Check(db_, sqlite3_exec(db_, std::string(sql).c_str(), nullptr, nullptr, nullptr));
+}
+
+std::int64_t Database::lastInsertId() const {
+  return sqlite3_last_insert_rowid(db_);
+}
+
+std::int64_t Database::pragma(std::string_view name) {
+  std::string sql = "PRAGMA ";
+  sql.append(name);
+  Statement statement(db_, sql);
+  return statement.step() ? statement.integer(0) : 0;
+}
+
+Transaction::Transaction(Database& db) : db_(db) {
+  db_.execute("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() {
+  if (done_) return;
+  try {
+    db_.execute("ROLLBACK");
+  } catch (const DatabaseError&) {
+    // A failed statement may already have ended the transaction.
+  }
+}
+
+void Transaction::commit() {
+  db_.execute("COMMIT");
+  done_ = true;
+}
+
+}  // namespace mirvalen

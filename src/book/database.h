@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace mirvalen {
+
+// What SQLite refused, with its own words and the kind of refusal.
+class DatabaseError : public std::runtime_error {
+ public:
+  DatabaseError(int code, const std::string& what) : std::runtime_error(what), code_(code) {}
+  // SQLite's primary result code: SQLITE_BUSY, SQLITE_FULL, SQLITE_NOTADB...
+  int code() const { return code_; }
+
+ private:
+  int code_;
+};
+
+// One prepared statement; parameters are bound from 1, columns read from 0.
+class Statement {
+ public:
+  Statement(sqlite3* db, std::string_view sql);
+  ~Statement();
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  Statement& bind(int index, std::int64_t value);
+  Statement& bind(int index, std::string_view text);
+  // The next row: true while there is one.
+  bool step();
+  // Runs a statement that returns no rows.
+  void run();
+  // Makes the statement ready to run again with new parameters.
+  void reset();
+
+  std::int64_t integer(int column) const;
+  std::string text(int column) const;
+
+ private:
+  sqlite3* db_;
+  sqlite3_stmt* statement_ = nullptr;
+};
+
+// An open SQLite database, closed with its owner.
+class Database {
+ public:
+  enum class Mode { ReadWrite, ReadOnly };
+  // Opens the file, creating it when writing and not there yet; throws DatabaseError.
+  Database(const std::string& path, Mode mode);
+  ~Database();
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  void execute(std::string_view sql);
+  Statement prepare(std::string_view sql) { return Statement(db_, sql); }
+  std::int64_t lastInsertId() const;
+  // The value of an integer pragma: "user_version", "application_id".
+  std::int64_t pragma(std::string_view name);
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+// A change made whole or not at all: rolled back unless committed.
+class Transaction {
+ public:
+  explicit Transaction(Database& db);
+  ~Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  void commit();
+
+ private:
+  Database& db_;
+  bool done_ = false;
+};
+
+}  // namespace mirvalen

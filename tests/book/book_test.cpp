@@ -1,0 +1,277 @@
+#include "book/book.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "book/report_record.h"
+#include "book/temporary_folder.h"
+
+namespace mirvalen {
+namespace {
+
+namespace fs = std::filesystem;
+
+Exact Money(const char* text) {
+  return *Exact::Read(text);
+}
+
+std::string Bytes(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void Write(const std::string& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// Runs statements on a file the way another program would, not through the book.
+void Sql(const std::string& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+YearRecord ARecord(std::int64_t member, int year, const char* due) {
+  YearRecord record;
+  record.member = member;
+  record.hijriYear = year;
+  record.saved = {{2026, 12, 13}, {1448, 6, 24}};
+  record.entries = {{"main", "Text2", "97.15"},
+                    {"main", "Text3", "١٢٬٥٠٠٫٧٥"},
+                    {"summary", "Text1", "95.5"},
+                    {"summary", "Option2", "1"}};
+  record.due = Money(due);
+  record.report.title = "ملخص الزكاة";
+  record.report.rows = {{"الذهب", "13,700.00", "2.5٪", "342.50", "تجب"}};
+  record.report.inputs = {{"الذهب", {"الوزن بالجرام - عيار 21 قيراط: 97.15"}}};
+  record.report.grandTotal = due;
+  return record;
+}
+
+class BookTest : public ::testing::Test {
+ protected:
+  std::string folder() const { return (folder_.path() / "mirvalen").string(); }
+  std::string file() const { return (folder_.path() / "mirvalen" / kBookFileName).string(); }
+
+  TemporaryFolder folder_;
+};
+
+TEST_F(BookTest, NoFileIsMadeUntilTheFirstSaveAndThenOnlyTheUserReadsIt) {
+  Book book(folder());
+  EXPECT_EQ(book.state(), BookState::Ready);
+  ASSERT_EQ(book.members().size(), 1u);
+  EXPECT_EQ(book.members()[0].name, kFirstMemberName);
+  EXPECT_FALSE(fs::exists(folder()));
+
+  book.saveRecord(ARecord(book.members()[0].id, 1448, "342.50"));
+  ASSERT_TRUE(fs::exists(file()));
+#ifndef _WIN32
+  EXPECT_EQ(fs::status(folder()).permissions() & fs::perms::all, fs::perms::owner_all);
+  for (const auto& entry : fs::directory_iterator(folder())) {
+    EXPECT_EQ(entry.status().permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write)
+        << entry.path();
+  }
+#endif
+}
+
+TEST_F(BookTest, ASavedYearComesBackWholeInANewOpening) {
+  const YearRecord saved = ARecord(1, 1448, "342.50");
+  {
+    Book book(folder());
+    book.saveRecord(saved);
+  }
+  Book book(folder());
+  const std::vector<YearRecord> heads = book.recordHeads(1);
+  ASSERT_EQ(heads.size(), 1u);
+  EXPECT_EQ(heads[0].hijriYear, 1448);
+  EXPECT_EQ(heads[0].due, Money("342.50"));
+  const std::optional<YearRecord> read = book.record(heads[0].id);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->entries, saved.entries);
+  EXPECT_EQ(read->saved.gregorian.day, 13);
+  EXPECT_EQ(read->saved.hijri.month, 6);
+  EXPECT_EQ(EncodeReport(read->report), EncodeReport(saved.report));
+}
+
+TEST_F(BookTest, SavingAYearAgainReplacesItAndKeepsItsPayments) {
+  Book book(folder());
+  book.saveRecord(ARecord(1, 1448, "342.50"));
+  book.addPayment({0, 1, 1448, {2026, 12, 20}, Money("100"), Recipient::Needy, "جمعية البر"});
+  book.saveRecord(ARecord(1, 1448, "400.00"));
+  ASSERT_EQ(book.recordHeads(1).size(), 1u);
+  const std::vector<YearAccount> accounts = book.accounts(1);
+  ASSERT_EQ(accounts.size(), 1u);
+  EXPECT_EQ(accounts[0].due, Money("400"));
+  EXPECT_EQ(accounts[0].paid, Money("100"));
+  EXPECT_EQ(accounts[0].left(), Money("300"));
+}
+
+TEST_F(BookTest, EachMembersYearsAndPaymentsAreTheirOwn) {
+  Book book(folder());
+  const std::int64_t wife = book.addMember("زوجتي");
+  book.saveRecord(ARecord(1, 1448, "342.50"));
+  book.saveRecord(ARecord(wife, 1448, "50.00"));
+  book.addPayment({0, wife, 1448, {2027, 1, 2}, Money("20.25"), Recipient::Poor, ""});
+  book.addPayment({0, wife, 1448, {2026, 12, 30}, Money("10"), Recipient::Wayfarer, ""});
+  EXPECT_EQ(book.accounts(1)[0].paid, Money("0"));
+  EXPECT_EQ(book.accounts(wife)[0].left(), Money("19.75"));
+  const std::vector<Payment> paid = book.payments(wife, 1448);
+  ASSERT_EQ(paid.size(), 2u);
+  EXPECT_EQ(paid[0].date.year, 2026);  // by date, not by when typed
+  EXPECT_EQ(paid[0].recipient, Recipient::Wayfarer);
+
+  book.removeMember(wife);
+  EXPECT_EQ(book.members().size(), 1u);
+  EXPECT_TRUE(book.payments(wife, 1448).empty());
+  book.removeMember(1);  // the last member stays
+  EXPECT_EQ(book.members().size(), 1u);
+}
+
+TEST_F(BookTest, TheHawlDayAndANameAreKept) {
+  {
+    Book book(folder());
+    book.setHawl(1, {9, 1});
+    book.renameMember(1, "عبد الله");
+  }
+  Book book(folder());
+  EXPECT_EQ(book.members()[0].hawl, (HawlDay{9, 1}));
+  EXPECT_EQ(book.members()[0].name, "عبد الله");
+}
+
+TEST_F(BookTest, MissedYearsAreReckonedInTheAccountsAndASavedYearReplacesOne) {
+  Book book(folder());
+  book.addMissedYear(1, {1446, Money("1000"), Money("1"), Money("0.5")});
+  book.addMissedYear(1, {1445, Money("1000"), Money("1"), Money("0.5")});
+  std::vector<YearAccount> accounts = book.accounts(1);
+  ASSERT_EQ(accounts.size(), 2u);
+  EXPECT_EQ(accounts[0].hijriYear, 1446);
+  EXPECT_TRUE(accounts[0].missed);
+  EXPECT_EQ(accounts[1].due, Money("25"));
+  EXPECT_EQ(accounts[0].due, Money("24.38"));  // on 975, the first year's zakat owed
+
+  book.saveRecord(ARecord(1, 1446, "30"));
+  accounts = book.accounts(1);
+  EXPECT_FALSE(accounts[0].missed);
+  EXPECT_EQ(book.missedYears(1).size(), 1u);
+  EXPECT_THROW(book.addMissedYear(1, {1446, Money("1"), Money("1"), Money("1")}), BookError);
+}
+
+TEST_F(BookTest, AYearsPaymentsMakeACsvFileWithTheirNotesQuoted) {
+  const std::vector<Payment> payments = {
+      {1, 1, 1448, {2026, 12, 20}, Money("100"), Recipient::Debtors, "أبو أحمد, الجار"},
+      {2, 1, 1448, {2027, 1, 5}, Money("12.5"), Recipient::CauseOfAllah, "قال \"جزاك الله\""},
+  };
+  EXPECT_EQ(PaymentsCsv(payments),
+            "التاريخ,المبلغ,المصرف,ملاحظة\r\n"
+            "2026-12-20,100.00,الغارمين,\"أبو أحمد, الجار\"\r\n"
+            "2027-01-05,12.50,في سبيل الله,\"قال \"\"جزاك الله\"\"\"\r\n");
+}
+
+TEST_F(BookTest, AnExportedBookOpensAsABook) {
+  Book book(folder());
+  book.saveRecord(ARecord(1, 1448, "342.50"));
+  const std::string exported = (folder_.path() / "exported.sqlite").string();
+  book.exportTo(exported);
+  fs::create_directory(folder_.path() / "other");
+  fs::copy_file(exported, folder_.path() / "other" / kBookFileName);
+  Book copy((folder_.path() / "other").string());
+  EXPECT_EQ(copy.state(), BookState::Ready);
+  EXPECT_EQ(copy.recordHeads(1).size(), 1u);
+}
+
+// A file that is not this program's book is read by nothing and written by nothing, and stays
+// as it was; the user may set it aside and begin again.
+struct UnusableFile {
+  const char* name;
+  void (*make)(const std::string& file);
+};
+
+class UnusableBookTest : public BookTest, public ::testing::WithParamInterface<UnusableFile> {};
+
+TEST_P(UnusableBookTest, IsNeverWrittenAndCanBeSetAside) {
+  fs::create_directories(folder());
+  GetParam().make(file());
+  const std::string before = Bytes(file());
+  Book book(folder());
+  EXPECT_EQ(book.state(), BookState::Unusable);
+  EXPECT_NE(book.problem().find(file()), std::string::npos) << book.problem();
+  EXPECT_TRUE(book.members().empty());
+  EXPECT_THROW(book.saveRecord(ARecord(1, 1448, "1")), BookError);
+  EXPECT_THROW(book.addMember("زوجتي"), BookError);
+  EXPECT_EQ(Bytes(file()), before);
+
+  const std::string kept = book.setAsideAndStartNew();
+  EXPECT_EQ(Bytes(kept), before);
+  book.saveRecord(ARecord(1, 1448, "1"));
+  EXPECT_EQ(Book(folder()).recordHeads(1).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnusableBookTest,
+    ::testing::Values(UnusableFile{"NotADatabase",
+                                   [](const std::string& f) { Write(f, std::string(5000, 'x')); }},
+                      UnusableFile{
+                          "AnotherProgramsDatabase",
+                          [](const std::string& f) { Sql(f, "CREATE TABLE notes(t TEXT)"); }},
+                      UnusableFile{"DamagedPages",
+                                   [](const std::string& f) {
+                                     {
+                                       Book book(fs::path(f).parent_path().string());
+                                       book.saveRecord(ARecord(1, 1448, "1"));
+                                     }
+                                     std::string bytes = Bytes(f);
+                                     for (std::size_t i = 100; i < bytes.size(); i += 7)
+                                       bytes[i] = '\x5a';
+                                     Write(f, bytes);
+                                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BookTest, ABookOfANewerVersionIsReadButNeverWritten) {
+  {
+    Book book(folder());
+    book.saveRecord(ARecord(1, 1448, "342.50"));
+  }
+  Sql(file(), "PRAGMA user_version = 99");
+  const std::string before = Bytes(file());
+  Book book(folder());
+  EXPECT_EQ(book.state(), BookState::ReadOnly);
+  EXPECT_NE(book.problem().find("للقراءة فقط"), std::string::npos);
+  EXPECT_EQ(book.recordHeads(1).size(), 1u);
+  EXPECT_THROW(book.addPayment({0, 1, 1448, {2026, 12, 20}, Money("1"), Recipient::Poor, ""}),
+               BookError);
+  EXPECT_EQ(Bytes(file()), before);
+}
+
+TEST_F(BookTest, AnEmptyDatabaseFileIsMadeABook) {
+  fs::create_directories(folder());
+  Write(file(), "");
+  Book book(folder());
+  EXPECT_EQ(book.state(), BookState::Ready);
+  EXPECT_EQ(book.members().size(), 1u);
+  book.saveRecord(ARecord(1, 1448, "1"));
+  EXPECT_EQ(book.recordHeads(1).size(), 1u);
+}
+
+TEST_F(BookTest, AFolderThatCannotBeMadeGetsAMessageNamingTheBook) {
+  Write((folder_.path() / "mirvalen").string(), "a file where the folder should be");
+  Book book(folder());
+  try {
+    book.saveRecord(ARecord(1, 1448, "1"));
+    FAIL() << "saved into a file";
+  } catch (const BookError& error) {
+    EXPECT_NE(std::string(error.what()).find(file()), std::string::npos) << error.what();
+    EXPECT_NE(std::string(error.what()).find("لم يضِع شيء"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace mirvalen
