@@ -116,7 +116,8 @@ void Book::open() {
     db_ = std::make_unique<Database>(path(), Database::Mode::ReadWrite);
     const std::int64_t id = db_->pragma("application_id");
     const std::int64_t version = db_->pragma("user_version");
-    const bool empty = db_->pragma("page_count") == 0;
+    // A file with no tables is a book whose making was cut short, or an empty file.
+    const bool empty = db_->count("SELECT count(*) FROM sqlite_schema") == 0;
     if (id != kApplicationId && !(id == 0 && empty)) {
       db_.reset();
       state_ = BookState::Unusable;
@@ -253,8 +254,7 @@ void Book::setHawl(std::int64_t member, HawlDay hawl) {
 
 void Book::removeMember(std::int64_t member) {
   change([&](Database& db) {
-    Statement count = db.prepare("SELECT count(*) FROM member");
-    if (count.step() && count.integer(0) <= 1) return 0;
+    if (db.count("SELECT count(*) FROM member") <= 1) return 0;
     db.prepare("DELETE FROM member WHERE id = ?").bind(1, member).run();
     return 0;
   });

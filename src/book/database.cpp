@@ -92,6 +92,10 @@ std::int64_t Database::lastInsertId() const {
 std::int64_t Database::pragma(std::string_view name) {
   std::string sql = "PRAGMA ";
   sql.append(name);
+  return count(sql);
+}
+
+std::int64_t Database::count(std::string_view sql) {
   Statement statement(db_, sql);
   return statement.step() ? statement.integer(0) : 0;
 }

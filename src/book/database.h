@@ -62,6 +62,8 @@ class Database {
   std::int64_t lastInsertId() const;
   // The value of an integer pragma: "user_version", "application_id".
   std::int64_t pragma(std::string_view name);
+  // The one number a query gives: "SELECT count(*) FROM ...".
+  std::int64_t count(std::string_view sql);
 
  private:
   sqlite3* db_ = nullptr;

@@ -261,6 +261,14 @@ TEST_F(BookTest, AnEmptyDatabaseFileIsMadeABook) {
   EXPECT_EQ(book.recordHeads(1).size(), 1u);
 }
 
+TEST_F(BookTest, ABookWhoseMakingWasCutShortIsMadeAgain) {
+  fs::create_directories(folder());
+  Sql(file(), "PRAGMA journal_mode = WAL");
+  Book book(folder());
+  EXPECT_EQ(book.state(), BookState::Ready) << book.problem();
+  EXPECT_EQ(book.members().size(), 1u);
+}
+
 TEST_F(BookTest, AFolderThatCannotBeMadeGetsAMessageNamingTheBook) {
   Write((folder_.path() / "mirvalen").string(), "a file where the folder should be");
   Book book(folder());
