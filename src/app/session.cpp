@@ -1,8 +1,10 @@
 #include "app/session.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/form1.h"
+#include "book/year_keeping.h"
 #include "concepts/form2.h"
 #include "summary/kind_reading.h"
 
@@ -92,7 +94,25 @@ std::unique_ptr<Form> Session::makeSummary() {
   }
   return std::make_unique<Form4>(
       sink_, *this, *devices_, prices_,
-      main() ? ReadKinds(*main(), main()->catalogue()) : std::vector<KindEntry>{});
+      main() ? ReadKinds(*main(), main()->catalogue()) : std::vector<KindEntry>{},
+      book_ ? static_cast<YearKeeper*>(this) : nullptr);
+}
+
+void Session::keepYear(Form4& summary) {
+  if (!book_ || !main()) return;
+  const std::vector<Member> members = book_->members();
+  const auto chosen = std::find_if(members.begin(), members.end(),
+                                   [this](const Member& m) { return m.id == member_; });
+  const Member member = chosen != members.end() ? *chosen
+                        : members.empty()       ? Member{1, std::string(kFirstMemberName), {}}
+                                                : members.front();
+  KeepYear(*book_, member,
+           MakeYearRecord(member.id, *main(), main()->catalogue(), prices_, summary), summary);
+}
+
+void Session::transfer(const std::vector<SavedText>& entries) {
+  if (main()) TypeBack(*main(), main()->catalogue(), entries);
+  prices_ = KeptFromEntries(entries, prices_);
 }
 
 void Session::load(WindowId window) {

@@ -9,9 +9,12 @@
 #include "nisab/form3.h"
 #include "summary/form4.h"
 #include "summary/report_devices.h"
+#include "summary/year_keeper.h"
 
 namespace mirvalen {
 
+class Book;
+struct SavedText;
 class Form1;
 class Form2;
 
@@ -33,7 +36,7 @@ class WindowHost {
 // The program's windows: which is loaded and which is shown. The main window and the concepts
 // window take turns on screen, the main one hidden meanwhile; the nisab window or the summary
 // window opens above the main one. The program ends when no window is left on screen.
-class Session : public Platform {
+class Session : public Platform, private YearKeeper {
  public:
   Session(MessageSink& sink, bool anotherCopyRunning, WindowHost* host = nullptr);
   ~Session() override;
@@ -48,6 +51,13 @@ class Session : public Platform {
   Form4* summary() const;
   // What the summary prints on, saves to and copies to; the summary opens only once given.
   void setReportDevices(ReportDevices& devices) { devices_ = &devices; }
+  // The household's zakat book, which the summary saves the year into; none: no saving.
+  void setBook(Book& book) { book_ = &book; }
+  // The member of the household the summary saves for; the book's first member until chosen.
+  void chooseMember(std::int64_t member) { member_ = member; }
+  // Types a saved year back into the calculator: the panels as the user would, and the summary's
+  // entries for its next opening.
+  void transfer(const std::vector<SavedText>& entries);
   bool isShown(WindowId window) const { return slot(window).state == State::Shown; }
   // The window the user's events go to: the dialog when one is up, else the window shown.
   Form* active() const;
@@ -82,6 +92,7 @@ class Session : public Platform {
   void load(WindowId window);
   void setState(Slot& slot, State state);
   void retire(Slot& slot);
+  void keepYear(Form4& summary) override;
 
   MessageSink& sink_;
   bool anotherCopyRunning_;
@@ -90,6 +101,8 @@ class Session : public Platform {
   std::vector<std::unique_ptr<Form>> unloaded_;
   bool ended_ = false;
   ReportDevices* devices_ = nullptr;
+  Book* book_ = nullptr;
+  std::int64_t member_ = 0;
   KeptPrices prices_;       // the summary's prices, from one opening to the next
   GramPrices nisabPrices_;  // the prices last typed in the nisab window
 };

@@ -51,7 +51,7 @@ constexpr std::string_view kTabOrder[] = {
     "Text1",   "Text2",    "Text3",    "Text4",    "Option1",  "Option2",  "Option3",  "Text5",
     "Text6",   "Text7",    "Text8",    "Option4",  "Option5",  "Option6",  "Option7",  "Option8",
     "Option9", "Option10", "Option11", "Option12", "Option13", "Option14", "Frame2",   "Frame6",
-    "Label7",  "Label20",  "Label9",   "Command1", "Command2", "Command3", "Command4",
+    "Label7",  "Label20",  "Label9",   "Command1", "Command2", "Command3", "Command5", "Command4",
 };
 
 // Where the standards' options stand, in the order of the NisabStandard values.
@@ -152,6 +152,7 @@ constexpr HandlerRow<Form4> kHandlers[] = {
     {"Option13", &Form4::Option13_Click}, {"Option14", &Form4::Option14_Click},
     {"Command1", &Form4::Command1_Click}, {"Command2", &Form4::Command2_Click},
     {"Command3", &Form4::Command3_Click}, {"Command4", &Form4::Command4_Click},
+    {"Command5", &Form4::Command5_Click},
 };
 
 }  // namespace
@@ -272,10 +273,11 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEnt
       hidden(longText(
           Named(LabelRow("Label20", {}, {}, {kMargin, verdictTop, kInnerWidth, kVerdictHeight}),
                 "أقوال المذاهب"))),
-      ButtonRow("Command1", {}, "طباعة", {6960, buttonTop, 1695, kButtonHeight}),
-      ButtonRow("Command2", {}, "حفظ PDF", {4800, buttonTop, 1695, kButtonHeight}),
-      ButtonRow("Command3", {}, "نسخ", {2640, buttonTop, 1695, kButtonHeight}),
-      ButtonRow("Command4", {}, "إغلاق", {480, buttonTop, 1695, kButtonHeight}),
+      ButtonRow("Command1", {}, "طباعة", {7215, buttonTop, 1440, kButtonHeight}),
+      ButtonRow("Command2", {}, "حفظ PDF", {5532, buttonTop, 1440, kButtonHeight}),
+      ButtonRow("Command3", {}, "نسخ", {3848, buttonTop, 1440, kButtonHeight}),
+      ButtonRow("Command5", {}, "حفظ في السجل", {2164, buttonTop, 1440, kButtonHeight}),
+      ButtonRow("Command4", {}, "إغلاق", {480, buttonTop, 1440, kButtonHeight}),
       LabelRow("Label10", {}, {}, {kMargin, savedTop, kInnerWidth, kLine}),
   };
   if (perPerson) {
@@ -316,15 +318,17 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEnt
 }
 
 Form4::Form4(MessageSink& sink, Platform& platform, ReportDevices& devices, KeptPrices& prices,
-             std::vector<KindEntry> kinds)
+             std::vector<KindEntry> kinds, YearKeeper* keeper)
     : SummaryLayout(prices, kinds),
       Form(layoutWindow_, {layoutRows_}, sink),
       platform_(platform),
       devices_(devices),
       prices_(prices),
       kinds_(std::move(kinds)),
+      keeper_(keeper),
       date_(devices.today()) {
   bind<Form4>(*this, kHandlers);
+  if (keeper_ == nullptr) hide("Command5");
   Form_Load();
 }
 
@@ -480,6 +484,10 @@ void Form4::Command3_Click() {
 
 void Form4::Command4_Click() {
   platform_.unload(*this);
+}
+
+void Form4::Command5_Click() {
+  if (keeper_) keeper_->keepYear(*this);
 }
 
 // The entries only the disputes ask: empty or not a number is as if none.

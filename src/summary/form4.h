@@ -13,6 +13,7 @@
 #include "summary/report.h"
 #include "summary/report_devices.h"
 #include "summary/save_messages.h"
+#include "summary/year_keeper.h"
 
 namespace mirvalen {
 
@@ -61,9 +62,9 @@ class SummaryLayout {
 class Form4 : private SummaryLayout, public Form {
  public:
   // Loads the window with the kinds as they stand; the prices and the standard are the kept ones
-  // and every change to them is kept.
+  // and every change to them is kept. Without a keeper there is no book to save the year in.
   Form4(MessageSink& sink, Platform& platform, ReportDevices& devices, KeptPrices& prices,
-        std::vector<KindEntry> kinds);
+        std::vector<KindEntry> kinds, YearKeeper* keeper = nullptr);
 
   void Form_Load();
   void Text1_Change();
@@ -92,8 +93,10 @@ class Form4 : private SummaryLayout, public Form {
   void Command2_Click();
   void Command3_Click();
   void Command4_Click();
+  void Command5_Click();
 
   const Report& report() const { return report_; }
+  const SummaryDate& date() const { return date_; }
   using SummaryLayout::CellName;
   using SummaryLayout::ComparisonCellName;
 
@@ -112,6 +115,7 @@ class Form4 : private SummaryLayout, public Form {
   ReportDevices& devices_;
   KeptPrices& prices_;
   std::vector<KindEntry> kinds_;
+  YearKeeper* keeper_;
   SummaryDate date_;
   Report report_;
 };

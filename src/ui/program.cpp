@@ -1,9 +1,11 @@
 #include "ui/program.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
 
+#include "book/book.h"
 #include "ui/desktop.h"
 #include "ui/file_size_limit.h"
 #include "ui/look.h"
@@ -14,6 +16,12 @@
 namespace mirvalen {
 
 namespace {
+
+// The user's own data folder: $XDG_DATA_HOME/mirvalen here, %LOCALAPPDATA%\\mirvalen on Windows.
+std::string BookFolder() {
+  return (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/mirvalen")
+      .toStdString();
+}
 
 bool IsSetInEnvironment(const char* variable) {
   const char* value = std::getenv(variable);
@@ -63,6 +71,8 @@ int RunProgram(int argc, char* argv[], const MainWindowShown& shown) {
   ReportDesk reportDesk;
   Desktop desktop(sink, anotherCopyRunning);
   desktop.session().setReportDevices(reportDesk);
+  Book book(BookFolder());
+  desktop.session().setBook(book);
   desktop.session().start();
   if (desktop.session().ended()) return anotherCopyRunning ? EXIT_FAILURE : EXIT_SUCCESS;
   if (QWidget* main = desktop.mainWidget(); main && shown) shown(*main);

@@ -21,10 +21,10 @@ expect() {
 expect Package "$(dpkg-deb -f "$deb" Package)" mirvalen
 expect Version "$(dpkg-deb -f "$deb" Version)" "$version"
 # The Qt libraries the program and its printing module link (print support for the summary
-# report), the C and C++ runtimes under them, the font it asks for and Qt's Arabic button
-# captions; nothing else.
+# report), SQLite for the zakat book, the C and C++ runtimes under them, the font it asks for and
+# Qt's Arabic button captions; nothing else.
 depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/(.*)//; s/ //g' | LC_ALL=C sort | xargs)
-expect Depends "$depends" "fonts-noto-ui-core libc6 libgcc-s1 libqt6core6 libqt6gui6 libqt6printsupport6 libqt6widgets6 libstdc++6 qt6-translations-l10n"
+expect Depends "$depends" "fonts-noto-ui-core libc6 libgcc-s1 libqt6core6 libqt6gui6 libqt6printsupport6 libqt6widgets6 libsqlite3-0 libstdc++6 qt6-translations-l10n"
 
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $NF}' | sed 's|^\./usr/||' | LC_ALL=C sort)
 expect Files "$files" "$(cat "$expected")"

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace mirvalen {
+
+class Form4;
+
+// Where the summary keeps the year the user saves: the household's zakat book.
+class YearKeeper {
+ public:
+  virtual ~YearKeeper() = default;
+  // Saves the year as the summary shows it, asking before it replaces one, and says what came
+  // of it in a box of the summary's own.
+  virtual void keepYear(Form4& summary) = 0;
+};
+
+}  // namespace mirvalen
