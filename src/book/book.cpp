@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <utility>
 
 #include "book/database.h"
 #include "book/hijri.h"
@@ -194,6 +195,19 @@ auto Book::change(Change&& apply) {
   }
 }
 
+// A book not made yet reads as empty.
+template <class Query>
+auto Book::read(Query&& query) const {
+  using Result = decltype(query(std::declval<Database&>()));
+  if (!db_) return Result{};
+  try {
+    return query(*db_);
+  } catch (const DatabaseError& error) {
+    throw BookError("تعذّرت قراءة سجل الزكاة " + Quoted(path()) + ": " +
+                    std::string(Reason(error.code())) + ".");
+  }
+}
+
 std::string Book::setAsideAndStartNew() {
   db_.reset();
   std::string kept;
@@ -296,10 +310,9 @@ std::int64_t Book::saveRecord(const YearRecord& record) {
 }
 
 std::vector<YearRecord> Book::recordHeads(std::int64_t member) const {
-  std::vector<YearRecord> records;
-  if (!db_) return records;
-  try {
-    Statement query = db_->prepare(
+  return read([&](Database& db) {
+    std::vector<YearRecord> records;
+    Statement query = db.prepare(
         "SELECT id, hijri_year, saved_gregorian, saved_hijri, due FROM year_record "
         "WHERE member_id = ? ORDER BY hijri_year DESC");
     query.bind(1, member);
@@ -312,16 +325,13 @@ std::vector<YearRecord> Book::recordHeads(std::int64_t member) const {
       record.due = ReadAmount(query.text(4));
       records.push_back(std::move(record));
     }
-  } catch (const DatabaseError& error) {
-    failed(error);
-  }
-  return records;
+    return records;
+  });
 }
 
 std::optional<YearRecord> Book::record(std::int64_t id) const {
-  if (!db_) return std::nullopt;
-  try {
-    Statement query = db_->prepare(
+  return read([&](Database& db) -> std::optional<YearRecord> {
+    Statement query = db.prepare(
         "SELECT member_id, hijri_year, saved_gregorian, saved_hijri, due, report "
         "FROM year_record WHERE id = ?");
     query.bind(1, id);
@@ -333,14 +343,12 @@ std::optional<YearRecord> Book::record(std::int64_t id) const {
     record.saved = {ReadDate(query.text(2)), ReadDate(query.text(3))};
     record.due = ReadAmount(query.text(4));
     record.report = DecodeReport(query.text(5)).value_or(Report{});
-    Statement texts = db_->prepare(
+    Statement texts = db.prepare(
         "SELECT window, control, text FROM record_text WHERE record_id = ? ORDER BY position");
     texts.bind(1, id);
     while (texts.step()) record.entries.push_back({texts.text(0), texts.text(1), texts.text(2)});
     return record;
-  } catch (const DatabaseError& error) {
-    failed(error);
-  }
+  });
 }
 
 void Book::removeRecord(std::int64_t id) {
@@ -374,10 +382,9 @@ void Book::removePayment(std::int64_t id) {
 }
 
 std::vector<Payment> Book::payments(std::int64_t member, int hijriYear) const {
-  std::vector<Payment> payments;
-  if (!db_) return payments;
-  try {
-    Statement query = db_->prepare(
+  return read([&](Database& db) {
+    std::vector<Payment> payments;
+    Statement query = db.prepare(
         "SELECT id, paid_on, amount, recipient, note FROM payment "
         "WHERE member_id = ? AND hijri_year = ? ORDER BY paid_on, id");
     query.bind(1, member).bind(2, hijriYear);
@@ -387,10 +394,8 @@ std::vector<Payment> Book::payments(std::int64_t member, int hijriYear) const {
                           static_cast<Recipient>(std::clamp<std::int64_t>(query.integer(3), 0, 7)),
                           query.text(4)});
     }
-  } catch (const DatabaseError& error) {
-    failed(error);
-  }
-  return payments;
+    return payments;
+  });
 }
 
 std::int64_t Book::addMissedYear(std::int64_t member, const MissedYear& year) {
@@ -427,10 +432,9 @@ void Book::removeMissedYear(std::int64_t member, int hijriYear) {
 }
 
 std::vector<MissedYear> Book::missedYears(std::int64_t member) const {
-  std::vector<MissedYear> years;
-  if (!db_) return years;
-  try {
-    Statement query = db_->prepare(
+  return read([&](Database& db) {
+    std::vector<MissedYear> years;
+    Statement query = db.prepare(
         "SELECT hijri_year, wealth, gold_price, silver_price, standard FROM missed_year "
         "WHERE member_id = ? ORDER BY hijri_year");
     query.bind(1, member);
@@ -440,10 +444,8 @@ std::vector<MissedYear> Book::missedYears(std::int64_t member) const {
            ReadAmount(query.text(3)),
            static_cast<NisabStandard>(std::clamp<std::int64_t>(query.integer(4), 0, 2))});
     }
-  } catch (const DatabaseError& error) {
-    failed(error);
-  }
-  return years;
+    return years;
+  });
 }
 
 std::vector<YearAccount> Book::accounts(std::int64_t member) const {
@@ -455,20 +457,17 @@ std::vector<YearAccount> Book::accounts(std::int64_t member) const {
   for (const MissedYearFigures& figures : ReckonMissedYears(missed)) {
     years[figures.hijriYear] = {figures.hijriYear, true, figures.due, {}};
   }
-  if (db_) {
-    try {
-      Statement paid = db_->prepare(
-          "SELECT hijri_year, amount FROM payment WHERE member_id = ? ORDER BY hijri_year");
-      paid.bind(1, member);
-      while (paid.step()) {
-        YearAccount& year = years[static_cast<int>(paid.integer(0))];
-        year.hijriYear = static_cast<int>(paid.integer(0));
-        year.paid = year.paid + ReadAmount(paid.text(1));
-      }
-    } catch (const DatabaseError& error) {
-      failed(error);
+  read([&](Database& db) {
+    Statement paid = db.prepare(
+        "SELECT hijri_year, amount FROM payment WHERE member_id = ? ORDER BY hijri_year");
+    paid.bind(1, member);
+    while (paid.step()) {
+      YearAccount& year = years[static_cast<int>(paid.integer(0))];
+      year.hijriYear = static_cast<int>(paid.integer(0));
+      year.paid = year.paid + ReadAmount(paid.text(1));
     }
-  }
+    return 0;
+  });
   std::vector<YearAccount> accounts;
   for (auto it = years.rbegin(); it != years.rend(); ++it) accounts.push_back(it->second);
   return accounts;

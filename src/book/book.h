@@ -146,6 +146,8 @@ class Book {
   [[noreturn]] void failed(const std::exception& error) const;
   template <class Change>
   auto change(Change&& apply);
+  template <class Query>
+  auto read(Query&& query) const;
 
   std::string folder_;
   BookState state_ = BookState::Ready;

@@ -21,8 +21,14 @@ struct MissedYear {
   bool operator==(const MissedYear&) const = default;
 };
 
-// A missed year reckoned two ways: with the zakat owed for the years before it taken off its
-// wealth first, and on its whole wealth.
+// A missed year reckoned two ways. First, as the four schools reckon it, with the zakat owed for
+// the years before taken off its wealth before the nisab and the quarter of a tenth: Hanafi, the
+// zakat owed is a debt and a debt prevents zakat (al-Sarakhsi, al-Mabsut 3/33: "ودين الزكاة يمنع
+// وجوب الزكاة"); Maliki, on gold, silver and money "ولو دين زكاة" (al-Dardir, al-Sharh al-Kabir
+// 1/481); Shafi'i, the new view that zakat is owed in the wealth itself, so the poor own their
+// share of it (al-Shirazi, al-Muhadhdhab, in al-Nawawi's al-Majmu' 5/380); Hanbali, "يزكي في أول
+// سنة خمسة وعشرين، ثم في كل سنة بحساب ما بقي" (Ibn Qudamah, al-Mughni 2/534, Kitab al-Zakat).
+// Beside it, on the whole wealth each year: Zufar, and Ibn Hazm (al-Muhalla, mas'ala 686).
 struct MissedYearFigures {
   int hijriYear = 0;
   std::optional<Nisab> nisab;  // nullopt when neither price is above zero
