@@ -41,13 +41,14 @@ constexpr ControlSpec kCommandBar[] = {
      .kind = ControlKind::Frame,
      .geometry = {120, 4440, 7335, 855},
      .accessibleName = "أوامر البرنامج"},
-    // Five buttons share the bar evenly, 1275 twips each with 120 between them. The summary's
-    // button leaves Command11 to the next kind of wealth's panel.
-    ButtonRow("Command7", "Frame7", "بعض المفاهيم", {5820, 240, 1275, 495}),
-    ButtonRow("Command8", "Frame7", "حساب النصاب", {4425, 240, 1275, 495}),
-    ButtonRow("Command12", "Frame7", "ملخص الزكاة", {3030, 240, 1275, 495}),
-    ButtonRow("Command9", "Frame7", "حول البرنامج", {1635, 240, 1275, 495}),
-    ButtonRow("Command10", "Frame7", "خروج", {240, 240, 1275, 495}),
+    // Six buttons share the bar evenly, 1035 twips each with 120 between them. The summary's
+    // button left Command11 to the livestock panel, and the book's Command13 to zakat al-fitr's.
+    ButtonRow("Command7", "Frame7", "بعض المفاهيم", {6037, 240, 1035, 495}),
+    ButtonRow("Command8", "Frame7", "حساب النصاب", {4882, 240, 1035, 495}),
+    ButtonRow("Command12", "Frame7", "ملخص الزكاة", {3727, 240, 1035, 495}),
+    ButtonRow("Command14", "Frame7", "سجل الزكاة", {2572, 240, 1035, 495}),
+    ButtonRow("Command9", "Frame7", "حول البرنامج", {1417, 240, 1035, 495}),
+    ButtonRow("Command10", "Frame7", "خروج", {262, 240, 1035, 495}),
 };
 
 // The places of the selector's first six options, as the main window has always had them.
@@ -68,13 +69,14 @@ Twips OptionPlace(std::size_t kind) {
 
 // The command bar comes after every panel in the tab order.
 constexpr TabStop kTabStops[] = {
-    {"Command7", 100}, {"Command8", 101}, {"Command12", 102}, {"Command9", 103}, {"Command10", 104},
+    {"Command7", 100},  {"Command8", 101}, {"Command12", 102},
+    {"Command14", 103}, {"Command9", 104}, {"Command10", 105},
 };
 
 constexpr HandlerRow<Form1> kHandlers[] = {
     {"Command7", &Form1::Command7_Click},   {"Command8", &Form1::Command8_Click},
-    {"Command12", &Form1::Command12_Click}, {"Command9", &Form1::Command9_Click},
-    {"Command10", &Form1::Command10_Click},
+    {"Command12", &Form1::Command12_Click}, {"Command14", &Form1::Command14_Click},
+    {"Command9", &Form1::Command9_Click},   {"Command10", &Form1::Command10_Click},
 };
 
 }  // namespace
@@ -163,6 +165,11 @@ void Form1::Command8_Click() {
 // The summary reads the panels as they are now and leaves them as they are.
 void Form1::Command12_Click() {
   platform_.showModal(WindowId::Summary);
+}
+
+// The household's book of years opens above the calculator, which keeps what was typed.
+void Form1::Command14_Click() {
+  platform_.showModal(WindowId::Book);
 }
 
 void Form1::Command9_Click() {

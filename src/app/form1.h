@@ -52,6 +52,7 @@ class Form1 : private MainWindowParts, public Form {
   void Command7_Click();
   void Command8_Click();
   void Command12_Click();
+  void Command14_Click();
   void Command9_Click();
   void Command10_Click();
   bool Form_QueryUnload() override;

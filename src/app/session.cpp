@@ -13,10 +13,10 @@ namespace mirvalen {
 namespace {
 
 constexpr WindowId kWindows[] = {WindowId::Main, WindowId::Concepts, WindowId::Nisab,
-                                 WindowId::Summary};
+                                 WindowId::Summary, WindowId::Book};
 // The dialogs first: the window above takes the user's events and goes first.
-constexpr WindowId kTopFirst[] = {WindowId::Summary, WindowId::Nisab, WindowId::Concepts,
-                                  WindowId::Main};
+constexpr WindowId kTopFirst[] = {WindowId::Book, WindowId::Summary, WindowId::Nisab,
+                                  WindowId::Concepts, WindowId::Main};
 
 }  // namespace
 
@@ -47,6 +47,10 @@ Form4* Session::summary() const {
   return static_cast<Form4*>(slot(WindowId::Summary).form.get());
 }
 
+Form5* Session::book() const {
+  return static_cast<Form5*>(slot(WindowId::Book).form.get());
+}
+
 Form* Session::active() const {
   for (WindowId window : kTopFirst) {
     if (isShown(window)) return slot(window).form.get();
@@ -64,14 +68,20 @@ Session::Slot* Session::slotOf(const Form& window) {
 
 std::unique_ptr<Form> Session::make(WindowId window) {
   switch (window) {
-    case WindowId::Main:
-      return std::make_unique<Form1>(sink_, *this);
+    case WindowId::Main: {
+      auto main = std::make_unique<Form1>(sink_, *this);
+      // Without a book to keep, there is no book to open.
+      if (!book_) main->hide("Command14");
+      return main;
+    }
     case WindowId::Concepts:
       return std::make_unique<Form2>(sink_, *this);
     case WindowId::Nisab:
       return makeNisab();
     case WindowId::Summary:
       return makeSummary();
+    case WindowId::Book:
+      return makeBook();
   }
   return nullptr;
 }
@@ -96,6 +106,11 @@ std::unique_ptr<Form> Session::makeSummary() {
       sink_, *this, *devices_, prices_,
       main() ? ReadKinds(*main(), main()->catalogue()) : std::vector<KindEntry>{},
       book_ ? static_cast<YearKeeper*>(this) : nullptr);
+}
+
+std::unique_ptr<Form> Session::makeBook() {
+  if (!devices_ || !book_) throw std::logic_error("the book window needs the book and devices");
+  return std::make_unique<Form5>(sink_, *this, *book_, *devices_, *this);
 }
 
 void Session::keepYear(Form4& summary) {
@@ -136,7 +151,7 @@ void Session::showModal(WindowId window) {
   if (!shown.form || shown.state == State::Shown) return;
   setState(shown, State::Shown);
   if (!host_) return;
-  if (window == WindowId::Nisab || window == WindowId::Summary) {
+  if (window == WindowId::Nisab || window == WindowId::Summary || window == WindowId::Book) {
     host_->runModal(*shown.form);
   } else {
     host_->shown(*shown.form);

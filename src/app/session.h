@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "book/form5.h"
 #include "fields/form.h"
 #include "fields/platform.h"
 #include "nisab/form3.h"
@@ -13,8 +14,6 @@
 
 namespace mirvalen {
 
-class Book;
-struct SavedText;
 class Form1;
 class Form2;
 
@@ -36,7 +35,7 @@ class WindowHost {
 // The program's windows: which is loaded and which is shown. The main window and the concepts
 // window take turns on screen, the main one hidden meanwhile; the nisab window or the summary
 // window opens above the main one. The program ends when no window is left on screen.
-class Session : public Platform, private YearKeeper {
+class Session : public Platform, public BookHost, private YearKeeper {
  public:
   Session(MessageSink& sink, bool anotherCopyRunning, WindowHost* host = nullptr);
   ~Session() override;
@@ -49,15 +48,17 @@ class Session : public Platform, private YearKeeper {
   Form2* concepts() const;
   Form3* nisab() const;
   Form4* summary() const;
+  Form5* book() const;
   // What the summary prints on, saves to and copies to; the summary opens only once given.
   void setReportDevices(ReportDevices& devices) { devices_ = &devices; }
   // The household's zakat book, which the summary saves the year into; none: no saving.
   void setBook(Book& book) { book_ = &book; }
   // The member of the household the summary saves for; the book's first member until chosen.
-  void chooseMember(std::int64_t member) { member_ = member; }
+  std::int64_t member() const override { return member_; }
+  void chooseMember(std::int64_t member) override { member_ = member; }
   // Types a saved year back into the calculator: the panels as the user would, and the summary's
   // entries for its next opening.
-  void transfer(const std::vector<SavedText>& entries);
+  void transfer(const std::vector<SavedText>& entries) override;
   bool isShown(WindowId window) const { return slot(window).state == State::Shown; }
   // The window the user's events go to: the dialog when one is up, else the window shown.
   Form* active() const;
@@ -89,6 +90,7 @@ class Session : public Platform, private YearKeeper {
   std::unique_ptr<Form> make(WindowId window);
   std::unique_ptr<Form> makeNisab();
   std::unique_ptr<Form> makeSummary();
+  std::unique_ptr<Form> makeBook();
   void load(WindowId window);
   void setState(Slot& slot, State state);
   void retire(Slot& slot);
@@ -97,7 +99,7 @@ class Session : public Platform, private YearKeeper {
   MessageSink& sink_;
   bool anotherCopyRunning_;
   WindowHost* host_;
-  std::array<Slot, 4> slots_;
+  std::array<Slot, 5> slots_;
   std::vector<std::unique_ptr<Form>> unloaded_;
   bool ended_ = false;
   ReportDevices* devices_ = nullptr;

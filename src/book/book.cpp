@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <utility>
 
@@ -451,11 +453,11 @@ std::vector<MissedYear> Book::missedYears(std::int64_t member) const {
 std::vector<YearAccount> Book::accounts(std::int64_t member) const {
   std::map<int, YearAccount> years;
   for (const YearRecord& record : recordHeads(member)) {
-    years[record.hijriYear] = {record.hijriYear, false, record.due, {}};
+    years[record.hijriYear] = {record.hijriYear, YearSource::Saved, record.due, {}};
   }
   const std::vector<MissedYear> missed = missedYears(member);
   for (const MissedYearFigures& figures : ReckonMissedYears(missed)) {
-    years[figures.hijriYear] = {figures.hijriYear, true, figures.due, {}};
+    years[figures.hijriYear] = {figures.hijriYear, YearSource::Missed, figures.due, {}};
   }
   read([&](Database& db) {
     Statement paid = db.prepare(
@@ -473,15 +475,25 @@ std::vector<YearAccount> Book::accounts(std::int64_t member) const {
   return accounts;
 }
 
-void Book::exportTo(const std::string& file) const {
+std::string Book::snapshot() const {
   if (!db_) throw BookError("سجل الزكاة فارغ بعد، فلا شيء يُصدَّر.");
+  // Written beside the book and read back: a copy of the committed book, whole.
+  const fs::path copy = fs::path(folder_) / "zakat-book.export.sqlite";
+  std::error_code error;
+  fs::remove(copy, error);
   try {
     Statement vacuum = db_->prepare("VACUUM INTO ?");
-    vacuum.bind(1, file).run();
-  } catch (const DatabaseError& error) {
-    throw BookError("تعذّر تصدير سجل الزكاة إلى " + Quoted(file) + ": " +
-                    std::string(Reason(error.code())) + ".");
+    vacuum.bind(1, copy.string()).run();
+  } catch (const DatabaseError& failure) {
+    fs::remove(copy, error);
+    throw BookError("تعذّر تصدير سجل الزكاة " + Quoted(path()) + ": " +
+                    std::string(Reason(failure.code())) + ".");
   }
+  std::ifstream in(copy, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  fs::remove(copy, error);
+  return bytes;
 }
 
 namespace {

@@ -77,9 +77,14 @@ struct Payment {
 };
 
 // A year's zakat, what was paid of it and what is left.
+enum class YearSource {
+  Saved,         // a calculation saved from the summary
+  Missed,        // a past year typed in by hand
+  PaymentsOnly,  // neither: payments made for it alone
+};
 struct YearAccount {
   int hijriYear = 0;
-  bool missed = false;  // a past year typed in by hand, not a saved calculation
+  YearSource source = YearSource::PaymentsOnly;
   Exact due;
   Exact paid;
   Exact left() const { return due - paid; }
@@ -136,8 +141,9 @@ class Book {
   // Every year of the member with what was due, paid and left, newest first.
   std::vector<YearAccount> accounts(std::int64_t member) const;
 
-  // Writes the whole book into one file a later version can open or import.
-  void exportTo(const std::string& file) const;
+  // The whole book as the bytes of one file, which this version and every later one opens as a
+  // book of its own.
+  std::string snapshot() const;
 
  private:
   void open();

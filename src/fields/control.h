@@ -153,7 +153,7 @@ enum class WindowStyle {
 };
 
 // The program's windows, by what they are for.
-enum class WindowId { Main, Concepts, Nisab, Summary };
+enum class WindowId { Main, Concepts, Nisab, Summary, Book };
 
 // What a window is: its caption, its frame and the tables of its controls.
 struct WindowSpec {

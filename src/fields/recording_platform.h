@@ -38,6 +38,8 @@ class RecordingPlatform : public Platform {
         return "Form3";
       case WindowId::Summary:
         return "Form4";
+      case WindowId::Book:
+        return "Form5";
     }
     return "?";
   }

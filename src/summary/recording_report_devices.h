@@ -24,6 +24,10 @@ class RecordingReportDevices : public ReportDevices {
             .failure = SaveFailure::Unknown};
   }
   void copy(std::string_view text) override { copied_.assign(text); }
+  SaveOutcome saveFile(std::string_view bytes, std::string_view suggestedName) override {
+    saved_.assign(bytes);
+    return savePdf(Report{}, suggestedName);
+  }
 
   void setToday(SummaryDate date) { date_ = date; }
   // What the next print or save gives back, and why a save fails.
@@ -35,6 +39,8 @@ class RecordingReportDevices : public ReportDevices {
   const std::vector<std::string>& calls() const { return calls_; }
   const Report& lastReport() const { return report_; }
   const std::string& copied() const { return copied_; }
+  // The bytes of the last file saved other than a report.
+  const std::string& savedBytes() const { return saved_; }
 
  private:
   DeviceOutcome record(std::string call, const Report& report) {
@@ -49,6 +55,7 @@ class RecordingReportDevices : public ReportDevices {
   std::vector<std::string> calls_;
   Report report_;
   std::string copied_;
+  std::string saved_;
 };
 
 }  // namespace mirvalen

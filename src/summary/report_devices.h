@@ -31,6 +31,9 @@ class ReportDevices {
   // report there as a PDF; a save that fails leaves no file behind.
   virtual SaveOutcome savePdf(const Report& report, std::string_view suggestedName) = 0;
   virtual void copy(std::string_view text) = 0;
+  // Asks where to save, as for the PDF, a file of the kind its suggested name ends with (".csv",
+  // ".sqlite"), and writes the bytes there whole or not at all.
+  virtual SaveOutcome saveFile(std::string_view bytes, std::string_view suggestedName) = 0;
 };
 
 }  // namespace mirvalen

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QStandardPaths>
 #include <cstdio>
@@ -18,11 +19,28 @@ namespace mirvalen {
 
 namespace {
 
-// The dialog adds ".pdf" to a name typed without it, and asks before replacing a file.
+// What the save dialog says of each kind of file the program writes, by its suffix.
+struct FileKind {
+  const char* suffix;
+  const char* title;
+  const char* filter;
+};
+constexpr FileKind kFileKinds[] = {
+    {"pdf", "حفظ ملخص الزكاة", "ملفات PDF (*.pdf)"},
+    {"csv", "حفظ دفعات العام", "ملفات CSV (*.csv)"},
+    {"sqlite", "تصدير سجل الزكاة", "سجل الزكاة (*.sqlite)"},
+};
+
+// The dialog adds the suffix to a name typed without it, and asks before replacing a file.
 QString AskWithSaveDialog(QWidget* parent, const QString& offered) {
-  QFileDialog dialog(parent, Q("حفظ ملخص الزكاة"), offered, Q("ملفات PDF (*.pdf)"));
+  const QString suffix = QFileInfo(offered).suffix();
+  const FileKind* kind = &kFileKinds[0];
+  for (const FileKind& known : kFileKinds) {
+    if (suffix == QLatin1String(known.suffix)) kind = &known;
+  }
+  QFileDialog dialog(parent, Q(kind->title), offered, Q(kind->filter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix("pdf");
+  dialog.setDefaultSuffix(kind->suffix);
   dialog.selectFile(offered);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().front();
@@ -93,6 +111,12 @@ SaveOutcome ReportDesk::savePdf(const Report& report, std::string_view suggested
 
 void ReportDesk::copy(std::string_view text) {
   QApplication::clipboard()->setText(Q(text));
+}
+
+SaveOutcome ReportDesk::saveFile(std::string_view bytes, std::string_view suggestedName) {
+  const QString path = askSavePath_(DialogParent(), OfferedFolder().filePath(Q(suggestedName)));
+  if (path.isEmpty()) return {.outcome = DeviceOutcome::Cancelled, .file = {}, .failure = {}};
+  return WriteFileWhole(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), path);
 }
 
 }  // namespace mirvalen

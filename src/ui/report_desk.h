@@ -27,6 +27,7 @@ class ReportDesk : public ReportDevices {
   DeviceOutcome print(const Report& report) override;
   SaveOutcome savePdf(const Report& report, std::string_view suggestedName) override;
   void copy(std::string_view text) override;
+  SaveOutcome saveFile(std::string_view bytes, std::string_view suggestedName) override;
 
  private:
   AskSavePath askSavePath_;

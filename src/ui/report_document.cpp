@@ -241,17 +241,23 @@ bool PaintReport(const Report& report, QPagedPaintDevice& device) {
 }
 
 SaveOutcome WriteReportPdf(const Report& report, const QString& path) {
+  QByteArray pdf;
+  if (!PaintPdf(report, pdf)) {
+    return SaveOutcome{.outcome = DeviceOutcome::Failed, .file = {}, .failure = {}};
+  }
+  return WriteFileWhole(pdf, path);
+}
+
+SaveOutcome WriteFileWhole(const QByteArray& bytes, const QString& path) {
   const auto failed = [](SaveFailure failure) {
     return SaveOutcome{.outcome = DeviceOutcome::Failed, .file = {}, .failure = failure};
   };
-  QByteArray pdf;
-  if (!PaintPdf(report, pdf)) return failed(SaveFailure::Unknown);
   if (!QFileInfo(path).dir().exists()) return failed(SaveFailure::FolderMissing);
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return failed(FailureOf(errno));
   // One write of the whole: a file that cannot take it all is caught here, while errno still
   // says why, since Qt reports a write that stops part way as no error at all.
-  if (file.write(pdf) != pdf.size()) {
+  if (file.write(bytes) != bytes.size()) {
     const int cause = errno;
     file.cancelWriting();
     return failed(FailureOf(cause));

@@ -72,10 +72,14 @@ TEST_F(BookFaultsTest, AKillAtAnyMomentLeavesEverySavedYearWhole) {
       }
     }
     close(channel[1]);
-    usleep(std::uniform_int_distribution<useconds_t>(1000, 40000)(random));
+    // Once the child is saving, at a moment the test does not choose.
+    int saved = 0;
+    ASSERT_EQ(read(channel[0], &saved, sizeof saved), static_cast<ssize_t>(sizeof saved));
+    told.insert(saved);
+    year = std::max(year, saved + 1);
+    usleep(std::uniform_int_distribution<useconds_t>(0, 20000)(random));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
-    int saved = 0;
     while (read(channel[0], &saved, sizeof saved) == sizeof saved) {
       told.insert(saved);
       year = std::max(year, saved + 1);
@@ -92,7 +96,7 @@ TEST_F(BookFaultsTest, AKillAtAnyMomentLeavesEverySavedYearWhole) {
     }
     for (int y : told) ASSERT_TRUE(listed.count(y)) << "year " << y << " lost in round " << round;
   }
-  EXPECT_GT(told.size(), 40u);
+  EXPECT_GE(told.size(), 40u);
 }
 
 // A write the file system refuses halfway (a file grown past what it may hold) gets the

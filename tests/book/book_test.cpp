@@ -154,13 +154,13 @@ TEST_F(BookTest, MissedYearsAreReckonedInTheAccountsAndASavedYearReplacesOne) {
   std::vector<YearAccount> accounts = book.accounts(1);
   ASSERT_EQ(accounts.size(), 2u);
   EXPECT_EQ(accounts[0].hijriYear, 1446);
-  EXPECT_TRUE(accounts[0].missed);
+  EXPECT_EQ(accounts[0].source, YearSource::Missed);
   EXPECT_EQ(accounts[1].due, Money("25"));
   EXPECT_EQ(accounts[0].due, Money("24.38"));  // on 975, the first year's zakat owed
 
   book.saveRecord(ARecord(1, 1446, "30"));
   accounts = book.accounts(1);
-  EXPECT_FALSE(accounts[0].missed);
+  EXPECT_EQ(accounts[0].source, YearSource::Saved);
   EXPECT_EQ(book.missedYears(1).size(), 1u);
   EXPECT_THROW(book.addMissedYear(1, {1446, Money("1"), Money("1"), Money("1")}), BookError);
 }
@@ -179,10 +179,8 @@ TEST_F(BookTest, AYearsPaymentsMakeACsvFileWithTheirNotesQuoted) {
 TEST_F(BookTest, AnExportedBookOpensAsABook) {
   Book book(folder());
   book.saveRecord(ARecord(1, 1448, "342.50"));
-  const std::string exported = (folder_.path() / "exported.sqlite").string();
-  book.exportTo(exported);
   fs::create_directory(folder_.path() / "other");
-  fs::copy_file(exported, folder_.path() / "other" / kBookFileName);
+  Write((folder_.path() / "other" / kBookFileName).string(), book.snapshot());
   Book copy((folder_.path() / "other").string());
   EXPECT_EQ(copy.state(), BookState::Ready);
   EXPECT_EQ(copy.recordHeads(1).size(), 1u);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <memory>
 
 #include "app/session.h"
+#include "book/book.h"
 #include "fields/recording_platform.h"
 #include "summary/recording_report_devices.h"
 #include "ui/desktop.h"
@@ -22,6 +24,8 @@ class ProgramOnScreen {
     desktop = std::make_unique<Desktop>(*sink, false);
     session = &desktop->session();
     session->setReportDevices(devices);
+    book = std::make_unique<Book>(bookFolder.filePath("mirvalen").toStdString());
+    session->setBook(*book);
     session->start();
     return QTest::qWaitForWindowExposed(mainWindow());
   }
@@ -39,6 +43,8 @@ class ProgramOnScreen {
 
   std::unique_ptr<RecordingSink> sink;
   RecordingReportDevices devices;  // before the desktop, whose summary uses them
+  QTemporaryDir bookFolder;        // the zakat book of the test's own
+  std::unique_ptr<Book> book;
   std::unique_ptr<Desktop> desktop;
   Session* session = nullptr;
 };

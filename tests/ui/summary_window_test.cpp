@@ -84,16 +84,19 @@ class SummaryWindowTest : public QObject, private ProgramOnScreen {
 
   void cleanup() { stop(); }
 
-  void commandBarHasFiveEvenButtonsWithTheSummaryInTheMiddle() {
+  void commandBarHasSixEvenButtonsWithTheSummaryAndTheBookInTheMiddle() {
     QList<QPushButton*> buttons;
-    for (const char* name : {"Command10", "Command9", "Command12", "Command8", "Command7"}) {
+    for (const char* name :
+         {"Command10", "Command9", "Command14", "Command12", "Command8", "Command7"}) {
       buttons.append(find<QPushButton>(mainWindow(), name));
     }
-    QCOMPARE(buttons[2]->text(), QString("ملخص الزكاة"));
+    QCOMPARE(buttons[3]->text(), QString("ملخص الزكاة"));
+    QCOMPARE(buttons[2]->text(), QString("سجل الزكاة"));
     for (int i = 1; i < buttons.size(); ++i) {
       QCOMPARE(buttons[i]->width(), buttons[0]->width());
       QVERIFY(buttons[i]->x() > buttons[i - 1]->geometry().right());
     }
+    QCOMPARE(buttons[4]->nextInFocusChain(), buttons[3]);
     QCOMPARE(buttons[3]->nextInFocusChain(), buttons[2]);
     QCOMPARE(buttons[2]->nextInFocusChain(), buttons[1]);
   }

@@ -1,0 +1,744 @@
+#include "book/form5.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "book/hijri.h"
+#include "fields/number_text.h"
+#include "panels/panel_style.h"
+#include "summary/form4.h"
+#include "summary/money_text.h"
+#include "summary/save_messages.h"
+
+namespace mirvalen {
+
+namespace {
+
+constexpr int kWidth = 9000;
+constexpr int kMargin = 120;
+constexpr int kInnerWidth = kWidth - 2 * kMargin;
+constexpr int kLine = 285;
+constexpr int kButton = 345;
+constexpr int kRowPitch = 300;
+constexpr int kCellHeight = 255;
+constexpr int kGap = 90;
+constexpr int kFirstYearCell = 100;
+constexpr int kFirstPaymentCell = 200;
+constexpr int kYearColumns = 5;
+constexpr int kPaymentColumns = 4;
+
+// The frames from the top, each under the last.
+constexpr int kMemberTop = 120;
+constexpr int kMemberHeight = 1290;
+constexpr int kGridHeight =
+    kRowPitch + BookLayout::kYearRows * kRowPitch + kCellHeight + kMargin - kRowPitch + kMargin;
+constexpr int kYearsTop = kMemberTop + kMemberHeight + kGap;
+constexpr int kYearTop = kYearsTop + kGridHeight + kGap;
+constexpr int kYearHeight = 1965;
+constexpr int kPaymentsTop = kYearTop + kYearHeight + kGap;
+constexpr int kNewPaymentTop = kPaymentsTop + kGridHeight + kGap;
+constexpr int kNewPaymentHeight = 1650;
+constexpr int kMissedTop = kNewPaymentTop + kNewPaymentHeight + kGap;
+constexpr int kMissedHeight = 720;
+constexpr int kBottomTop = kMissedTop + kMissedHeight + kGap;
+constexpr int kHeight = kBottomTop + 435 + kMargin;
+
+struct Column {
+  int left;
+  int width;
+};
+constexpr std::array<Column, kYearColumns> kYearColumnPlaces = {
+    Column{7320, 1320}, Column{5760, 1440}, Column{4200, 1440},
+    Column{2640, 1440}, Column{120, 2400},
+};
+constexpr std::array<std::string_view, kYearColumns> kYearHeads = {"العام", "المستحق", "المدفوع",
+                                                                   "الباقي", "ملاحظة"};
+constexpr std::array<Column, kPaymentColumns> kPaymentColumnPlaces = {
+    Column{7080, 1560},
+    Column{5520, 1440},
+    Column{3720, 1680},
+    Column{120, 3480},
+};
+constexpr std::array<std::string_view, kPaymentColumns> kPaymentHeads = {"التاريخ", "المبلغ",
+                                                                         "المصرف", "ملاحظة"};
+// The recipients' options, in the verse's order.
+constexpr std::array<std::string_view, 8> kRecipientOptions = {
+    "Option1", "Option2", "Option3", "Option4", "Option5", "Option6", "Option7", "Option8"};
+
+constexpr std::string_view kTabOrder[] = {
+    "Text1",     "Command1",  "Command2", "Command3",  "Command4",  "Text2",     "Text3",
+    "Frame2",    "Text4",     "Command5", "Command6",  "Command7",  "Command8",  "Command9",
+    "Command10", "Command11", "Label20",  "Frame4",    "Command15", "Command16", "Text5",
+    "Text6",     "Text7",     "Option1",  "Option2",   "Option3",   "Option4",   "Option5",
+    "Option6",   "Option7",   "Option8",  "Command12", "Command13", "Command14", "Text8",
+    "Text9",     "Text10",    "Text11",   "Command17", "Command18", "Label21",   "Command19",
+};
+
+constexpr WindowSpec kWindow = {
+    .name = "Form5",
+    .id = WindowId::Book,
+    .caption = "Mirvalen - سجل الزكاة",
+    .clientWidth = kWidth,
+    .clientHeight = kHeight,
+    .style = WindowStyle::Dialog,
+    .hasIcon = true,
+    .tabOrder = kTabOrder,
+};
+
+constexpr HandlerRow<Form5> kHandlers[] = {
+    {"Text4", &Form5::Text4_Change},        {"Command1", &Form5::Command1_Click},
+    {"Command2", &Form5::Command2_Click},   {"Command3", &Form5::Command3_Click},
+    {"Command4", &Form5::Command4_Click},   {"Command5", &Form5::Command5_Click},
+    {"Command6", &Form5::Command6_Click},   {"Command7", &Form5::Command7_Click},
+    {"Command8", &Form5::Command8_Click},   {"Command9", &Form5::Command9_Click},
+    {"Command10", &Form5::Command10_Click}, {"Command11", &Form5::Command11_Click},
+    {"Command12", &Form5::Command12_Click}, {"Command13", &Form5::Command13_Click},
+    {"Command14", &Form5::Command14_Click}, {"Command15", &Form5::Command15_Click},
+    {"Command16", &Form5::Command16_Click}, {"Command17", &Form5::Command17_Click},
+    {"Command18", &Form5::Command18_Click}, {"Command19", &Form5::Command19_Click},
+};
+
+ControlSpec Tip(ControlSpec row, std::string_view tooltip) {
+  row.tooltip = tooltip;
+  return row;
+}
+
+ControlSpec LongText(ControlSpec row) {
+  row.longText = true;
+  return row;
+}
+
+ControlSpec Selected(ControlSpec row) {
+  row.selected = true;
+  return row;
+}
+
+std::string YearText(int hijriYear) {
+  return std::to_string(hijriYear) + " هـ";
+}
+
+// "بعد 66 يومًا", with the counted noun as Arabic counts it.
+std::string DaysText(std::int64_t days) {
+  if (days == 0) return "اليوم";
+  if (days == 1) return "غدًا";
+  if (days == 2) return "بعد يومين";
+  const std::string number = std::to_string(days);
+  return days <= 10 ? "بعد " + number + " أيام" : "بعد " + number + " يومًا";
+}
+
+// A whole number typed into a field, in any of the digits the fields read.
+std::optional<int> WholeNumber(std::string_view text) {
+  const std::optional<double> number = ParseStrict(text);
+  if (!number || *number != static_cast<double>(static_cast<int>(*number))) return std::nullopt;
+  return static_cast<int>(*number);
+}
+
+std::string MissedYearText(const MissedYearFigures& year, const MissedYear& typed) {
+  std::string text = "عام فائت لم تُؤدَّ زكاته: " + YearText(year.hijriYear) + "\r\n";
+  text += "المال في آخره: " + FormatMoney(typed.wealth) + "\r\n";
+  if (!year.nisab) {
+    text += "لا يُعرف النصاب بلا سعر للذهب أو للفضة في ذلك العام.";
+    return text;
+  }
+  text += "النصاب: " + FormatMoney(year.nisab->value) + "\r\n";
+  text += "الزكاة على ما بقي بعد زكاة الأعوام الفائتة قبله (" + FormatMoney(year.pool) +
+          "): " + FormatMoney(year.due) + "، وهو قول المذاهب الأربعة.\r\n";
+  text += "وعلى المال كله كل عام، قول زفر وابن حزم: " + FormatMoney(year.dueOnWhole) + ".";
+  return text;
+}
+
+}  // namespace
+
+std::string BookLayout::YearCell(int row, int column) {
+  return "Label" + std::to_string(kFirstYearCell + kYearColumns * row + column);
+}
+
+std::string BookLayout::PaymentCell(int row, int column) {
+  return "Label" + std::to_string(kFirstPaymentCell + kPaymentColumns * row + column);
+}
+
+BookLayout::BookLayout() {
+  const int frameButtons = kMemberHeight - kButton - 60;
+  layoutRows_ = {
+      FrameRow("Frame1", {}, "الفرد :", {kMargin, kMemberTop, kInnerWidth, kMemberHeight}),
+      LabelRow("Label1", "Frame1", "الاسم :", {7800, 300, 840, kLine}),
+      Named(TextBoxRow("Text1", "Frame1", {}, {5520, 300, 2220, kLine}), "اسم الفرد"),
+      Named(ButtonRow("Command1", "Frame1", "السابق", {4440, 270, 900, kButton}), "الفرد السابق"),
+      LabelRow("Label2", "Frame1", {}, {3720, 300, 660, kLine}),
+      Named(ButtonRow("Command2", "Frame1", "التالي", {2760, 270, 900, kButton}), "الفرد التالي"),
+      ButtonRow("Command3", "Frame1", "فرد جديد", {1440, 270, 1200, kButton}),
+      ButtonRow("Command4", "Frame1", "حذف الفرد", {120, 270, 1200, kButton}),
+      LabelRow("Label3", "Frame1", "يوم الزكاة :", {7560, 720, 1080, kLine}),
+      Tip(Named(TextBoxRow("Text2", "Frame1", kZeroText, {6960, 720, 540, kLine}),
+                "يوم الزكاة: اليوم من الشهر الهجري"),
+          "اليوم من الشهر، من 1 إلى 30"),
+      LabelRow("Label5", "Frame1", "من الشهر", {6240, 720, 660, kLine}),
+      Tip(Named(TextBoxRow("Text3", "Frame1", kZeroText, {5640, 720, 540, kLine}),
+                "يوم الزكاة: رقم الشهر الهجري"),
+          "رقم الشهر الهجري، من 1 (محرم) إلى 12 (ذو الحجة)؛ رمضان 9"),
+      LabelRow("Label4", "Frame1", {}, {120, 660, 5400, frameButtons}),
+
+      Grid(FrameRow("Frame2", {}, "الأعوام :", {kMargin, kYearsTop, kInnerWidth, kGridHeight})),
+
+      FrameRow("Frame3", {}, "العام :", {kMargin, kYearTop, kInnerWidth, kYearHeight}),
+      LabelRow("Label6", "Frame3", "العام الهجري :", {7440, 300, 1200, kLine}),
+      Named(TextBoxRow("Text4", "Frame3", {}, {6600, 300, 780, kLine}), "العام الهجري"),
+      ButtonRow("Command5", "Frame3", "أعوام أحدث", {5160, 270, 1320, kButton}),
+      ButtonRow("Command6", "Frame3", "أعوام أقدم", {3720, 270, 1320, kButton}),
+      ButtonRow("Command7", "Frame3", "نقل إلى الحاسبة", {6960, 690, 1680, kButton}),
+      ButtonRow("Command8", "Frame3", "طباعة", {5880, 690, 1020, kButton}),
+      ButtonRow("Command9", "Frame3", "حفظ PDF", {4800, 690, 1020, kButton}),
+      ButtonRow("Command10", "Frame3", "نسخ", {3720, 690, 1020, kButton}),
+      ButtonRow("Command11", "Frame3", "حذف العام", {2400, 690, 1260, kButton}),
+      LongText(Named(LabelRow("Label20", "Frame3", {}, {120, 1110, 8520, 735}), "حساب العام")),
+
+      Grid(FrameRow("Frame4", {},
+                    "دفعات العام :", {kMargin, kPaymentsTop, kInnerWidth, kGridHeight})),
+
+      FrameRow("Frame5", {},
+               "دفعة جديدة :", {kMargin, kNewPaymentTop, kInnerWidth, kNewPaymentHeight}),
+      LabelRow("Label7", "Frame5", "التاريخ :", {7920, 300, 720, kLine}),
+      Tip(Named(TextBoxRow("Text5", "Frame5", {}, {6600, 300, 1260, kLine}), "تاريخ الدفعة"),
+          "بالتاريخ الميلادي: السنة-الشهر-اليوم، مثل 2026-12-13"),
+      LabelRow("Label8", "Frame5", "المبلغ :", {5760, 300, 780, kLine}),
+      Named(TextBoxRow("Text6", "Frame5", kZeroText, {4560, 300, 1140, kLine}), "مبلغ الدفعة"),
+      LabelRow("Label9", "Frame5", "ملاحظة :", {3720, 300, 780, kLine}),
+      Tip(Named(TextBoxRow("Text7", "Frame5", {}, {120, 300, 3540, kLine}), "ملاحظة الدفعة"),
+          "اختياري: اسم من أُعطيها أو الجمعية"),
+      Selected(OptionRow("Option1", "Frame5", kRecipientNames[0], {6600, 660, 2040, kLine})),
+      OptionRow("Option2", "Frame5", kRecipientNames[1], {4440, 660, 2040, kLine}),
+      OptionRow("Option3", "Frame5", kRecipientNames[2], {2280, 660, 2040, kLine}),
+      OptionRow("Option4", "Frame5", kRecipientNames[3], {120, 660, 2040, kLine}),
+      OptionRow("Option5", "Frame5", kRecipientNames[4], {6600, 960, 2040, kLine}),
+      OptionRow("Option6", "Frame5", kRecipientNames[5], {4440, 960, 2040, kLine}),
+      OptionRow("Option7", "Frame5", kRecipientNames[6], {2280, 960, 2040, kLine}),
+      OptionRow("Option8", "Frame5", kRecipientNames[7], {120, 960, 2040, kLine}),
+      ButtonRow("Command12", "Frame5", "إضافة الدفعة", {6960, 1230, 1680, kButton}),
+      ButtonRow("Command13", "Frame5", "حذف آخر دفعة", {5160, 1230, 1680, kButton}),
+      ButtonRow("Command14", "Frame5", "حفظ الدفعات CSV", {3360, 1230, 1680, kButton}),
+      ButtonRow("Command15", "Frame5", "دفعات قبلها", {1740, 1230, 1500, kButton}),
+      ButtonRow("Command16", "Frame5", "دفعات بعدها", {120, 1230, 1500, kButton}),
+
+      FrameRow("Frame6", {},
+               "عام فائت لم تُؤدَّ زكاته :", {kMargin, kMissedTop, kInnerWidth, kMissedHeight}),
+      LabelRow("Label10", "Frame6", "العام :", {8040, 300, 600, kLine}),
+      Named(TextBoxRow("Text8", "Frame6", kZeroText, {7320, 300, 660, kLine}),
+            "العام الفائت، بالهجري"),
+      LabelRow("Label11", "Frame6", "المال :", {6600, 300, 660, kLine}),
+      Tip(Named(TextBoxRow("Text9", "Frame6", kZeroText, {5400, 300, 1140, kLine}),
+                "المال في آخر العام الفائت"),
+          "ما كان يملكه من نقود وذهب وفضة وعروض تجارة بقيمتها في آخر ذلك العام"),
+      LabelRow("Label12", "Frame6", "الذهب :", {4800, 300, 540, kLine}),
+      Tip(Named(TextBoxRow("Text10", "Frame6", kZeroText, {4080, 300, 660, kLine}),
+                "سعر جرام الذهب الخالص في ذلك العام"),
+          "سعر جرام الذهب الخالص في ذلك العام"),
+      LabelRow("Label13", "Frame6", "الفضة :", {3480, 300, 540, kLine}),
+      Tip(Named(TextBoxRow("Text11", "Frame6", kZeroText, {2760, 300, 660, kLine}),
+                "سعر جرام الفضة في ذلك العام"),
+          "سعر جرام الفضة في ذلك العام"),
+      ButtonRow("Command17", "Frame6", "إضافة العام", {120, 270, 1500, kButton}),
+
+      ButtonRow("Command18", {}, "تصدير السجل", {7200, kBottomTop, 1680, 435}),
+      Announced(Named(LabelRow("Label21", {}, {}, {1440, kBottomTop + 75, 5640, kLine}), "ما جرى")),
+      ButtonRow("Command19", {}, "إغلاق", {kMargin, kBottomTop, 1200, 435}),
+  };
+  const auto cells = [this](std::string_view frame, int rows, auto cellName, const auto& columns,
+                            const auto& heads) {
+    for (int row = 0; row <= rows; ++row) {
+      for (std::size_t column = 0; column < columns.size(); ++column) {
+        const std::string_view name =
+            layoutTexts_.emplace_back(cellName(row, static_cast<int>(column)));
+        const Twips place = {columns[column].left, kRowPitch + row * kRowPitch,
+                             columns[column].width, kCellHeight};
+        layoutRows_.push_back(row == 0 ? ColumnHead(name, frame, heads[column], place)
+                                       : LabelRow(name, frame, {}, place));
+      }
+    }
+  };
+  cells("Frame2", kYearRows, &YearCell, kYearColumnPlaces, kYearHeads);
+  cells("Frame4", kPaymentRows, &PaymentCell, kPaymentColumnPlaces, kPaymentHeads);
+}
+
+Form5::Form5(MessageSink& sink, Platform& platform, Book& book, ReportDevices& devices,
+             BookHost& host)
+    : Form(kWindow, {layoutRows_}, sink),
+      platform_(platform),
+      book_(book),
+      devices_(devices),
+      host_(host),
+      today_(devices.today()) {
+  bind<Form5>(*this, kHandlers);
+  onLeave([this] { Form_Leave(); });
+  Form_Load();
+}
+
+void Form5::Form_Load() {
+  write("Text5", IsoText(today_.gregorian));
+  if (book_.state() == BookState::Unusable) {
+    const std::string question =
+        book_.problem() + "\r\n\r\nأتبدأ سجلًا جديدًا؟ يبقى الملف القديم محفوظًا باسم آخر.";
+    if (ShowMessage(question, MessageKind::Question, kBookTitle) == Answer::Yes) {
+      const std::string kept = book_.setAsideAndStartNew();
+      ShowMessage("بدأ سجل جديد، وبقي الملف القديم محفوظًا باسم «" + kept + "».",
+                  MessageKind::Information, kBookTitle);
+    }
+  } else if (book_.state() == BookState::ReadOnly) {
+    ShowMessage(book_.problem(), MessageKind::Information, kBookTitle);
+  }
+  try {
+    members_ = book_.members();
+  } catch (const BookError& error) {
+    ShowMessage(error.what(), MessageKind::Error, kBookTitle);
+  }
+  const auto chosen = std::find_if(members_.begin(), members_.end(),
+                                   [this](const Member& m) { return m.id == host_.member(); });
+  chooseMember(chosen == members_.end() ? 0 : static_cast<std::size_t>(chosen - members_.begin()));
+}
+
+const Member* Form5::member() const {
+  return memberIndex_ < members_.size() ? &members_[memberIndex_] : nullptr;
+}
+
+std::optional<int> Form5::selectedYear() const {
+  const std::optional<int> year = WholeNumber(text("Text4"));
+  if (!year || *year < 1 || *year > 9999) return std::nullopt;
+  return year;
+}
+
+// Opens a member on the newest year of theirs, or this year when they have none.
+void Form5::chooseMember(std::size_t index) {
+  memberIndex_ = index;
+  yearsPage_ = 0;
+  if (const Member* chosen = member()) host_.chooseMember(chosen->id);
+  refresh();
+  const int year = accounts_.empty() ? today_.hijri.year : accounts_.front().hijriYear;
+  write("Text4", std::to_string(year));
+  showYear();
+}
+
+void Form5::refresh() {
+  try {
+    members_ = book_.members();
+    memberIndex_ = std::min(memberIndex_, members_.empty() ? 0 : members_.size() - 1);
+    accounts_ = member() ? book_.accounts(member()->id) : std::vector<YearAccount>{};
+  } catch (const BookError& error) {
+    ShowMessage(error.what(), MessageKind::Error, kBookTitle);
+  }
+  showMember();
+  showYears();
+}
+
+void Form5::showMember() {
+  const Member* shown = member();
+  write("Text1", shown ? shown->name : std::string());
+  setCaption("Label2", std::to_string(memberIndex_ + 1) + " من " + std::to_string(members_.size()));
+  const HawlDay hawl = shown ? shown->hawl : HawlDay{};
+  write("Text2", std::to_string(hawl.day));
+  write("Text3", std::to_string(hawl.month));
+  if (!hawl.isSet()) {
+    setCaption("Label4", "لم يُحدَّد يوم الزكاة: اكتب اليوم والشهر الهجري، 1 و9 لأول رمضان.");
+    return;
+  }
+  const NextHawl next = NextHawlDay(hawl, today_.gregorian);
+  std::string line = "يوم الزكاة القادم: " + HijriText(next.hijri) + "، الموافق " +
+                     GregorianText(next.gregorian) + "، " + DaysText(next.daysLeft) + ".";
+  std::vector<int> saved;
+  for (const YearAccount& year : accounts_) {
+    if (year.source == YearSource::Saved) saved.push_back(year.hijriYear);
+  }
+  if (HawlPassedUnsaved(hawl, today_.gregorian, saved)) {
+    line += " حلّ يوم الزكاة هذا العام ولم يُحفظ حساب " + YearText(today_.hijri.year) + ".";
+  }
+  setCaption("Label4", line);
+}
+
+void Form5::showYears() {
+  for (int row = 1; row <= kYearRows; ++row) {
+    const std::size_t index = yearsPage_ + static_cast<std::size_t>(row - 1);
+    std::array<std::string, kYearColumns> cells;
+    if (index < accounts_.size()) {
+      const YearAccount& year = accounts_[index];
+      const std::string_view note = year.source == YearSource::Saved    ? "محفوظ"
+                                    : year.source == YearSource::Missed ? "عام فائت"
+                                                                        : "دفعات فقط";
+      cells = {YearText(year.hijriYear), FormatMoney(year.due), FormatMoney(year.paid),
+               FormatMoney(year.left()), std::string(note)};
+    }
+    for (int column = 0; column < kYearColumns; ++column) {
+      setCaption(YearCell(row, column), cells[static_cast<std::size_t>(column)]);
+    }
+  }
+  if (yearsPage_ > 0)
+    show("Command5");
+  else
+    hide("Command5");
+  if (yearsPage_ + kYearRows < accounts_.size())
+    show("Command6");
+  else
+    hide("Command6");
+}
+
+void Form5::Text4_Change() {
+  paymentsPage_ = 0;
+  showYear();
+}
+
+void Form5::showYear() {
+  record_.reset();
+  payments_.clear();
+  const std::optional<int> year = selectedYear();
+  const Member* shown = member();
+  std::string about;
+  bool missed = false;
+  try {
+    if (!year || !shown) {
+      about = "اكتب العام الهجري رقمًا، مثل " + std::to_string(today_.hijri.year) + ".";
+    } else {
+      for (const YearRecord& head : book_.recordHeads(shown->id)) {
+        if (head.hijriYear == *year) record_ = book_.record(head.id);
+      }
+      const std::vector<MissedYear> typed = book_.missedYears(shown->id);
+      const std::vector<MissedYearFigures> figures = ReckonMissedYears(typed);
+      for (std::size_t i = 0; i < figures.size() && !record_; ++i) {
+        if (figures[i].hijriYear != *year) continue;
+        missed = true;
+        about = MissedYearText(figures[i], typed[i]);
+      }
+      if (record_) {
+        about = "حُفظ في " + GregorianText(record_->saved.gregorian) + "، " +
+                HijriText(record_->saved.hijri) + "\r\n\r\n" + ReportText(record_->report);
+      } else if (!missed) {
+        about =
+            "لا حساب محفوظ لعام " + YearText(*year) + ". احفظه من ملخص الزكاة بزر «حفظ في السجل».";
+      }
+      payments_ = book_.payments(shown->id, *year);
+    }
+  } catch (const BookError& error) {
+    ShowMessage(error.what(), MessageKind::Error, kBookTitle);
+  }
+  if (book_.state() == BookState::Unusable) about = book_.problem();
+  setCaption("Label20", about);
+  for (std::string_view action : {"Command7", "Command8", "Command9", "Command10"}) {
+    if (record_)
+      show(action);
+    else
+      hide(action);
+  }
+  if (record_ || missed)
+    show("Command11");
+  else
+    hide("Command11");
+  showPayments();
+}
+
+void Form5::showPayments() {
+  paymentsPage_ = std::min(paymentsPage_, payments_.empty() ? 0 : payments_.size() - 1);
+  for (int row = 1; row <= kPaymentRows; ++row) {
+    const std::size_t index = paymentsPage_ + static_cast<std::size_t>(row - 1);
+    std::array<std::string, kPaymentColumns> cells;
+    if (index < payments_.size()) {
+      const Payment& payment = payments_[index];
+      cells = {GregorianText(payment.date), FormatMoney(payment.amount),
+               std::string(kRecipientNames[static_cast<std::size_t>(payment.recipient)]),
+               payment.note};
+    }
+    for (int column = 0; column < kPaymentColumns; ++column) {
+      setCaption(PaymentCell(row, column), cells[static_cast<std::size_t>(column)]);
+    }
+  }
+  if (paymentsPage_ > 0)
+    show("Command15");
+  else
+    hide("Command15");
+  if (paymentsPage_ + kPaymentRows < payments_.size())
+    show("Command16");
+  else
+    hide("Command16");
+}
+
+template <class Change>
+bool Form5::tryChange(Change&& change) {
+  try {
+    change();
+    return true;
+  } catch (const BookError& error) {
+    ShowMessage(error.what(), MessageKind::Error, kBookTitle);
+    return false;
+  }
+}
+
+void Form5::fail(std::string_view control, std::string_view message) {
+  ShowMessage(message, MessageKind::Error, kProgramTitle);
+  requestFocus(control);
+}
+
+void Form5::Command1_Click() {
+  if (members_.empty()) return;
+  chooseMember((memberIndex_ + members_.size() - 1) % members_.size());
+}
+
+void Form5::Command2_Click() {
+  if (members_.empty()) return;
+  chooseMember((memberIndex_ + 1) % members_.size());
+}
+
+// A new member takes a name the user types over at once.
+void Form5::Command3_Click() {
+  const std::string name = "فرد " + std::to_string(members_.size() + 1);
+  std::int64_t id = 0;
+  if (!tryChange([&] { id = book_.addMember(name); })) return;
+  refresh();
+  const auto added =
+      std::find_if(members_.begin(), members_.end(), [id](const Member& m) { return m.id == id; });
+  chooseMember(static_cast<std::size_t>(added - members_.begin()));
+  setCaption("Label21", "أُضيف «" + name + "»؛ اكتب اسمه.");
+  requestFocus("Text1");
+}
+
+void Form5::Command4_Click() {
+  const Member* shown = member();
+  if (!shown) return;
+  if (members_.size() == 1) {
+    ShowMessage("لا يُحذف الفرد الوحيد في السجل.", MessageKind::Information, kBookTitle);
+    return;
+  }
+  const std::string question =
+      "أتحذف «" + shown->name + "» وكل ما حُفظ له من أعوام ودفعات؟ لا يمكن التراجع عن هذا.";
+  if (ShowMessage(question, MessageKind::Question, kBookTitle) != Answer::Yes) return;
+  const std::string name = shown->name;
+  if (!tryChange([&] { book_.removeMember(shown->id); })) return;
+  refresh();
+  chooseMember(0);
+  setCaption("Label21", "حُذف «" + name + "».");
+}
+
+void Form5::Command5_Click() {
+  yearsPage_ = yearsPage_ > static_cast<std::size_t>(kYearRows) ? yearsPage_ - kYearRows : 0;
+  showYears();
+}
+
+// The last page ends with the oldest year, however many there are.
+void Form5::Command6_Click() {
+  if (accounts_.size() > kYearRows) {
+    yearsPage_ = std::min(yearsPage_ + kYearRows, accounts_.size() - kYearRows);
+  }
+  showYears();
+}
+
+void Form5::Command7_Click() {
+  if (!record_) return;
+  const std::string question =
+      "تُكتب مدخلات عام " + YearText(record_->hijriYear) + " في الحاسبة مكان ما فيها الآن. أتتابع؟";
+  if (ShowMessage(question, MessageKind::Question, kBookTitle) != Answer::Yes) return;
+  const std::vector<SavedText> entries = record_->entries;
+  platform_.unload(*this);
+  host_.transfer(entries);
+}
+
+void Form5::Command8_Click() {
+  if (!record_) return;
+  if (devices_.print(record_->report) == DeviceOutcome::Failed) {
+    ShowMessage(kPrintFailedMessage, MessageKind::Error, kProgramTitle);
+  }
+}
+
+void Form5::Command9_Click() {
+  if (!record_) return;
+  const SaveOutcome saved = devices_.savePdf(record_->report, ReportFileName(record_->saved));
+  if (saved.outcome == DeviceOutcome::Cancelled) return;
+  if (saved.outcome == DeviceOutcome::Done) {
+    setCaption("Label21", SavedLine(saved.file));
+    return;
+  }
+  ShowMessage(SaveFailedMessage(saved.failure), MessageKind::Error, kProgramTitle);
+}
+
+void Form5::Command10_Click() {
+  if (!record_) return;
+  devices_.copy(ReportText(record_->report));
+  setCaption("Label21", "نُسخ حساب عام " + YearText(record_->hijriYear) + ".");
+}
+
+void Form5::Command11_Click() {
+  const Member* shown = member();
+  const std::optional<int> year = selectedYear();
+  if (!shown || !year) return;
+  const std::string question = "أتحذف " + std::string(record_ ? "حساب" : "العام الفائت") + " " +
+                               YearText(*year) + " من السجل؟ تبقى دفعاته.";
+  if (ShowMessage(question, MessageKind::Question, kBookTitle) != Answer::Yes) return;
+  const bool removed = record_ ? tryChange([&] { book_.removeRecord(record_->id); })
+                               : tryChange([&] { book_.removeMissedYear(shown->id, *year); });
+  if (!removed) return;
+  refresh();
+  showYear();
+  setCaption("Label21", "حُذف عام " + YearText(*year) + " من السجل.");
+}
+
+void Form5::Command12_Click() {
+  const Member* shown = member();
+  const std::optional<int> year = selectedYear();
+  if (!shown) return;
+  if (!year) return fail("Text4", "اكتب العام الهجري الذي تُدفع عنه الزكاة.");
+  const std::optional<CalendarDate> date = ReadDateNumbers(text("Text5"));
+  if (!date || !IsGregorianDate(*date)) {
+    return fail("Text5", "اكتب تاريخ الدفعة بالميلادي هكذا: " + IsoText(today_.gregorian));
+  }
+  if (!IsNumericText(text("Text6"))) return fail("Text6", kNotNumericMessage);
+  const std::optional<Exact> amount = Exact::Read(text("Text6"));
+  if (!amount || amount->sign() <= 0 || amount->tooLarge()) {
+    return fail("Text6", "اكتب مبلغ الدفعة رقمًا أكبر من الصفر.");
+  }
+  Payment payment{0, shown->id, *year, *date, amount->cents(), Recipient::Poor, text("Text7")};
+  for (std::size_t i = 0; i < kRecipientOptions.size(); ++i) {
+    if (isSelected(kRecipientOptions[i])) payment.recipient = static_cast<Recipient>(i);
+  }
+  if (!tryChange([&] { book_.addPayment(payment); })) return;
+  write("Text6", kZeroText);
+  write("Text7", "");
+  refresh();
+  showYear();
+  paymentsPage_ = payments_.size() > kPaymentRows ? payments_.size() - kPaymentRows : 0;
+  showPayments();
+  setCaption("Label21",
+             "أُضيفت دفعة " + FormatMoney(payment.amount) + " إلى " +
+                 std::string(kRecipientNames[static_cast<std::size_t>(payment.recipient)]) +
+                 " عن عام " + YearText(*year) + ".");
+}
+
+// The payment added last, the one a slip of the keyboard most likely made.
+void Form5::Command13_Click() {
+  if (payments_.empty()) return;
+  const auto last =
+      std::max_element(payments_.begin(), payments_.end(),
+                       [](const Payment& a, const Payment& b) { return a.id < b.id; });
+  const std::string what = FormatMoney(last->amount) + " إلى " +
+                           std::string(kRecipientNames[static_cast<std::size_t>(last->recipient)]);
+  if (ShowMessage("أتحذف دفعة " + what + " بتاريخ " + GregorianText(last->date) + "؟",
+                  MessageKind::Question, kBookTitle) != Answer::Yes) {
+    return;
+  }
+  if (!tryChange([&] { book_.removePayment(last->id); })) return;
+  refresh();
+  showYear();
+  setCaption("Label21", "حُذفت دفعة " + what + ".");
+}
+
+void Form5::Command14_Click() {
+  const std::optional<int> year = selectedYear();
+  if (!year) return;
+  if (payments_.empty()) {
+    ShowMessage("لا دفعات لعام " + YearText(*year) + ".", MessageKind::Information, kBookTitle);
+    return;
+  }
+  const std::string name = "دفعات الزكاة " + std::to_string(*year) + ".csv";
+  const SaveOutcome saved = devices_.saveFile(PaymentsCsv(payments_), name);
+  if (saved.outcome == DeviceOutcome::Cancelled) return;
+  if (saved.outcome == DeviceOutcome::Done) {
+    setCaption("Label21", SavedLine(saved.file));
+    return;
+  }
+  ShowMessage(SaveFailedMessage(saved.failure), MessageKind::Error, kProgramTitle);
+}
+
+void Form5::Command15_Click() {
+  paymentsPage_ =
+      paymentsPage_ > static_cast<std::size_t>(kPaymentRows) ? paymentsPage_ - kPaymentRows : 0;
+  showPayments();
+}
+
+// The last page ends with the latest payment, however many there are.
+void Form5::Command16_Click() {
+  if (payments_.size() > kPaymentRows) {
+    paymentsPage_ = std::min(paymentsPage_ + kPaymentRows, payments_.size() - kPaymentRows);
+  }
+  showPayments();
+}
+
+void Form5::Command17_Click() {
+  const Member* shown = member();
+  if (!shown) return;
+  const std::optional<int> year = WholeNumber(text("Text8"));
+  if (!year || *year < 1 || *year >= today_.hijri.year) {
+    return fail("Text8", "اكتب عامًا هجريًا مضى، مثل " + std::to_string(today_.hijri.year - 1) + ".");
+  }
+  std::array<Exact, 3> figures;
+  constexpr std::array<std::string_view, 3> kFields = {"Text9", "Text10", "Text11"};
+  for (std::size_t i = 0; i < kFields.size(); ++i) {
+    const std::optional<Exact> number = Exact::Read(text(kFields[i]));
+    if (!number) return fail(kFields[i], kNotNumericMessage);
+    if (number->sign() < 0 || number->tooLarge()) {
+      return fail(kFields[i], "اكتب رقمًا من الصفر فما فوق.");
+    }
+    figures[i] = *number;
+  }
+  if (figures[1].sign() == 0 && figures[2].sign() == 0) {
+    return fail("Text10", "اكتب سعر جرام الذهب أو الفضة في ذلك العام ليُعرف النصاب.");
+  }
+  const MissedYear missed{*year, figures[0], figures[1], figures[2], NisabStandard::Lower};
+  if (!tryChange([&] { book_.addMissedYear(shown->id, missed); })) return;
+  for (std::string_view field : kFields) write(field, kZeroText);
+  write("Text8", kZeroText);
+  refresh();
+  write("Text4", std::to_string(*year));
+  setCaption("Label21", "أُضيف العام الفائت " + YearText(*year) + ".");
+}
+
+void Form5::Command18_Click() {
+  std::string bytes;
+  if (!tryChange([&] { bytes = book_.snapshot(); })) return;
+  const SaveOutcome saved =
+      devices_.saveFile(bytes, "سجل الزكاة " + IsoText(today_.gregorian) + ".sqlite");
+  if (saved.outcome == DeviceOutcome::Cancelled) return;
+  if (saved.outcome == DeviceOutcome::Done) {
+    setCaption("Label21", SavedLine(saved.file));
+    return;
+  }
+  ShowMessage(SaveFailedMessage(saved.failure), MessageKind::Error, kProgramTitle);
+}
+
+void Form5::Command19_Click() {
+  platform_.unload(*this);
+}
+
+// A name is kept once it is not empty; a zakat day once both its day and month are given.
+void Form5::Form_Leave() {
+  const Member* shown = member();
+  if (!shown) return;
+  const std::string name = text("Text1");
+  if (name.find_first_not_of(' ') == std::string::npos) {
+    write("Text1", shown->name);
+    return fail("Text1", "اكتب اسم الفرد.");
+  }
+  if (name != shown->name) {
+    const std::int64_t id = shown->id;
+    if (!tryChange([&] { book_.renameMember(id, name); })) return;
+    refresh();
+    shown = member();
+  }
+  const std::optional<int> day = WholeNumber(text("Text2"));
+  const std::optional<int> month = WholeNumber(text("Text3"));
+  if (!day || !month) {
+    const std::string_view field = day ? "Text3" : "Text2";
+    write("Text2", std::to_string(shown->hawl.day));
+    write("Text3", std::to_string(shown->hawl.month));
+    return fail(field, kNotNumericMessage);
+  }
+  const HawlDay typed{*month, *day};
+  if (typed == shown->hawl) return;
+  if (*day == 0 && *month == 0) {
+    const std::int64_t id = shown->id;
+    if (tryChange([&] { book_.setHawl(id, {}); })) refresh();
+    return;
+  }
+  if (*day < 0 || *day > 30 || *month < 0 || *month > 12) {
+    write("Text2", std::to_string(shown->hawl.day));
+    write("Text3", std::to_string(shown->hawl.month));
+    return fail("Text2", "اكتب يوم الزكاة: يومًا من 1 إلى 30 وشهرًا من 1 إلى 12.");
+  }
+  if (*day == 0 || *month == 0) return;  // the other half is still to come
+  const std::int64_t id = shown->id;
+  if (tryChange([&] { book_.setHawl(id, typed); })) refresh();
+}
+
+}  // namespace mirvalen

@@ -1,0 +1,342 @@
+#include "book/form5.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/form1.h"
+#include "app/session.h"
+#include "book/temporary_folder.h"
+#include "fields/focus_requests.h"
+#include "summary/recording_report_devices.h"
+
+namespace mirvalen {
+namespace {
+
+// The program with its book in a folder of the test's own, on 13 December 2026 (3 Rajab 1448).
+class BookWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override { start(); }
+
+  void start() {
+    book_ = std::make_unique<Book>(folder());
+    session_ = std::make_unique<Session>(sink, false);
+    session_->setReportDevices(devices);
+    session_->setBook(*book_);
+    session_->start();
+  }
+
+  std::string folder() const { return (folder_.path() / "mirvalen").string(); }
+  Session& session() { return *session_; }
+  Book& book() { return *book_; }
+  Form1& main() { return *session_->main(); }
+  Form5& open() {
+    main().click("Command14");
+    return *session_->book();
+  }
+  void close() {
+    session_->book()->click("Command19");
+    session_->collect();
+  }
+  // A year of 10,000 in cash with silver at 1 a gram, saved from the summary: 250.00 due.
+  void saveThisYear() {
+    main().click("Option3");
+    main().edit("Text21", "10000");
+    main().click("Command12");
+    session_->summary()->edit("Text2", "1");
+    session_->summary()->click("Command5");
+    session_->summary()->click("Command4");
+    session_->collect();
+    sink.clear();
+  }
+  std::vector<std::string> row(const Form5& window, int r, bool payments = false) {
+    std::vector<std::string> cells;
+    for (int c = 0; c < (payments ? 4 : 5); ++c) {
+      cells.push_back(window.caption(payments ? Form5::PaymentCell(r, c) : Form5::YearCell(r, c)));
+    }
+    return cells;
+  }
+  void type(Form& window, const char* field, const char* text) {
+    window.edit(field, text);
+    window.leave(field);
+  }
+
+  RecordingSink sink;
+  RecordingReportDevices devices;
+  TemporaryFolder folder_;
+
+ private:
+  std::unique_ptr<Book> book_;
+  std::unique_ptr<Session> session_;
+};
+
+using Cells = std::vector<std::string>;
+
+TEST_F(BookWindowTest, AnEmptyBookOpensOnTheFirstMemberAndThisYear) {
+  Form5& window = open();
+  EXPECT_EQ(window.text("Text1"), "أنا");
+  EXPECT_EQ(window.caption("Label2"), "1 من 1");
+  EXPECT_EQ(window.text("Text4"), "1448");
+  EXPECT_EQ(window.caption("Label20"),
+            "لا حساب محفوظ لعام 1448 هـ. احفظه من ملخص الزكاة بزر «حفظ في السجل».");
+  EXPECT_EQ(row(window, 1), Cells(5, ""));
+  EXPECT_EQ(window.caption(Form5::YearCell(0, 1)), "المستحق");
+  EXPECT_FALSE(window.isVisible("Command7"));
+  EXPECT_TRUE(sink.messages().empty());
+  EXPECT_FALSE(std::filesystem::exists(folder()));  // nothing written by looking
+}
+
+// A household saves this year, pays part of it to two recipients, and comes back.
+TEST_F(BookWindowTest, AYearSavedAndPaidShowsWhatWasDuePaidAndLeft) {
+  saveThisYear();
+  Form5& window = open();
+  EXPECT_EQ(row(window, 1), (Cells{"1448 هـ", "250.00", "0.00", "250.00", "محفوظ"}));
+  EXPECT_NE(window.caption("Label20").find("إجمالي الزكاة المستحقة"), std::string::npos);
+  EXPECT_TRUE(window.isVisible("Command7"));
+
+  type(window, "Text6", "100");
+  window.click("Option2");
+  type(window, "Text7", "جمعية البر");
+  window.click("Command12");
+  type(window, "Text5", "2026-12-20");
+  type(window, "Text6", "50.5");
+  window.click("Option6");
+  window.click("Command12");
+  EXPECT_EQ(row(window, 1), (Cells{"1448 هـ", "250.00", "150.50", "99.50", "محفوظ"}));
+  EXPECT_EQ(row(window, 1, true), (Cells{"13 ديسمبر 2026 م", "100.00", "المساكين", "جمعية البر"}));
+  EXPECT_EQ(row(window, 2, true), (Cells{"20 ديسمبر 2026 م", "50.50", "الغارمين", ""}));
+  EXPECT_EQ(window.caption("Label21"), "أُضيفت دفعة 50.50 إلى الغارمين عن عام 1448 هـ.");
+  EXPECT_EQ(window.text("Text6"), "0");
+
+  window.click("Command14");
+  EXPECT_EQ(devices.calls().back(), "save دفعات الزكاة 1448.csv");
+  EXPECT_EQ(devices.savedBytes(),
+            "التاريخ,المبلغ,المصرف,ملاحظة\r\n2026-12-13,100.00,المساكين,جمعية البر\r\n"
+            "2026-12-20,50.50,الغارمين,\r\n");
+  close();
+
+  // Next year: a new program on the same book.
+  start();
+  Form5& later = open();
+  EXPECT_EQ(row(later, 1), (Cells{"1448 هـ", "250.00", "150.50", "99.50", "محفوظ"}));
+  EXPECT_TRUE(sink.messages().empty());
+}
+
+TEST_F(BookWindowTest, TwoMissedYearsAreMadeUpWithTheEarlierZakatTakenOff) {
+  Form5& window = open();
+  type(window, "Text8", "1446");
+  type(window, "Text9", "1000");
+  type(window, "Text11", "1");
+  window.click("Command17");
+  type(window, "Text8", "1447");
+  type(window, "Text9", "1000");
+  type(window, "Text11", "1");
+  window.click("Command17");
+  EXPECT_EQ(row(window, 1), (Cells{"1447 هـ", "24.38", "0.00", "24.38", "عام فائت"}));
+  EXPECT_EQ(row(window, 2), (Cells{"1446 هـ", "25.00", "0.00", "25.00", "عام فائت"}));
+  EXPECT_EQ(window.text("Text4"), "1447");
+  const std::string about = window.caption("Label20");
+  EXPECT_NE(about.find("(975.00): 24.38"), std::string::npos) << about;
+  EXPECT_NE(about.find("قول زفر وابن حزم: 25.00"), std::string::npos) << about;
+
+  window.click("Command11");  // Yes
+  EXPECT_EQ(row(window, 1), (Cells{"1446 هـ", "25.00", "0.00", "25.00", "عام فائت"}));
+}
+
+TEST_F(BookWindowTest, ASavedYearIsTypedBackIntoTheCalculator) {
+  saveThisYear();
+  main().edit("Text21", "5");
+  Form5& window = open();
+  window.click("Command7");
+  session().collect();
+  EXPECT_EQ(session().book(), nullptr);
+  EXPECT_EQ(main().text("Text21"), "10000");
+  main().click("Command12");
+  EXPECT_EQ(session().summary()->text("Text2"), "1");
+  EXPECT_EQ(session().summary()->caption("Label9"), "250.00");
+}
+
+TEST_F(BookWindowTest, ASavedYearPrintsSavesAndCopiesAsItWasSaved) {
+  saveThisYear();
+  Form5& window = open();
+  window.click("Command8");
+  window.click("Command9");
+  window.click("Command10");
+  EXPECT_EQ((std::vector<std::string>(devices.calls().end() - 2, devices.calls().end())),
+            (std::vector<std::string>{"print", "save ملخص الزكاة 2026-12-13.pdf"}));
+  EXPECT_EQ(devices.lastReport().grandTotal, "250.00");
+  EXPECT_NE(devices.copied().find("250.00"), std::string::npos);
+}
+
+TEST_F(BookWindowTest, MembersAreAddedNamedChosenAndRemoved) {
+  Form5& window = open();
+  window.click("Command3");
+  EXPECT_EQ(window.text("Text1"), "فرد 2");
+  EXPECT_EQ(window.caption("Label2"), "2 من 2");
+  type(window, "Text1", "زوجتي");
+  EXPECT_EQ(book().members()[1].name, "زوجتي");
+  EXPECT_EQ(session().member(), book().members()[1].id);
+
+  // The summary now saves for her.
+  close();
+  saveThisYear();
+  EXPECT_EQ(book().recordHeads(book().members()[1].id).size(), 1u);
+  EXPECT_TRUE(book().recordHeads(1).empty());
+
+  Form5& again = open();
+  EXPECT_EQ(again.text("Text1"), "زوجتي");
+  again.click("Command2");
+  EXPECT_EQ(again.text("Text1"), "أنا");
+  again.click("Command2");
+  sink.answerNext(Answer::No);
+  again.click("Command4");
+  EXPECT_EQ(book().members().size(), 2u);
+  again.click("Command4");
+  EXPECT_EQ(book().members().size(), 1u);
+  EXPECT_EQ(again.text("Text1"), "أنا");
+  sink.clear();
+  again.click("Command4");
+  EXPECT_EQ(sink.texts(), std::vector<std::string>{"لا يُحذف الفرد الوحيد في السجل."});
+}
+
+TEST_F(BookWindowTest, TheZakatDayIsSetOnceAndShowsTheNextInBothCalendars) {
+  Form5& window = open();
+  type(window, "Text2", "1");
+  EXPECT_FALSE(book().members()[0].hawl.isSet());  // the month is still to come
+  type(window, "Text3", "9");
+  EXPECT_EQ(book().members()[0].hawl, (HawlDay{9, 1}));
+  const std::string line = window.caption("Label4");
+  EXPECT_NE(line.find("1 رمضان 1448 هـ"), std::string::npos) << line;
+  EXPECT_NE(line.find("2027 م"), std::string::npos) << line;
+  EXPECT_TRUE(sink.messages().empty());
+}
+
+TEST_F(BookWindowTest, AZakatDayPassedWithNoYearSavedIsTold) {
+  Form5& window = open();
+  type(window, "Text2", "1");
+  type(window, "Text3", "7");  // 1 Rajab, two days ago
+  EXPECT_NE(window.caption("Label4").find("ولم يُحفظ حساب 1448 هـ"), std::string::npos);
+}
+
+struct BadEntry {
+  const char* name;
+  const char* field;
+  const char* text;
+  const char* button;  // nullptr: judged when the field is left
+  const char* message;
+  const char* focus;
+};
+
+class BookWindowEntries : public BookWindowTest, public ::testing::WithParamInterface<BadEntry> {};
+
+TEST_P(BookWindowEntries, AreRefusedWithTheirMessageAndTheFocusBack) {
+  saveThisYear();  // a book with a year in it, which nothing refused may change
+  Form5& shown = open();
+  FocusRequests focus(shown);
+  type(shown, GetParam().field, GetParam().text);
+  if (GetParam().button) shown.click(GetParam().button);
+  ASSERT_EQ(sink.texts(), std::vector<std::string>{GetParam().message});
+  ASSERT_FALSE(focus.names().empty());
+  EXPECT_EQ(focus.names().back(), GetParam().focus);
+  EXPECT_EQ(book().accounts(1).size(), 1u);
+  EXPECT_TRUE(book().payments(1, 1448).empty());
+  EXPECT_EQ(book().members()[0].name, "أنا");
+  EXPECT_FALSE(book().members()[0].hawl.isSet());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BookWindowEntries,
+    ::testing::Values(BadEntry{"AmountNotANumber", "Text6", "مئة", "Command12",
+                               "القيمة المدخلة ليست عددية!", "Text6"},
+                      BadEntry{"AmountZero", "Text6", "0", "Command12",
+                               "اكتب مبلغ الدفعة رقمًا أكبر من الصفر.", "Text6"},
+                      BadEntry{"AmountNegative", "Text6", "-5", "Command12",
+                               "اكتب مبلغ الدفعة رقمًا أكبر من الصفر.", "Text6"},
+                      BadEntry{"DateNotADay", "Text5", "2026-02-30", "Command12",
+                               "اكتب تاريخ الدفعة بالميلادي هكذا: 2026-12-13", "Text5"},
+                      BadEntry{"YearNotANumber", "Text4", "هذا العام", "Command12",
+                               "اكتب العام الهجري الذي تُدفع عنه الزكاة.", "Text4"},
+                      BadEntry{"MissedYearToCome", "Text8", "1449", "Command17",
+                               "اكتب عامًا هجريًا مضى، مثل 1447.", "Text8"},
+                      BadEntry{"MissedYearNotGiven", "Text9", "5000", "Command17",
+                               "اكتب عامًا هجريًا مضى، مثل 1447.", "Text8"},
+                      BadEntry{"NameEmpty", "Text1", "", nullptr, "اكتب اسم الفرد.", "Text1"},
+                      BadEntry{"MonthPastTwelve", "Text3", "13", nullptr,
+                               "اكتب يوم الزكاة: يومًا من 1 إلى 30 وشهرًا من 1 إلى 12.", "Text2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BookWindowTest, MissedYearFiguresAreJudgedOneByOne) {
+  Form5& window = open();
+  type(window, "Text8", "1445");
+  type(window, "Text9", "كثير");
+  window.click("Command17");
+  type(window, "Text9", "5000");
+  window.click("Command17");
+  type(window, "Text10", "-1");
+  window.click("Command17");
+  EXPECT_EQ(sink.texts(), (std::vector<std::string>{
+                              "القيمة المدخلة ليست عددية!",
+                              "اكتب سعر جرام الذهب أو الفضة في ذلك العام ليُعرف النصاب.",
+                              "اكتب رقمًا من الصفر فما فوق.",
+                          }));
+  EXPECT_TRUE(book().missedYears(1).empty());
+}
+
+TEST_F(BookWindowTest, PaymentsBeyondATablePageAreReachedPageByPage) {
+  Form5& window = open();
+  for (int day = 1; day <= 7; ++day) {
+    type(window, "Text5", ("2026-12-0" + std::to_string(day)).c_str());
+    type(window, "Text6", std::to_string(day).c_str());
+    window.click("Command12");
+  }
+  EXPECT_EQ(row(window, 1, true)[1], "3.00");  // the last page, ending with the newest
+  EXPECT_TRUE(window.isVisible("Command15"));
+  EXPECT_FALSE(window.isVisible("Command16"));
+  window.click("Command15");
+  EXPECT_EQ(row(window, 1, true)[1], "1.00");
+  EXPECT_EQ(row(window, 5, true)[1], "5.00");
+  window.click("Command16");
+  EXPECT_EQ(row(window, 5, true)[1], "7.00");
+
+  window.click("Command13");  // the last one typed
+  EXPECT_EQ(book().payments(1, 1448).size(), 6u);
+  EXPECT_EQ(book().payments(1, 1448).back().amount, Exact::Whole(6));
+}
+
+TEST_F(BookWindowTest, AnUnusableBookIsSetAsideOnlyWhenTheUserSaysSo) {
+  std::filesystem::create_directories(folder());
+  const std::string file = folder() + "/" + std::string(kBookFileName);
+  std::ofstream(file) << std::string(3000, 'x');
+  start();
+  sink.answerNext(Answer::No);
+  Form5& window = open();
+  ASSERT_EQ(sink.messages().size(), 1u);
+  EXPECT_NE(sink.messages()[0].text.find(file), std::string::npos);
+  EXPECT_EQ(window.caption("Label20"), book().problem());
+  type(window, "Text6", "100");
+  window.click("Command12");
+  EXPECT_EQ(sink.messages().size(), 1u);
+  close();
+
+  sink.clear();
+  Form5& again = open();  // Yes
+  ASSERT_EQ(sink.messages().size(), 2u);
+  EXPECT_NE(sink.messages()[1].text.find("zakat-book.unread-1.sqlite"), std::string::npos);
+  type(again, "Text6", "100");
+  again.click("Command12");
+  EXPECT_EQ(book().payments(1, 1448).size(), 1u);
+}
+
+TEST_F(BookWindowTest, TheWholeBookIsExportedAsAFileThatOpensAsABook) {
+  saveThisYear();
+  Form5& window = open();
+  window.click("Command18");
+  EXPECT_EQ(devices.calls().back(), "save سجل الزكاة 2026-12-13.sqlite");
+  std::filesystem::create_directories(folder_.path() / "copy");
+  std::ofstream(folder_.path() / "copy" / kBookFileName, std::ios::binary) << devices.savedBytes();
+  EXPECT_EQ(Book((folder_.path() / "copy").string()).recordHeads(1).size(), 1u);
+}
+
+}  // namespace
+}  // namespace mirvalen

@@ -1,0 +1,124 @@
+#include <QApplication>
+#include <QCalendar>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "app/form1.h"
+#include "app/session.h"
+#include "book/form5.h"
+#include "book/hijri.h"
+#include "program_on_screen.h"
+#include "ui/desktop.h"
+#include "ui/look.h"
+
+namespace mirvalen {
+
+// The zakat book's window on real widgets, opened from the main window's command bar.
+class BookWindowTest : public QObject, private ProgramOnScreen {
+  Q_OBJECT
+
+ private:
+  QWidget* bookWindow() { return desktop->windowOf(*session->book())->widget(); }
+
+  static void type(QWidget* window, const char* field, const char* text) {
+    auto* box = find<QLineEdit>(window, field);
+    box->setFocus();
+    box->selectAll();
+    // Key by key, as a keyboard gives them, Arabic letters too.
+    for (const QChar letter : QString(text)) {
+      QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+    }
+    QTest::keyClick(box, Qt::Key_Tab);
+  }
+
+  // Opens the book with the real button, runs the check inside its modal loop, closes it.
+  void withBook(const std::function<void(QWidget*)>& check) {
+    bool ran = false;
+    QTimer::singleShot(0, this, [&] {
+      QWidget* book = bookWindow();
+      check(book);
+      ran = true;
+      QTest::mouseClick(find<QPushButton>(book, "Command19"), Qt::LeftButton);
+    });
+    QTest::mouseClick(find<QPushButton>(mainWindow(), "Command14"), Qt::LeftButton);
+    QVERIFY(ran);
+    QVERIFY(session->book() == nullptr);
+  }
+
+ private slots:
+  void initTestCase() { SetUpApplication(*qobject_cast<QApplication*>(qApp)); }
+
+  void init() { QVERIFY(start()); }
+
+  void cleanup() { stop(); }
+
+  void opensModalAboveTheMainWindowWithItsTablesRightToLeft() {
+    withBook([&](QWidget* book) {
+      QVERIFY(book->isModal() || book->windowModality() != Qt::NonModal);
+      QCOMPARE(book->windowTitle(), QString("Mirvalen - سجل الزكاة"));
+      QCOMPARE(find<QLineEdit>(book, "Text1")->text(), QString("أنا"));
+      auto* years = find<QTableWidget>(book, "Frame2Table");
+      QCOMPARE(years->columnCount(), 5);
+      QCOMPARE(years->horizontalHeaderItem(0)->text(), QString("العام"));
+      QCOMPARE(years->layoutDirection(), Qt::RightToLeft);
+      QVERIFY(book->geometry().bottom() <= 768);
+    });
+  }
+
+  void aPaymentTypedAndAddedFillsBothTables() {
+    withBook([&](QWidget* book) {
+      type(book, "Text6", "120.5");
+      QTest::mouseClick(find<QRadioButton>(book, "Option5"), Qt::LeftButton);
+      type(book, "Text7", "عتق");
+      QTest::mouseClick(find<QPushButton>(book, "Command12"), Qt::LeftButton);
+      auto* payments = find<QTableWidget>(book, "Frame4Table");
+      QCOMPARE(payments->item(0, 1)->text(), QString("120.50"));
+      QCOMPARE(payments->item(0, 2)->text(), QString("في الرقاب"));
+      QCOMPARE(payments->item(0, 3)->text(), QString("عتق"));
+      auto* years = find<QTableWidget>(book, "Frame2Table");
+      QCOMPARE(years->item(0, 2)->text(), QString("120.50"));
+      QCOMPARE(years->item(0, 3)->text(), QString("-120.50"));
+      QCOMPARE(find<QLabel>(book, "Label21")->text(),
+               QString("أُضيفت دفعة 120.50 إلى في الرقاب عن عام 1448 هـ."));
+      QVERIFY(sink->messages().empty());
+    });
+    QCOMPARE(this->book->payments(1, 1448).size(), std::size_t{1});
+  }
+
+  void theZakatDayTypedIsKeptWhenTheFieldIsLeft() {
+    withBook([&](QWidget* book) {
+      // A field is left as the focus moves on, which needs the window active.
+      QApplication::setActiveWindow(book);
+      QVERIFY(QTest::qWaitForWindowActive(book));
+      type(book, "Text2", "1");
+      type(book, "Text3", "9");
+      QVERIFY(find<QLabel>(book, "Label4")->text().contains("1 رمضان 1448 هـ"));
+    });
+    QVERIFY(this->book->members().front().hawl == (HawlDay{9, 1}));
+  }
+
+  // The book reckons Hijri days itself; they are the days of Qt's civil Islamic calendar, which
+  // dates the summary.
+  void theBooksHijriDaysAreThoseOfTheSummarysCalendar() {
+    const QCalendar civil(QCalendar::System::IslamicCivil);
+    for (QDate day(2000, 1, 1); day <= QDate(2060, 12, 31); day = day.addDays(1)) {
+      const QCalendar::YearMonthDay parts = civil.partsFromDate(day);
+      const CalendarDate hijri = HijriOfDayNumber(day.toJulianDay());
+      if (hijri.year != parts.year || hijri.month != parts.month || hijri.day != parts.day) {
+        QFAIL(qPrintable(day.toString(Qt::ISODate)));
+      }
+    }
+  }
+};
+
+}  // namespace mirvalen
+
+QTEST_MAIN(mirvalen::BookWindowTest)
+#include "book_window_test.moc"
