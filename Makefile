@@ -104,19 +104,22 @@ bench:
 	@bench/run-bench build-release
 
 .PHONY: windows test-windows
-# Windows: Qt cross-built once from Debian's source into a cache folder, then the program, its
-# printing module and the core's tests for Windows, laid out and packed as an installer and a
-# portable zip in $(WINDOWS_BUILD)/dist; tested under Wine. The decoder of the pictures runs here,
-# from the build for this machine.
+# Windows: Qt and SQLite cross-built once from Debian's sources into cache folders, then the
+# program, its printing module and the core's tests for Windows, laid out and packed as an
+# installer and a portable zip in $(WINDOWS_BUILD)/dist; tested under Wine. The decoder of the
+# pictures runs here, from the build for this machine.
 WINDOWS_BUILD ?= build-windows
 QT_MINGW ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/mirvalen/qt-mingw-6.4.2
+SQLITE_MINGW ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/mirvalen/sqlite-mingw-3.40.1
 windows: configure
 	@scripts/install-deps windows
 	@scripts/windows/build-qt $(QT_MINGW)
+	@scripts/windows/build-sqlite $(SQLITE_MINGW)
 	@cmake --build $(BUILD) --target mirvalen-embed-pictures
 	@cmake -S . -G Ninja -B $(WINDOWS_BUILD) -DMIRVALEN_WERROR=$(WERROR) -DCMAKE_BUILD_TYPE=Release \
 		-DCMAKE_TOOLCHAIN_FILE=$(QT_MINGW)/lib/cmake/Qt6/qt.toolchain.cmake \
 		-DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake \
+		-DSQLite3_INCLUDE_DIR=$(SQLITE_MINGW)/include -DSQLite3_LIBRARY=$(SQLITE_MINGW)/lib/libsqlite3.a \
 		-DMIRVALEN_HOST_EMBED_PICTURES=$(abspath $(BUILD))/src/mirvalen-embed-pictures >/dev/null
 	@cmake --build $(WINDOWS_BUILD)
 	@scripts/windows/package $(WINDOWS_BUILD) $(QT_MINGW) $(WINDOWS_BUILD)/dist
