@@ -14,6 +14,8 @@
 
 #include "app/form1.h"
 #include "app/session.h"
+#include "book/form5.h"
+#include "book/year_keeping.h"
 #include "concepts/form2.h"
 #include "concepts/topic_texts.h"
 #include "fields/recording_platform.h"
@@ -29,6 +31,15 @@
 #include "ui/report_document.h"
 
 namespace {
+
+// The summary and the book as the program shows them, with a book that keeps nothing of theirs.
+struct PictureBook : mirvalen::YearKeeper, mirvalen::BookHost {
+  void keepYear(mirvalen::Form4&) override {}
+  std::string reminder() const override { return {}; }
+  std::int64_t member() const override { return 1; }
+  void chooseMember(std::int64_t) override {}
+  void transfer(const std::vector<mirvalen::SavedText>&) override {}
+};
 
 bool Save(QWidget* widget, const QDir& folder, const QString& name) {
   QApplication::processEvents();
@@ -67,6 +78,10 @@ int main(int argc, char* argv[]) {
 
   mirvalen::RecordingSink sink;
   mirvalen::Desktop desktop(sink, false);
+  // A book of the pictures' own, in a folder that goes with them.
+  QTemporaryDir bookFolder;
+  mirvalen::Book book(bookFolder.filePath("mirvalen").toStdString());
+  desktop.session().setBook(book);
   desktop.session().start();
   mirvalen::Form1& main = *desktop.session().main();
   QWidget* window = desktop.mainWidget();
@@ -92,14 +107,42 @@ int main(int argc, char* argv[]) {
   }
   mirvalen::RecordingReportDevices devices;
   mirvalen::KeptPrices prices;
+  PictureBook keeper;
   mirvalen::Form4 summary(sink, platform, devices, prices,
-                          mirvalen::ReadKinds(main, main.catalogue()));
+                          mirvalen::ReadKinds(main, main.catalogue()), &keeper);
   summary.edit("Text1", "300");
   summary.edit("Text2", "3.5");
   mirvalen::FormWindow summaryWindow(summary, nullptr, [] {});
   summaryWindow.widget()->show();
   ok = Save(summaryWindow.widget(), folder, "summary-window") && ok;
   ok = SaveReportPage(summary.report(), folder, "summary-report") && ok;
+  // The book: this year saved and partly paid, a zakat day, and two years missed before it.
+  book.saveRecord(mirvalen::MakeYearRecord(1, main, main.catalogue(), prices, summary));
+  book.setHawl(1, {9, 1});
+  book.addPayment({0,
+                   1,
+                   1448,
+                   {2026, 12, 13},
+                   *mirvalen::Exact::Read("500"),
+                   mirvalen::Recipient::Poor,
+                   "جمعية البر"});
+  book.addPayment({0,
+                   1,
+                   1448,
+                   {2026, 12, 20},
+                   *mirvalen::Exact::Read("250"),
+                   mirvalen::Recipient::Debtors,
+                   "جار مدين"});
+  for (int year : {1446, 1447}) {
+    book.addMissedYear(1, {year, *mirvalen::Exact::Read("20000"), *mirvalen::Exact::Read("0"),
+                           *mirvalen::Exact::Read("3")});
+  }
+  book.addMember("زوجتي");
+  mirvalen::Form5 bookForm(sink, platform, book, devices, keeper);
+  bookForm.write("Text4", "1448");
+  mirvalen::FormWindow bookWindow(bookForm, nullptr, [] {});
+  bookWindow.widget()->show();
+  ok = Save(bookWindow.widget(), folder, "book-window") && ok;
   // The four schools side by side, ten grams of the gold worn as jewellery.
   summary.edit("Text5", "10");
   summary.click("Option14");

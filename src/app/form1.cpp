@@ -41,14 +41,15 @@ constexpr ControlSpec kCommandBar[] = {
      .kind = ControlKind::Frame,
      .geometry = {120, 4440, 7335, 855},
      .accessibleName = "أوامر البرنامج"},
-    // Six buttons share the bar evenly, 1035 twips each with 120 between them. The summary's
-    // button left Command11 to the livestock panel, and the book's Command13 to zakat al-fitr's.
-    ButtonRow("Command7", "Frame7", "بعض المفاهيم", {6037, 240, 1035, 495}),
-    ButtonRow("Command8", "Frame7", "حساب النصاب", {4882, 240, 1035, 495}),
-    ButtonRow("Command12", "Frame7", "ملخص الزكاة", {3727, 240, 1035, 495}),
-    ButtonRow("Command14", "Frame7", "سجل الزكاة", {2572, 240, 1035, 495}),
-    ButtonRow("Command9", "Frame7", "حول البرنامج", {1417, 240, 1035, 495}),
-    ButtonRow("Command10", "Frame7", "خروج", {262, 240, 1035, 495}),
+    // Six buttons share the bar evenly, 1170 twips each with 30 between them, room for the
+    // longest caption. The summary's button left Command11 to the livestock panel, and the
+    // book's Command13 to zakat al-fitr's.
+    ButtonRow("Command7", "Frame7", "بعض المفاهيم", {6082, 240, 1170, 495}),
+    ButtonRow("Command8", "Frame7", "حساب النصاب", {4882, 240, 1170, 495}),
+    ButtonRow("Command12", "Frame7", "ملخص الزكاة", {3682, 240, 1170, 495}),
+    ButtonRow("Command14", "Frame7", "سجل الزكاة", {2482, 240, 1170, 495}),
+    ButtonRow("Command9", "Frame7", "حول البرنامج", {1282, 240, 1170, 495}),
+    ButtonRow("Command10", "Frame7", "خروج", {82, 240, 1170, 495}),
 };
 
 // The places of the selector's first six options, as the main window has always had them.

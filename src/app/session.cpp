@@ -125,6 +125,28 @@ void Session::keepYear(Form4& summary) {
            MakeYearRecord(member.id, *main(), main()->catalogue(), prices_, summary), summary);
 }
 
+std::string Session::reminder() const {
+  if (!book_ || !devices_) return {};
+  try {
+    const SummaryDate today = devices_->today();
+    std::string line;
+    for (const Member& member : book_->members()) {
+      std::vector<int> saved;
+      for (const YearAccount& year : book_->accounts(member.id)) {
+        if (year.source == YearSource::Saved) saved.push_back(year.hijriYear);
+      }
+      if (!HawlPassedUnsaved(member.hawl, today.gregorian, saved)) continue;
+      if (!line.empty()) line += " ";
+      line += "حلّ يوم زكاة «" + member.name + "» (" +
+              HijriText(HawlDate(member.hawl, today.hijri.year)) +
+              ") ولم يُحفظ حساب هذا العام في السجل.";
+    }
+    return line;
+  } catch (const BookError&) {
+    return {};  // the book's own window says what is wrong with it
+  }
+}
+
 void Session::transfer(const std::vector<SavedText>& entries) {
   if (main()) TypeBack(*main(), main()->catalogue(), entries);
   prices_ = KeptFromEntries(entries, prices_);

@@ -95,6 +95,7 @@ class Session : public Platform, public BookHost, private YearKeeper {
   void setState(Slot& slot, State state);
   void retire(Slot& slot);
   void keepYear(Form4& summary) override;
+  std::string reminder() const override;
 
   MessageSink& sink_;
   bool anotherCopyRunning_;

@@ -329,6 +329,7 @@ Form4::Form4(MessageSink& sink, Platform& platform, ReportDevices& devices, Kept
       date_(devices.today()) {
   bind<Form4>(*this, kHandlers);
   if (keeper_ == nullptr) hide("Command5");
+  if (keeper_ != nullptr) setCaption("Label10", keeper_->reminder());
   Form_Load();
 }
 

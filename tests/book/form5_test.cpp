@@ -219,6 +219,22 @@ TEST_F(BookWindowTest, AZakatDayPassedWithNoYearSavedIsTold) {
   EXPECT_NE(window.caption("Label4").find("ولم يُحفظ حساب 1448 هـ"), std::string::npos);
 }
 
+TEST_F(BookWindowTest, TheSummarySaysWhenAZakatDayHasComeWithTheYearNotSaved) {
+  Form5& window = open();
+  type(window, "Text2", "1");
+  type(window, "Text3", "7");  // 1 Rajab, two days ago
+  close();
+  main().click("Command12");
+  EXPECT_EQ(session().summary()->caption("Label10"),
+            "حلّ يوم زكاة «أنا» (1 رجب 1448 هـ) ولم يُحفظ حساب هذا العام في السجل.");
+  session().summary()->click("Command4");
+  session().collect();
+  saveThisYear();
+  main().click("Command12");
+  EXPECT_EQ(session().summary()->caption("Label10"), "");
+  EXPECT_TRUE(sink.messages().empty());
+}
+
 struct BadEntry {
   const char* name;
   const char* field;
