@@ -71,6 +71,8 @@ class Form5 : private BookLayout, public Form {
   // The name and the zakat day are kept when the user leaves their fields.
   void Form_Leave();
 
+  using BookLayout::kPaymentRows;
+  using BookLayout::kYearRows;
   using BookLayout::PaymentCell;
   using BookLayout::YearCell;
 

@@ -18,6 +18,8 @@
 #include "../summary/kind_entries.h"
 #include "app/form1.h"
 #include "app/session.h"
+#include "book/form5.h"
+#include "book/temporary_folder.h"
 #include "concepts/form2.h"
 #include "concepts/topic_texts.h"
 #include "fields/number_text.h"
@@ -80,6 +82,9 @@ struct SoakedWindow {
   std::function<std::unique_ptr<Form>(MessageSink&, Platform&)> load;
   std::set<std::string> freeTextFields;
   std::vector<Message> messages;
+  // Titles whose every message is the window's own, for a window whose messages name what the
+  // user typed.
+  std::set<std::string> messageTitles = {};
   std::function<std::optional<std::string>(const Form&)> alsoHolds = [](const Form&) {
     return std::nullopt;
   };
@@ -187,6 +192,50 @@ SoakedWindow ConceptsWindow() {
           .alsoHolds = ShowsATopicText};
 }
 
+// Every year of the book's table owes what is due less what was paid.
+std::optional<std::string> YearsAddUp(const Form& form) {
+  for (int row = 1; row <= Form5::kYearRows; ++row) {
+    if (form.caption(Form5::YearCell(row, 0)).empty()) continue;
+    const auto figure = [&](int column) {
+      return Exact::Read(form.caption(Form5::YearCell(row, column))).value_or(Exact::TooLarge());
+    };
+    if (figure(1) - figure(2) != figure(3)) {
+      return "the book's year " + form.caption(Form5::YearCell(row, 0)) + " leaves " +
+             form.caption(Form5::YearCell(row, 3));
+    }
+  }
+  return std::nullopt;
+}
+
+// Its book in a folder of its own, begun afresh with each load, and a host that keeps nothing.
+SoakedWindow BookWindow() {
+  struct Kept : BookHost {
+    std::int64_t member() const override { return chosen; }
+    void chooseMember(std::int64_t id) override { chosen = id; }
+    void transfer(const std::vector<SavedText>&) override {}
+    std::int64_t chosen = 0;
+    RecordingReportDevices devices;
+    TemporaryFolder folder;
+    std::unique_ptr<Book> book;
+    int loads = 0;
+  };
+  auto kept = std::make_shared<Kept>();
+  return {.name = "Form5",
+          .seed = 6,
+          .load =
+              [kept](MessageSink& sink, Platform& platform) {
+                kept->book = std::make_unique<Book>(
+                    (kept->folder.path() / std::to_string(++kept->loads)).string());
+                return std::make_unique<Form5>(sink, platform, *kept->book, kept->devices, *kept);
+              },
+          // The entries of a payment, a missed year and the year shown are judged when used.
+          .freeTextFields = {"Text1", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9",
+                             "Text10", "Text11"},
+          .messages = {NotNumeric()},
+          .messageTitles = {std::string(kBookTitle), std::string(kProgramTitle)},
+          .alsoHolds = YearsAddUp};
+}
+
 // Answers each question box as the event that raised it says.
 class AnsweringSink : public RecordingSink {
  public:
@@ -263,9 +312,11 @@ std::optional<std::string> FaultIn(const Form& form, const SoakedWindow& window)
 }
 
 // A message shown since the last look that is none of these; forgets the messages looked at.
-std::optional<std::string> StrangeMessage(RecordingSink& sink, const std::vector<Message>& own) {
+std::optional<std::string> StrangeMessage(RecordingSink& sink, const std::vector<Message>& own,
+                                          const std::set<std::string>& titles = {}) {
   for (const Message& message : sink.messages()) {
-    if (std::find(own.begin(), own.end(), message) == own.end()) {
+    if (std::find(own.begin(), own.end(), message) == own.end() &&
+        !titles.contains(message.title)) {
       return "a message that is not the program's own: " + Shown(message.text) + " titled " +
              Shown(message.title);
     }
@@ -291,7 +342,9 @@ class SoakRun {
   }
 
   std::optional<std::string> fault() {
-    if (auto strange = StrangeMessage(sink_, window_.messages)) return strange;
+    if (auto strange = StrangeMessage(sink_, window_.messages, window_.messageTitles)) {
+      return strange;
+    }
     return FaultIn(*form_, window_);
   }
 
@@ -521,7 +574,7 @@ TEST_P(SoakingOneWindow, KeepsEveryAmountFieldNumericEveryMessageItsOwnAndTheCas
 
 INSTANTIATE_TEST_SUITE_P(Windows, SoakingOneWindow,
                          ::testing::Values(MainWindow(), NisabWindow(), ConceptsWindow(),
-                                           SummaryWindow()),
+                                           SummaryWindow(), BookWindow()),
                          [](const auto& info) { return info.param.name; });
 
 // The whole program without a screen: the user goes from window to window, and once the user has

@@ -267,6 +267,28 @@ TEST_F(BookTest, ABookWhoseMakingWasCutShortIsMadeAgain) {
   EXPECT_EQ(book.members().size(), 1u);
 }
 
+// What a second copy of the program would meet, were the single-instance lock ever to fail.
+TEST_F(BookTest, AWriterHoldingTheBookKeepsAnotherOutWithAMessageAndNothingLost) {
+  Book book(folder());
+  book.saveRecord(ARecord(1, 1448, "342.50"));
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  try {
+    book.addMember("زوجتي");
+    ADD_FAILURE() << "wrote beside another writer";
+  } catch (const BookError& error) {
+    EXPECT_NE(std::string(error.what()).find("نسخة أخرى من البرنامج تكتب فيه الآن"),
+              std::string::npos)
+        << error.what();
+  }
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(book.recordHeads(1).size(), 1u);
+  book.addMember("زوجتي");
+  EXPECT_EQ(book.members().size(), 2u);
+}
+
 TEST_F(BookTest, AFolderThatCannotBeMadeGetsAMessageNamingTheBook) {
   Write((folder_.path() / "mirvalen").string(), "a file where the folder should be");
   Book book(folder());

@@ -322,7 +322,7 @@ TEST_F(BookWindowTest, PaymentsBeyondATablePageAreReachedPageByPage) {
 
 TEST_F(BookWindowTest, AnUnusableBookIsSetAsideOnlyWhenTheUserSaysSo) {
   std::filesystem::create_directories(folder());
-  const std::string file = folder() + "/" + std::string(kBookFileName);
+  const std::string file = (std::filesystem::path(folder()) / kBookFileName).string();
   std::ofstream(file) << std::string(3000, 'x');
   start();
   sink.answerNext(Answer::No);
