@@ -134,6 +134,32 @@ std::optional<int> WholeNumber(std::string_view text) {
   return static_cast<int>(*number);
 }
 
+// A table shows a page of its rows at a time: the first row of the page before, and of the page
+// after, which ends with the table's last row however many there are.
+std::size_t PageBefore(std::size_t first, std::size_t rows) {
+  return first > rows ? first - rows : 0;
+}
+
+std::size_t PageAfter(std::size_t first, std::size_t rows, std::size_t count) {
+  return count > rows ? std::min(first + rows, count - rows) : first;
+}
+
+// Each button is on show while there is such a thing to do.
+void ShowWhen(Form& form, std::string_view button, bool shown) {
+  if (shown) {
+    form.show(button);
+  } else {
+    form.hide(button);
+  }
+}
+
+// The buttons to the page before and after, each on show while there is such a page.
+void ShowPaging(Form& form, std::array<std::string_view, 2> buttons, std::size_t first,
+                std::size_t rows, std::size_t count) {
+  ShowWhen(form, buttons[0], first > 0);
+  ShowWhen(form, buttons[1], first + rows < count);
+}
+
 std::string MissedYearText(const MissedYearFigures& year, const MissedYear& typed) {
   std::string text = "عام فائت لم تُؤدَّ زكاته: " + YearText(year.hijriYear) + "\r\n";
   text += "المال في آخره: " + FormatMoney(typed.wealth) + "\r\n";
@@ -369,14 +395,7 @@ void Form5::showYears() {
       setCaption(YearCell(row, column), cells[static_cast<std::size_t>(column)]);
     }
   }
-  if (yearsPage_ > 0)
-    show("Command5");
-  else
-    hide("Command5");
-  if (yearsPage_ + kYearRows < accounts_.size())
-    show("Command6");
-  else
-    hide("Command6");
+  ShowPaging(*this, {"Command5", "Command6"}, yearsPage_, kYearRows, accounts_.size());
 }
 
 void Form5::Text4_Change() {
@@ -420,15 +439,9 @@ void Form5::showYear() {
   if (book_.state() == BookState::Unusable) about = book_.problem();
   setCaption("Label20", about);
   for (std::string_view action : {"Command7", "Command8", "Command9", "Command10"}) {
-    if (record_)
-      show(action);
-    else
-      hide(action);
+    ShowWhen(*this, action, record_.has_value());
   }
-  if (record_ || missed)
-    show("Command11");
-  else
-    hide("Command11");
+  ShowWhen(*this, "Command11", record_ || missed);
   showPayments();
 }
 
@@ -447,14 +460,7 @@ void Form5::showPayments() {
       setCaption(PaymentCell(row, column), cells[static_cast<std::size_t>(column)]);
     }
   }
-  if (paymentsPage_ > 0)
-    show("Command15");
-  else
-    hide("Command15");
-  if (paymentsPage_ + kPaymentRows < payments_.size())
-    show("Command16");
-  else
-    hide("Command16");
+  ShowPaging(*this, {"Command15", "Command16"}, paymentsPage_, kPaymentRows, payments_.size());
 }
 
 template <class Change>
@@ -514,15 +520,12 @@ void Form5::Command4_Click() {
 }
 
 void Form5::Command5_Click() {
-  yearsPage_ = yearsPage_ > static_cast<std::size_t>(kYearRows) ? yearsPage_ - kYearRows : 0;
+  yearsPage_ = PageBefore(yearsPage_, kYearRows);
   showYears();
 }
 
-// The last page ends with the oldest year, however many there are.
 void Form5::Command6_Click() {
-  if (accounts_.size() > kYearRows) {
-    yearsPage_ = std::min(yearsPage_ + kYearRows, accounts_.size() - kYearRows);
-  }
+  yearsPage_ = PageAfter(yearsPage_, kYearRows, accounts_.size());
   showYears();
 }
 
@@ -642,16 +645,12 @@ void Form5::Command14_Click() {
 }
 
 void Form5::Command15_Click() {
-  paymentsPage_ =
-      paymentsPage_ > static_cast<std::size_t>(kPaymentRows) ? paymentsPage_ - kPaymentRows : 0;
+  paymentsPage_ = PageBefore(paymentsPage_, kPaymentRows);
   showPayments();
 }
 
-// The last page ends with the latest payment, however many there are.
 void Form5::Command16_Click() {
-  if (payments_.size() > kPaymentRows) {
-    paymentsPage_ = std::min(paymentsPage_ + kPaymentRows, payments_.size() - kPaymentRows);
-  }
+  paymentsPage_ = PageAfter(paymentsPage_, kPaymentRows, payments_.size());
   showPayments();
 }
 
