@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendar>
 #include <QDate>
@@ -90,6 +91,36 @@ class BookWindowTest : public QObject, private ProgramOnScreen {
       QVERIFY(sink->messages().empty());
     });
     QCOMPARE(this->book->payments(1, 1448).size(), std::size_t{1});
+  }
+
+  // What a screen reader says for the fields, and for a payment's cell: its column's head and
+  // its text.
+  void aScreenReaderHearsEachFieldByNameAndEachCellUnderItsHead() {
+    withBook([&](QWidget* book) {
+      for (const auto& [field, name] : {std::pair{"Text1", "اسم الفرد"},
+                                        {"Text2", "يوم الزكاة: اليوم من الشهر الهجري"},
+                                        {"Text3", "يوم الزكاة: رقم الشهر الهجري"},
+                                        {"Text4", "العام الهجري"},
+                                        {"Text6", "مبلغ الدفعة"},
+                                        {"Text11", "سعر جرام الفضة في ذلك العام"}}) {
+        QAccessibleInterface* read =
+            QAccessible::queryAccessibleInterface(find<QWidget>(book, field));
+        QCOMPARE(read->text(QAccessible::Name), QString(name));
+      }
+      type(book, "Text6", "75");
+      QTest::mouseClick(find<QPushButton>(book, "Command12"), Qt::LeftButton);
+      QAccessibleTableInterface* table =
+          QAccessible::queryAccessibleInterface(find<QTableWidget>(book, "Frame4Table"))
+              ->tableInterface();
+      QAccessibleTableCellInterface* cell = table->cellAt(0, 1)->tableCellInterface();
+      QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), QString("75.00"));
+      const QList<QAccessibleInterface*> heads = cell->columnHeaderCells();
+      QVERIFY(!heads.isEmpty());
+      QCOMPARE(heads.front()->text(QAccessible::Name), QString("المبلغ"));
+      for (QAccessibleInterface* head : heads) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(head));
+      }
+    });
   }
 
   void theZakatDayTypedIsKeptWhenTheFieldIsLeft() {

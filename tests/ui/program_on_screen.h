@@ -24,7 +24,10 @@ class ProgramOnScreen {
     desktop = std::make_unique<Desktop>(*sink, false);
     session = &desktop->session();
     session->setReportDevices(devices);
-    book = std::make_unique<Book>(bookFolder.filePath("mirvalen").toStdString());
+    // A new book for each start, so that no test sees another's.
+    book.reset();
+    bookFolder = std::make_unique<QTemporaryDir>();
+    book = std::make_unique<Book>(bookFolder->filePath("mirvalen").toStdString());
     session->setBook(*book);
     session->start();
     return QTest::qWaitForWindowExposed(mainWindow());
@@ -42,8 +45,8 @@ class ProgramOnScreen {
   }
 
   std::unique_ptr<RecordingSink> sink;
-  RecordingReportDevices devices;  // before the desktop, whose summary uses them
-  QTemporaryDir bookFolder;        // the zakat book of the test's own
+  RecordingReportDevices devices;             // before the desktop, whose summary uses them
+  std::unique_ptr<QTemporaryDir> bookFolder;  // the zakat book of the test's own
   std::unique_ptr<Book> book;
   std::unique_ptr<Desktop> desktop;
   Session* session = nullptr;
