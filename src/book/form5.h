@@ -29,8 +29,8 @@ class BookLayout {
  public:
   BookLayout();
 
-  static constexpr int kYearRows = 5;
-  static constexpr int kPaymentRows = 5;
+  static constexpr int kYearRows = 4;
+  static constexpr int kPaymentRows = 4;
   // The label in a row and column of the years table (year, due, paid, left, note) or of the
   // payments table (date, amount, recipient, note); row 0 holds the heads.
   static std::string YearCell(int row, int column);

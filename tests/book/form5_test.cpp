@@ -306,14 +306,17 @@ TEST_F(BookWindowTest, PaymentsBeyondATablePageAreReachedPageByPage) {
     type(window, "Text6", std::to_string(day).c_str());
     window.click("Command12");
   }
-  EXPECT_EQ(row(window, 1, true)[1], "3.00");  // the last page, ending with the newest
+  const int last = Form5::kPaymentRows;
+  EXPECT_EQ(row(window, last, true)[1], "7.00");  // the last page, ending with the newest
+  EXPECT_EQ(row(window, 1, true)[1], std::to_string(8 - last) + ".00");
   EXPECT_TRUE(window.isVisible("Command15"));
   EXPECT_FALSE(window.isVisible("Command16"));
   window.click("Command15");
   EXPECT_EQ(row(window, 1, true)[1], "1.00");
-  EXPECT_EQ(row(window, 5, true)[1], "5.00");
+  EXPECT_EQ(row(window, last, true)[1], std::to_string(last) + ".00");
+  EXPECT_FALSE(window.isVisible("Command15"));
   window.click("Command16");
-  EXPECT_EQ(row(window, 5, true)[1], "7.00");
+  EXPECT_EQ(row(window, last, true)[1], "7.00");
 
   window.click("Command13");  // the last one typed
   EXPECT_EQ(book().payments(1, 1448).size(), 6u);
