@@ -474,6 +474,16 @@ bool Form5::tryChange(Change&& change) {
   }
 }
 
+// A file saved is named in the line under the tables; one that could not be, in a box.
+void Form5::tellSaved(const SaveOutcome& saved) {
+  if (saved.outcome == DeviceOutcome::Cancelled) return;
+  if (saved.outcome == DeviceOutcome::Done) {
+    setCaption("Label21", SavedLine(saved.file));
+    return;
+  }
+  ShowMessage(SaveFailedMessage(saved.failure), MessageKind::Error, kProgramTitle);
+}
+
 void Form5::fail(std::string_view control, std::string_view message) {
   ShowMessage(message, MessageKind::Error, kProgramTitle);
   requestFocus(control);
@@ -548,13 +558,7 @@ void Form5::Command8_Click() {
 
 void Form5::Command9_Click() {
   if (!record_) return;
-  const SaveOutcome saved = devices_.savePdf(record_->report, ReportFileName(record_->saved));
-  if (saved.outcome == DeviceOutcome::Cancelled) return;
-  if (saved.outcome == DeviceOutcome::Done) {
-    setCaption("Label21", SavedLine(saved.file));
-    return;
-  }
-  ShowMessage(SaveFailedMessage(saved.failure), MessageKind::Error, kProgramTitle);
+  tellSaved(devices_.savePdf(record_->report, ReportFileName(record_->saved)));
 }
 
 void Form5::Command10_Click() {
@@ -635,13 +639,7 @@ void Form5::Command14_Click() {
     return;
   }
   const std::string name = "دفعات الزكاة " + std::to_string(*year) + ".csv";
-  const SaveOutcome saved = devices_.saveFile(PaymentsCsv(payments_), name);
-  if (saved.outcome == DeviceOutcome::Cancelled) return;
-  if (saved.outcome == DeviceOutcome::Done) {
-    setCaption("Label21", SavedLine(saved.file));
-    return;
-  }
-  ShowMessage(SaveFailedMessage(saved.failure), MessageKind::Error, kProgramTitle);
+  tellSaved(devices_.saveFile(PaymentsCsv(payments_), name));
 }
 
 void Form5::Command15_Click() {
@@ -686,14 +684,7 @@ void Form5::Command17_Click() {
 void Form5::Command18_Click() {
   std::string bytes;
   if (!tryChange([&] { bytes = book_.snapshot(); })) return;
-  const SaveOutcome saved =
-      devices_.saveFile(bytes, "سجل الزكاة " + IsoText(today_.gregorian) + ".sqlite");
-  if (saved.outcome == DeviceOutcome::Cancelled) return;
-  if (saved.outcome == DeviceOutcome::Done) {
-    setCaption("Label21", SavedLine(saved.file));
-    return;
-  }
-  ShowMessage(SaveFailedMessage(saved.failure), MessageKind::Error, kProgramTitle);
+  tellSaved(devices_.saveFile(bytes, "سجل الزكاة " + IsoText(today_.gregorian) + ".sqlite"));
 }
 
 void Form5::Command19_Click() {
