@@ -368,12 +368,18 @@ void FormWindow::keepGroupsTabStops() {
   }
 }
 
+// A field that takes the focus as its window opens has its text selected, as Tab and a click
+// leave it, so that what the user types replaces it: the window is not active yet, and the
+// focus it gets on coming up selects nothing.
 void FormWindow::focusFirst() {
   for (std::string_view name : form_.window().tabOrder) {
     QWidget* widget = tabStop(name);
     if (widget && (widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(root_) &&
         widget->isEnabled()) {
       widget->setFocus(Qt::TabFocusReason);
+      if (const auto selector = selectors_.find(name); selector != selectors_.end()) {
+        selector->second->selectWhole();
+      }
       return;
     }
   }

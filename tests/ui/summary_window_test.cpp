@@ -248,6 +248,23 @@ class SummaryWindowTest : public QObject, private ProgramOnScreen {
     });
   }
 
+  // The summary opens with the focus in the gold price, its text selected: a price typed replaces
+  // what the field held, the zero of a first opening or the price kept from the last one.
+  void firstPriceTypedReplacesWhatTheFieldHeld() {
+    withSummary([&](QWidget* summary) {
+      auto* price = find<QLineEdit>(summary, "Text1");
+      QCOMPARE(summary->focusWidget(), price);
+      QTest::keyClicks(price, "310.40");
+      QCOMPARE(price->text(), QString("310.40"));
+    });
+    withSummary([&](QWidget* summary) {
+      auto* price = find<QLineEdit>(summary, "Text1");
+      QCOMPARE(summary->focusWidget(), price);
+      QTest::keyClicks(price, "320");
+      QCOMPARE(price->text(), QString("320"));
+    });
+  }
+
   // After the standard, Tab reaches the kinds table, the verdict and then the grand total, each
   // read-only and named for a screen reader; F2 goes to the total and back.
   void verdictAndTotalAreReachedByTabAndTheTotalByF2() {
