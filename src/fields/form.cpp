@@ -75,7 +75,11 @@ void Form::leave(std::string_view name) {
 void Form::click(std::string_view name) {
   Control& control = at(name);
   if (control.row->kind == ControlKind::Option) select(control);
+  ++commanding_;
   run(control.click);
+  --commanding_;
+  if (commanding_ > 0) return;
+  for (const Handler& handler : commandDoneHandlers_) run(handler);
 }
 
 void Form::write(std::string_view name, std::string_view text) {

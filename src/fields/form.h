@@ -63,6 +63,8 @@ class Form {
   bool typing() const { return typing_ > 0; }
   // A click on a button runs its handler; a click on an option selects it first.
   void click(std::string_view control);
+  // Whether a click's handler is running: what judges the whole panel waits for its writes.
+  bool commanding() const { return commanding_ > 0; }
 
   // A program write: when the text differs, it is replaced and the change handler runs
   // before the write returns.
@@ -109,6 +111,8 @@ class Form {
   void onClick(std::string_view control, Handler handler);
   // Runs after every leave, whichever field was left, in the order bound.
   void onLeave(Handler handler) { leaveHandlers_.push_back(std::move(handler)); }
+  // Runs once a click's handler has returned, in the order bound.
+  void onCommandDone(Handler handler) { commandDoneHandlers_.push_back(std::move(handler)); }
   // Binds each row's handler of the owner: a text box's to its change, any other's to its click.
   template <class Owner>
   void bind(Owner& owner, std::span<const HandlerRow<Owner>> handlers) {
@@ -167,8 +171,10 @@ class Form {
   std::unordered_map<std::string_view, int> index_;
   std::vector<FormObserver*> observers_;
   std::vector<Handler> leaveHandlers_;
+  std::vector<Handler> commandDoneHandlers_;
   bool shown_ = false;
   int typing_ = 0;
+  int commanding_ = 0;
   const ControlSpec* typedInto_ = nullptr;  // the text box whose edit runs its handlers now
   int nesting_ = 0;
   int deepestNesting_ = 0;

@@ -6,6 +6,7 @@ namespace mirvalen {
 
 RowPanel::RowPanel(Form& form, const PanelRows& rows) : form_(form), rows_(rows) {
   form.onLeave([this] { fieldLeft(); });
+  form.onCommandDone([this] { fieldLeft(); });
 }
 
 void RowPanel::entryChanged(std::string_view control) {
@@ -36,7 +37,7 @@ void RowPanel::writeSum(const Sum& sum) {
 }
 
 void RowPanel::clearWhenNothingIn(std::string_view total) {
-  if (form_.typing()) {
+  if (form_.typing() || form_.commanding()) {
     waitingTotal_ = total;
     return;
   }

@@ -52,7 +52,8 @@ class RowPanel : public PanelHandlers {
   void entryChanged(std::string_view control);
   // The no-money test: a total that is not above zero (or cannot be read) clears what the panel
   // computed, and says so once the clearing's own writes are done. While the user types it
-  // waits until they leave the field, so that "0.5" is not judged at its "0".
+  // waits until they leave the field, so that "0.5" is not judged at its "0"; during a command
+  // until the command's writes are done, so that the box stands over the panel as they left it.
   void clearWhenNothingIn(std::string_view total);
   // A new calculation: every cleared field set back, in the table's order.
   void clear();
@@ -65,7 +66,7 @@ class RowPanel : public PanelHandlers {
   void fieldLeft();
 
   const PanelRows& rows_;
-  std::string_view waitingTotal_;  // the total to judge when the user leaves the field
+  std::string_view waitingTotal_;  // the total to judge when the user leaves or the command ends
   bool testing_ = false;           // the test's own clearing must not run it again
 };
 

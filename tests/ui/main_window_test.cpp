@@ -96,6 +96,24 @@ class MainWindowTest : public QObject, private ProgramOnScreen {
     QVERIFY(sink->messages().empty());
   }
 
+  // The no-money message of a new calculation stands over the panel as the calculation left it.
+  void newCalculationShowsItsMessageOverTheClearedPanel() {
+    QTest::mouseClick(find<QRadioButton>("Option1"), Qt::LeftButton);
+    type("Text1", "10");
+    type("Text2", "50");
+    type("Text6", "60");
+    type("Text10", "70");
+    QStringList behind;
+    sink->watch = [&](const Message&) {
+      for (const QLineEdit* field : find<QGroupBox>("Frame1")->findChildren<QLineEdit*>()) {
+        if (field->text() != "0") behind << field->objectName() + "=" + field->text();
+      }
+    };
+    QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+    QCOMPARE(sink->texts(), std::vector<std::string>{"لا يوجد مال يمكن حساب زكاته!"});
+    QCOMPARE(behind.join(' '), QString());
+  }
+
   void optionsSwitchPanelsAndKeepEntries() {
     type("Text15", "100");
     QTest::mouseClick(find<QRadioButton>("Option1"), Qt::LeftButton);

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "app/session.h"
@@ -14,13 +15,24 @@
 
 namespace mirvalen {
 
+// Records every message as the program shows it and lets a test look at the windows behind it
+// at that moment.
+class WatchingSink : public RecordingSink {
+ public:
+  Answer show(const Message& message) override {
+    if (watch) watch(message);
+    return RecordingSink::show(message);
+  }
+  std::function<void(const Message&)> watch;
+};
+
 // The program started for a test as main() starts it, its main window on screen, with a
 // recording sink in place of message boxes. A test class derives from it beside QObject.
 class ProgramOnScreen {
  protected:
   // Starts the session; true once the main window is on screen.
   bool start() {
-    sink = std::make_unique<RecordingSink>();
+    sink = std::make_unique<WatchingSink>();
     desktop = std::make_unique<Desktop>(*sink, false);
     session = &desktop->session();
     session->setReportDevices(devices);
@@ -44,7 +56,7 @@ class ProgramOnScreen {
     return widget;
   }
 
-  std::unique_ptr<RecordingSink> sink;
+  std::unique_ptr<WatchingSink> sink;
   RecordingReportDevices devices;             // before the desktop, whose summary uses them
   std::unique_ptr<QTemporaryDir> bookFolder;  // the zakat book of the test's own
   std::unique_ptr<Book> book;
