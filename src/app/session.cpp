@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "app/form1.h"
 #include "book/year_keeping.h"
@@ -148,8 +149,22 @@ std::string Session::reminder() const {
 }
 
 void Session::transfer(const std::vector<SavedText>& entries) {
-  if (main()) TypeBack(*main(), main()->catalogue(), entries);
   prices_ = KeptFromEntries(entries, prices_);
+  if (!main()) return;
+  TypeBack(*main(), main()->catalogue(), entries);
+  // The panel of the first kind typed back is the one on show, as if the user had picked it.
+  const std::vector<KindEntry> kinds = ReadKinds(*main(), main()->catalogue());
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    if (kinds[i].inputs.empty()) continue;
+    main()->click(main()->catalogue().kinds[i]->option.name);
+    break;
+  }
+  // The summary shows the year's figures; the book's own modal run ends first.
+  if (modalRuns_ > 0) {
+    summaryNext_ = true;
+  } else {
+    showModal(WindowId::Summary);
+  }
 }
 
 void Session::load(WindowId window) {
@@ -174,7 +189,10 @@ void Session::showModal(WindowId window) {
   setState(shown, State::Shown);
   if (!host_) return;
   if (window == WindowId::Nisab || window == WindowId::Summary || window == WindowId::Book) {
+    ++modalRuns_;
     host_->runModal(*shown.form);
+    --modalRuns_;
+    if (modalRuns_ == 0 && std::exchange(summaryNext_, false)) showModal(WindowId::Summary);
   } else {
     host_->shown(*shown.form);
   }

@@ -57,7 +57,7 @@ class Session : public Platform, public BookHost, private YearKeeper {
   std::int64_t member() const override { return member_; }
   void chooseMember(std::int64_t member) override { member_ = member; }
   // Types a saved year back into the calculator: the panels as the user would, and the summary's
-  // entries for its next opening.
+  // entries; the first kind typed back is then on show and the summary opens with the year.
   void transfer(const std::vector<SavedText>& entries) override;
   bool isShown(WindowId window) const { return slot(window).state == State::Shown; }
   // The window the user's events go to: the dialog when one is up, else the window shown.
@@ -106,8 +106,10 @@ class Session : public Platform, public BookHost, private YearKeeper {
   ReportDevices* devices_ = nullptr;
   Book* book_ = nullptr;
   std::int64_t member_ = 0;
-  KeptPrices prices_;       // the summary's prices, from one opening to the next
-  GramPrices nisabPrices_;  // the prices last typed in the nisab window
+  KeptPrices prices_;         // the summary's prices, from one opening to the next
+  GramPrices nisabPrices_;    // the prices last typed in the nisab window
+  int modalRuns_ = 0;         // dialogs whose modal run has not returned yet
+  bool summaryNext_ = false;  // the summary opens once the dialogs' runs have returned
 };
 
 }  // namespace mirvalen

@@ -144,15 +144,20 @@ TEST_F(BookWindowTest, TwoMissedYearsAreMadeUpWithTheEarlierZakatTakenOff) {
   EXPECT_EQ(row(window, 1), (Cells{"1446 هـ", "25.00", "0.00", "25.00", "عام فائت"}));
 }
 
-TEST_F(BookWindowTest, ASavedYearIsTypedBackIntoTheCalculator) {
+TEST_F(BookWindowTest, ASavedYearIsTypedBackAndTheSummaryOpensWithItOnItsFirstKind) {
   saveThisYear();
   main().edit("Text21", "5");
+  main().click("Option1");
   Form5& window = open();
   window.click("Command7");
   session().collect();
   EXPECT_EQ(session().book(), nullptr);
   EXPECT_EQ(main().text("Text21"), "10000");
-  main().click("Command12");
+  EXPECT_TRUE(main().isSelected("Option3")) << "cash, the only kind typed back, is on show";
+  EXPECT_TRUE(main().isVisible("Frame3"));
+  EXPECT_FALSE(main().isVisible("Frame1"));
+  ASSERT_NE(session().summary(), nullptr);
+  EXPECT_TRUE(session().isShown(WindowId::Summary));
   EXPECT_EQ(session().summary()->text("Text2"), "1");
   EXPECT_EQ(session().summary()->caption("Label9"), "250.00");
 }

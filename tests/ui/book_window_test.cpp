@@ -93,6 +93,47 @@ class BookWindowTest : public QObject, private ProgramOnScreen {
     QCOMPARE(this->book->payments(1, 1448).size(), std::size_t{1});
   }
 
+  // A saved year typed back puts its first kind on show and opens the summary with its figures,
+  // once the book has closed.
+  void aSavedYearTypedBackOpensTheSummaryOnItsFirstKind() {
+    QTest::mouseClick(find<QRadioButton>(mainWindow(), "Option3"), Qt::LeftButton);
+    type(mainWindow(), "Text21", "10000");
+    QTimer::singleShot(0, this, [&] {
+      QWidget* summary = desktop->windowOf(*session->summary())->widget();
+      type(summary, "Text2", "1");
+      QTest::mouseClick(find<QPushButton>(summary, "Command5"), Qt::LeftButton);
+      QTest::mouseClick(find<QPushButton>(summary, "Command4"), Qt::LeftButton);
+    });
+    QTest::mouseClick(find<QPushButton>(mainWindow(), "Command12"), Qt::LeftButton);
+    type(mainWindow(), "Text21", "5");
+    QTest::mouseClick(find<QRadioButton>(mainWindow(), "Option1"), Qt::LeftButton);
+
+    QString summaryTotal;
+    bool cashOnShow = false;
+    QTimer::singleShot(0, this, [&] {
+      QTest::mouseClick(find<QPushButton>(bookWindow(), "Command7"), Qt::LeftButton);
+    });
+    // The summary's own modal run starts once the book's has returned.
+    QTimer summaryUp;
+    summaryUp.setInterval(10);
+    connect(&summaryUp, &QTimer::timeout, this, [&] {
+      if (session->book() || !session->summary() || !session->isShown(WindowId::Summary)) return;
+      summaryUp.stop();
+      QWidget* summary = desktop->windowOf(*session->summary())->widget();
+      summaryTotal = find<QLabel>(summary, "Label9")->text();
+      cashOnShow = find<QRadioButton>(mainWindow(), "Option3")->isChecked() &&
+                   find<QWidget>(mainWindow(), "Frame3")->isVisible() &&
+                   !find<QWidget>(mainWindow(), "Frame1")->isVisible();
+      QTest::mouseClick(find<QPushButton>(summary, "Command4"), Qt::LeftButton);
+    });
+    summaryUp.start();
+    QTest::mouseClick(find<QPushButton>(mainWindow(), "Command14"), Qt::LeftButton);
+    QCOMPARE(summaryTotal, QString("250.00"));
+    QVERIFY(cashOnShow);
+    QCOMPARE(find<QLineEdit>(mainWindow(), "Text21")->text(), QString("10000"));
+    QVERIFY(session->book() == nullptr && session->summary() == nullptr);
+  }
+
   // What a screen reader says for the fields, and for a payment's cell: its column's head and
   // its text.
   void aScreenReaderHearsEachFieldByNameAndEachCellUnderItsHead() {
