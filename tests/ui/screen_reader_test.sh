@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Runs screen_reader_test.py on a private D-Bus session bus, with home, runtime, cache and config
-# folders of its own; skips (status 77) with one line where the stack cannot start.
+# Runs screen_reader_test.py, or the test script named second, on a private D-Bus session bus,
+# with home, runtime, cache and config folders of its own; skips (status 77) with one line where
+# the stack cannot start.
 set -euo pipefail
 program=$1
+script=${2:-screen_reader_test.py}
 here=$(cd "$(dirname "$0")" && pwd)
 skip() {
-  echo "screen_reader_test: skipped: $*"
+  echo "${script%.py}: skipped: $*"
   exit 77
 }
 for tool in Xvfb dbus-run-session /usr/libexec/at-spi-bus-launcher; do
@@ -26,4 +28,4 @@ mkdir -m 700 "$root/home" "$root/runtime" "$root/cache" "$root/config"
 export HOME=$root/home XDG_RUNTIME_DIR=$root/runtime XDG_CACHE_HOME=$root/cache
 export XDG_CONFIG_HOME=$root/config
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM
-exec dbus-run-session -- "$python" "$here/screen_reader_test.py" "$program"
+exec dbus-run-session -- "$python" "$here/$script" "$program"
