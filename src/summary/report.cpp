@@ -91,7 +91,11 @@ std::string Note(const KindEntry& kind, KindStatus status) {
     case KindStatus::CropsBelow:
       return "لا تجب: المحصول دون " + CropsNisabText();
     case KindStatus::Due:
-      return "تجب في الركاز أيّاً كان مقداره";
+      // The panel's amount is a treasure or a mine's yield: a fifth is rikaz's due (al-Bukhari
+      // 1499), what a mine owes and from what amount differs from school to school, and neither
+      // waits for a year (Ibn Hajar, Fath al-Bari 3/365, on rikaz; Ibn Qudama, al-Sharh al-Kabir
+      // 2/583, on mines, with Malik, al-Shafi'i and the Hanafis).
+      return "تجب في الركاز الخمس، وفي المعدن خلاف، ولا حول فيهما";
     case KindStatus::InKind:
       return kind.dueInWords;
     case KindStatus::PerPerson:

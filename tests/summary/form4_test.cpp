@@ -47,8 +47,8 @@ TEST_F(Form4Test, OpensWithEveryKindInOrderAndDashesForAnEmptyOne) {
   EXPECT_EQ(row(form, 0),
             (Texts{"الذهب", "10,000.00", "2.5٪", "250.00", "بانتظار سعر يُحسب به النصاب"}));
   EXPECT_EQ(row(form, 1), (Texts{"النقود", "—", "2.5٪", "—", ""}));
-  EXPECT_EQ(row(form, 2),
-            (Texts{"الركاز والمعدن", "500.00", "20٪", "100.00", "تجب في الركاز أيّاً كان مقداره"}));
+  EXPECT_EQ(row(form, 2), (Texts{"الركاز والمعدن", "500.00", "20٪", "100.00",
+                                 "تجب في الركاز الخمس، وفي المعدن خلاف، ولا حول فيهما"}));
   EXPECT_EQ(form.caption("Label9"), "100.00");
   EXPECT_TRUE(form.isSelected("Option3"));
   EXPECT_EQ(form.caption("Label1"), "التاريخ: 13 ديسمبر 2026 م، الموافق 3 رجب 1448 هـ");
@@ -329,6 +329,9 @@ TEST(Form4Finds, AMineTakesWhatTheMajorityTakeOrSaysTheySplit) {
   EXPECT_EQ(form.caption("Label9"), "0.00");
   form.click("Option7");  // iron: a fifth, a quarter of a tenth, nothing and nothing
   EXPECT_EQ(form.caption(Form4::CellName(1, 3)), "10,000.00");
+  // The panel's fifth stands, with a note that holds of a mine as of a treasure.
+  EXPECT_EQ(form.caption(Form4::CellName(1, 4)),
+            "تجب في الركاز الخمس، وفي المعدن خلاف، ولا حول فيهما");
   EXPECT_NE(form.caption("Label7").find("واختلفت المذاهب في الركاز والمعدن"), std::string::npos);
 }
 
