@@ -19,13 +19,23 @@ constexpr std::string_view kSaKgText = "2.5";
 // A sa' of dates or barley for every Muslim, young and old, paid before the prayer of the feast
 // (al-Bukhari 1503, 1506); half a sa' of wheat for the Hanafis (al-Hidaya 1/124). The sa' is
 // four mudd, a measure of volume: its weight varies with the staple, and the usual estimates
-// run from 2.04 to 3 kg.
+// run from 2.04 to 3 kg. The Hanafi sa' is eight Iraqi ratl, the majority's five and a third
+// (al-Hidaya, bab sadaqat al-fitr; Ibn Qudama, al-Mughni 2/644), so that half of it is three
+// quarters of the majority's: about 1.9 kg where theirs is 2.5.
 constexpr std::string_view kCaption =
-    "زكاة الفطر صاع من غالب قوت البلد عن كل شخص تعوله، تُخرج قبل صلاة العيد. ويجزئ عند الحنفية "
-    "نصف صاع من البر.";
+    "زكاة الفطر صاع من غالب قوت البلد عن كل شخص تعوله عند الجمهور، تُخرج قبل صلاة العيد. ويجزئ "
+    "عند الحنفية نصف صاعهم من البر.";
 constexpr std::string_view kSaTip =
     "الصاع أربعة أمداد، وهو كيل لا وزن، فيختلف وزنه باختلاف القوت، وتقديراته الشائعة بين 2.04 "
-    "و3 كيلوجرامات، وأشيعها 2.5.";
+    "و3 كيلوجرامات، وأشيعها 2.5. وصاع الحنفية ثمانية أرطال عراقية، وصاع الجمهور خمسة أرطال "
+    "وثلث، فنصف صاع الحنفية من البر نحو 1.9 كيلوجرام إذا كان صاع الجمهور 2.5.";
+// Whom one pays for: oneself and every Muslim one must provide for, by kinship or marriage, for
+// the majority (al-Nawawi, Minhaj al-Talibin, bab zakat al-fitr; Khalil, al-Mukhtasar, fasl
+// zakat al-fitr; al-Buhuti, al-Rawd al-Murbi', bab zakat al-fitr); oneself and one's young
+// children, not a wife nor grown children, for the Hanafis (al-Hidaya, bab sadaqat al-fitr).
+constexpr std::string_view kPersonsTip =
+    "يخرجها المسلم عند الجمهور عن نفسه وعن كل مسلم تلزمه نفقته، كالزوجة والأولاد الصغار، وعند "
+    "الحنفية عن نفسه وأولاده الصغار، لا عن زوجته ولا عن أولاده الكبار.";
 // Paying the value is the Hanafis' view (al-Hidaya 1/124; al-Sarakhsi, al-Mabsut, bab sadaqat
 // al-fitr); the majority ask for the food itself (al-Mughni, bab zakat al-fitr).
 constexpr std::string_view kAnnouncedTip =
@@ -50,7 +60,7 @@ constexpr ControlSpec kControls[] = {
      .foreground = Rgb(0x008080),
      .align = Align::Right},
     RowLabel("Label44", kFrame, "عدد الأشخاص", {3000, 990, 2535, 255}),
-    Named(TypedField(kPersons, kFrame, {1560, 975, 1335, 285}, {}, FieldRole::Count),
+    Named(TypedField(kPersons, kFrame, {1560, 975, 1335, 285}, kPersonsTip, FieldRole::Count),
           "عدد الأشخاص"),
     RowLabel("Label45", kFrame, "الصاع بالكيلوجرام", {3000, 1350, 2535, 255}),
     SaField(),

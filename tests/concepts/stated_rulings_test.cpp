@@ -133,6 +133,15 @@ INSTANTIATE_TEST_SUITE_P(
                "al-Mughni: al-ghanam is sheep and goats"},
         Stated{"GrazingIsTheWholeYearForTheShafiis", Shown::kTooltip, "Option7", "Option8", "",
                "والحول كله عند الشافعية", "al-Nawawi, Minhaj al-Talibin, bab zakat al-hayawan"},
+        Stated{"FitrForEveryDependantIsTheMajoritys", Shown::kCaption, "Option10", "Label43", "",
+               "عن كل شخص تعوله عند الجمهور", "al-Hidaya, bab sadaqat al-fitr"},
+        Stated{"HanafisPayNotForAWifeNorGrownChildren", Shown::kTooltip, "Option10", "Text63", "",
+               "وعند الحنفية عن نفسه وأولاده الصغار، لا عن زوجته ولا عن أولاده الكبار",
+               "al-Hidaya, bab sadaqat al-fitr"},
+        Stated{
+            "HalfAHanafiSaIsThreeQuartersOfTheMajoritys", Shown::kTooltip, "Option10", "Text64", "",
+            "فنصف صاع الحنفية من البر نحو 1.9 كيلوجرام إذا كان صاع الجمهور 2.5",
+            "al-Hidaya, bab sadaqat al-fitr: eight Iraqi ratl; al-Mughni 2/644: five and a third"},
         Stated{"DoubtfulDebtsSpeltWithYa", Shown::kCaption, "Option5", "Label27", "",
                "ديون مشكوك في تحصيلها", "spelling"}),
     [](const testing::TestParamInfo<Stated>& info) { return std::string(info.param.name); });

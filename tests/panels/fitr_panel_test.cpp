@@ -64,8 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
         FitrCase{"FivePersonsAtTwelveAKg", {{"Text63", "5"}, {"Text65", "12"}}, "30", "150"},
         FitrCase{"PriceFirst", {{"Text65", "12"}, {"Text63", "5"}}, "30", "150"},
         FitrCase{"ThreeKgSa", {{"Text63", "4"}, {"Text64", "3"}, {"Text65", "10"}}, "30", "120"},
-        FitrCase{
-            "HalfASaOfWheat", {{"Text63", "2"}, {"Text64", "1.25"}, {"Text65", "8"}}, "10", "20"},
+        // Half a Hanafi sa', three quarters of the majority's 2.5 kg.
+        FitrCase{"HalfAHanafiSaOfWheat",
+                 {{"Text63", "2"}, {"Text64", "1.875"}, {"Text65", "8"}},
+                 "15",
+                 "30"},
         FitrCase{"AnnouncedAmountStandsForThePrice",
                  {{"Text63", "6"}, {"Text65", "12"}, {"Text66", "25"}},
                  "25",
