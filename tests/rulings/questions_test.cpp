@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "rulings/readme_section.h"
@@ -42,6 +43,37 @@ TEST(RulingsTable, ShowsInTheReadmeAsTheProgramHoldsIt) {
   GTEST_SKIP() << "the README is read where the source tree is at hand";
 #endif
 }
+
+// A statement of the table as the schools' books make it: a school's answer, or the row's note
+// when no school is named.
+struct Stated {
+  const char* name;
+  Question question;
+  std::optional<School> school;
+  const char* fragment;
+  const char* source;
+};
+
+class RulingsTableStates : public testing::TestWithParam<Stated> {};
+
+TEST_P(RulingsTableStates, TheRulingAsItsSourceDoes) {
+  const Stated& s = GetParam();
+  const QuestionRow& row = RowOf(s.question);
+  const std::string_view text =
+      s.school ? row.answers[static_cast<std::size_t>(*s.school)].view : row.note;
+  EXPECT_NE(text.find(s.fragment), std::string_view::npos)
+      << row.title << " lacks: " << s.fragment << " (" << s.source << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mended, RulingsTableStates,
+    testing::Values(Stated{"FedHerdsLoseZakatAfterAboutThreeDaysForTheShafiis",
+                           Question::FedLivestock, School::Shafii,
+                           "قدرا لا تعيش بدونه إلا بضرر بين، نحو ثلاثة أيام",
+                           "al-Nawawi, Minhaj al-Talibin; Mughni al-Muhtaj 1/380"},
+                    Stated{"FedHerdsLoseZakatAtHalfTheYearForTheHanafis", Question::FedLivestock,
+                           School::Hanafi, "نصف الحول أو أكثر", "al-Mawsili, al-Ikhtiyar 1/138"}),
+    [](const testing::TestParamInfo<Stated>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace mirvalen
