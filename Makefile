@@ -83,8 +83,14 @@ test-sanitizers: deps
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure
 
 # The number operations under libFuzzer for FUZZ_SECONDS, from the seed corpus in fuzz/corpus;
-# what it learns stays in the build folder, a failing input is written there too.
-fuzz: deps
+# what it learns stays in the build folder, a failing input is written there too. Then every
+# school's reckoning on HOUSEHOLDS random households (the suite itself runs 1,500).
+HOUSEHOLDS ?= 100000
+fuzz: configure
+	@cmake --build $(BUILD) --target core_tests
+	@echo "fuzz: every school on $(HOUSEHOLDS) random households"
+	@MIRVALEN_HOUSEHOLDS=$(HOUSEHOLDS) $(BUILD)/tests/core_tests --gtest_filter='Households.*' \
+		--gtest_brief=1
 	@if [ -z "$(CLANGXX)" ]; then echo "fuzz: skipped, no clang++ on this machine (scripts/install-deps installs clang-14)"; exit 0; fi; \
 	$(CONFIGURE) -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=$(CLANGXX) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DMIRVALEN_FUZZ=ON -DMIRVALEN_TESTS=OFF >/dev/null && \

@@ -126,6 +126,19 @@ Exact Exact::dividedBy(int divisor) const {
   return Make(*wide / divisor, kMostDecimals);
 }
 
+Exact Exact::dividedBy(const Exact& divisor) const {
+  if (tooLarge_ || divisor.tooLarge_ || divisor.units_ == 0) return TooLarge();
+  // units / 10^scale over d / 10^s is units * 10^(s - scale + decimals) / d in 10^-decimals.
+  for (int decimals = kMostDecimals; decimals >= 0; --decimals) {
+    const int by = divisor.scale_ - scale_ + decimals;
+    if (by < 0) return Make(units_ / PowerOfTen(-by) / divisor.units_, decimals);
+    if (const std::optional<Units> wide = ScaledUp(units_, by)) {
+      return Make(*wide / divisor.units_, decimals);
+    }
+  }
+  return TooLarge();
+}
+
 Exact operator+(const Exact& a, const Exact& b) {
   if (a.tooLarge_ || b.tooLarge_) return Exact::TooLarge();
   const int scale = std::max(a.scale_, b.scale_);

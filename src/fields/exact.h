@@ -28,6 +28,9 @@ class Exact {
   Exact cents() const;
   // Divided by a whole number, cut after the 18th decimal.
   Exact dividedBy(int divisor) const;
+  // Divided by another value, cut after as many decimals as the digits allow, up to 18; too
+  // large when the divisor is zero.
+  Exact dividedBy(const Exact& divisor) const;
 
   friend Exact operator+(const Exact& a, const Exact& b);
   friend Exact operator-(const Exact& a, const Exact& b);

@@ -30,27 +30,21 @@ bool HeldMetal(std::span<const KindEntry> kinds, Metal metal) {
       kinds, [metal](const KindEntry& kind) { return kind.metal == metal && Held(kind); });
 }
 
-bool HeldOtherMoney(std::span<const KindEntry> kinds) {
-  return std::ranges::any_of(kinds, [](const KindEntry& kind) {
-    return IsMoney(kind) && kind.metal == Metal::None && Held(kind);
-  });
-}
-
 // A kind as if nothing were entered in it: the money weighed apart leaves it out.
 KindEntry Emptied(const KindEntry& kind) {
   return {.name = kind.name, .rule = kind.rule, .amount = Exact(), .metal = kind.metal};
 }
 
-// The worn jewellery taken out of the gold, valued at the price of a gram of pure gold; nullopt
-// when there is no price to value it at.
-std::optional<KindEntry> WithoutJewellery(const KindEntry& gold, const DisputedEntries& disputed) {
-  if (disputed.wornJewelleryGrams.sign() <= 0 || !Held(gold)) return gold;
-  if (!Positive(disputed.goldPrice)) return std::nullopt;
-  KindEntry kept = gold;
+// The worn jewellery taken out of the gold: its share of the pure weight, and that share of the
+// value as the rows were priced, so that 21 carat sold at its own price leaves nothing owed on
+// what is worn.
+KindEntry WithoutJewellery(const KindEntry& gold, const DisputedEntries& disputed) {
   const Exact pure = gold.pureGrams.value_or(Exact());
+  if (disputed.wornJewelleryGrams.sign() <= 0 || !Held(gold) || pure.sign() <= 0) return gold;
+  KindEntry kept = gold;
   const Exact worn = std::min(disputed.wornJewelleryGrams, pure);
   const Exact shown = *Shown(gold.amount);
-  const Exact value = std::min((worn * *disputed.goldPrice).cents(), shown);
+  const Exact value = std::min((shown * worn).dividedBy(pure).cents(), shown);
   kept.amount = shown - value;
   kept.pureGrams = pure - worn;
   kept.zakat = (*kept.amount * kQuarterTenth).cents();
@@ -65,13 +59,13 @@ struct MoneyReckoning {
 };
 
 void JudgeMoneyGroup(std::span<const KindEntry> kinds, const std::vector<bool>& inGroup,
-                     const std::optional<Nisab>& nisab, const Exact& debts,
+                     const std::optional<Nisab>& nisab, const Exact& debts, const MoneyRule& rule,
                      MoneyReckoning& reckoning) {
   std::vector<KindEntry> group;
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     group.push_back(inGroup[i] ? kinds[i] : Emptied(kinds[i]));
   }
-  const Verdict verdict = Judge({.kinds = group, .nisab = nisab, .debts = debts});
+  const Verdict verdict = Judge({.kinds = group, .nisab = nisab, .debts = debts, .rule = rule});
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     if (!inGroup[i]) continue;
     switch (verdict.kinds[i]) {
@@ -96,10 +90,10 @@ std::vector<bool> Where(std::span<const KindEntry> kinds, bool (*keep)(const Kin
   return chosen;
 }
 
-// Gold with silver: by parts of each one's nisab (the Malikis and the Hanbalis, as the verdict
-// weighs them), by value (Abu Hanifa, reckoned against the lower nisab, the better for the
-// poor), or not at all (the Shafi'is, who weigh each metal and the money of today apart and let
-// no debt lessen the zakat).
+// Gold with silver, money of today and trade goods: by the parts of each one's nisab or by value,
+// whichever reaches it (the Malikis and the Hanbalis, as the verdict weighs them); all by value
+// against the lower nisab when a metal is among them (Abu Hanifa: the better for the poor); or
+// each metal and the money of today apart (the Shafi'is, who let no debt lessen the zakat).
 MoneyReckoning JudgeMoney(std::span<const KindEntry> kinds, const Holdings& holdings,
                           const DisputedEntries& disputed, School school) {
   MoneyReckoning reckoning;
@@ -109,21 +103,18 @@ MoneyReckoning JudgeMoney(std::span<const KindEntry> kinds, const Holdings& hold
          {+[](const KindEntry& k) { return IsMoney(k) && k.metal == Metal::Gold; },
           +[](const KindEntry& k) { return IsMoney(k) && k.metal == Metal::Silver; },
           +[](const KindEntry& k) { return IsMoney(k) && k.metal == Metal::None; }}) {
-      JudgeMoneyGroup(kinds, Where(kinds, group), holdings.nisab, Exact(), reckoning);
+      JudgeMoneyGroup(kinds, Where(kinds, group), holdings.nisab, Exact(), {}, reckoning);
     }
     return reckoning;
   }
-  const bool metalsByValue = school == School::Hanafi && HeldMetal(kinds, Metal::Gold) &&
-                             HeldMetal(kinds, Metal::Silver) && !HeldOtherMoney(kinds);
-  if (!metalsByValue) {
-    JudgeMoneyGroup(kinds, Where(kinds, IsMoney), holdings.nisab, holdings.debts, reckoning);
-    return reckoning;
+  MoneyRule rule;
+  if (school == School::Hanafi) {
+    rule.abuHanifa = true;
+    if (HeldMetal(kinds, Metal::Gold) || HeldMetal(kinds, Metal::Silver)) {
+      rule.valueNisab = ReckonNisab(disputed.goldPrice, disputed.silverPrice, NisabStandard::Lower);
+    }
   }
-  std::vector<KindEntry> byValue(kinds.begin(), kinds.end());
-  for (KindEntry& kind : byValue) kind.metal = Metal::None;
-  JudgeMoneyGroup(byValue, Where(byValue, IsMoney),
-                  ReckonNisab(disputed.goldPrice, disputed.silverPrice, NisabStandard::Lower),
-                  holdings.debts, reckoning);
+  JudgeMoneyGroup(kinds, Where(kinds, IsMoney), holdings.nisab, holdings.debts, rule, reckoning);
   return reckoning;
 }
 
@@ -243,14 +234,11 @@ SchoolFigure HerdsFigure(const KindEntry& kind, const DisputedEntries& disputed,
 
 }  // namespace
 
-std::optional<std::vector<KindEntry>> ExemptingWornJewellery(std::span<const KindEntry> kinds,
-                                                             const DisputedEntries& disputed) {
+std::vector<KindEntry> ExemptingWornJewellery(std::span<const KindEntry> kinds,
+                                              const DisputedEntries& disputed) {
   std::vector<KindEntry> kept(kinds.begin(), kinds.end());
   for (KindEntry& kind : kept) {
-    if (kind.metal != Metal::Gold || !IsMoney(kind)) continue;
-    const std::optional<KindEntry> without = WithoutJewellery(kind, disputed);
-    if (!without) return std::nullopt;
-    kind = *without;
+    if (kind.metal == Metal::Gold && IsMoney(kind)) kind = WithoutJewellery(kind, disputed);
   }
   return kept;
 }
@@ -258,21 +246,17 @@ std::optional<std::vector<KindEntry>> ExemptingWornJewellery(std::span<const Kin
 SchoolView ZakatBySchool(const Holdings& holdings, const DisputedEntries& disputed, School school) {
   SchoolView view;
   view.school = school;
-  std::vector<KindEntry> kinds(holdings.kinds.begin(), holdings.kinds.end());
-  bool jewelleryUnvalued = false;
-  if (school != School::Hanafi) {
-    std::optional<std::vector<KindEntry>> kept = ExemptingWornJewellery(kinds, disputed);
-    jewelleryUnvalued = !kept;
-    if (kept) kinds = std::move(*kept);
-  }
+  const std::vector<KindEntry> kinds =
+      school == School::Hanafi
+          ? std::vector<KindEntry>(holdings.kinds.begin(), holdings.kinds.end())
+          : ExemptingWornJewellery(holdings.kinds, disputed);
   const MoneyReckoning money = JudgeMoney(kinds, holdings, disputed, school);
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     const KindEntry& kind = kinds[i];
     SchoolFigure figure{Exact(), {}};
     switch (kind.rule) {
       case NisabRule::Money:
-        // Gold whose worn part has no price to value it leaves the money's nisab unknown.
-        figure.money = jewelleryUnvalued && Held(kind) ? std::nullopt : money.figures[i];
+        figure.money = money.figures[i];
         break;
       case NisabRule::Crops:
         figure = CropsFigure(kind, holdings, school);
@@ -293,8 +277,9 @@ SchoolView ZakatBySchool(const Holdings& holdings, const DisputedEntries& disput
     }
     if (!figure.inKind.empty() && !Positive(figure.money)) view.owedInKind = true;
     view.kinds.push_back(std::move(figure));
+    view.amounts.push_back(Shown(kind.amount));
   }
-  view.debts = jewelleryUnvalued ? Exact() : money.debts;
+  view.debts = money.debts;
   view.total = view.total + view.debts;
   return view;
 }

@@ -43,10 +43,13 @@ struct SchoolFigure {
 struct SchoolView {
   School school = School::Hanafi;
   std::vector<SchoolFigure> kinds;  // one per kind of the holdings, in order
-  Exact debts;                      // what the debts take off the zakat: zero or negative
-  Exact total;                      // the sum of every figure in money
-  bool owedInKind = false;          // some animals are owed with no value in money
-  bool unknown = false;             // some figure could not be reckoned for want of a price
+  // What each kind's zakat is reckoned on in this school: the worn jewellery is out of the gold
+  // where the school exempts it.
+  std::vector<std::optional<Exact>> amounts;
+  Exact debts;              // what the debts take off the zakat: zero or negative
+  Exact total;              // the sum of every figure in money
+  bool owedInKind = false;  // some animals are owed with no value in money
+  bool unknown = false;     // some figure could not be reckoned for want of a price
 };
 
 // The same holdings in each school, side by side, the cells that differ and the questions that
@@ -58,9 +61,10 @@ struct Comparison {
 };
 
 // The kinds with the worn jewellery taken out of the gold, as the schools that exempt it take it
-// out; nullopt when there is worn jewellery and no price of gold to value it at.
-std::optional<std::vector<KindEntry>> ExemptingWornJewellery(std::span<const KindEntry> kinds,
-                                                             const DisputedEntries& disputed);
+// out: its share of the gold's pure weight, and the same share of the gold's value at the prices
+// its rows were typed at.
+std::vector<KindEntry> ExemptingWornJewellery(std::span<const KindEntry> kinds,
+                                              const DisputedEntries& disputed);
 
 // What a school takes of a find: a fifth, a quarter of a tenth, or nothing (nullopt).
 std::optional<double> FindRate(RikazFind find, School school);

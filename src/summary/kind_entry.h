@@ -27,6 +27,10 @@ struct KindEntry {
   std::string dueInWords{};       // what is due when it is named rather than counted in money
   Metal metal = Metal::None;
   std::optional<Exact> pureGrams{};  // of its metal; nullopt when a weight is not a number
+  // Of its metal with an alloy that is mostly the metal counted by its whole weight, as the
+  // Hanafis count it: 21-carat gold is gold (al-Mawsili, al-Mukhtar, «وتعتبر فيهما الغلبة»;
+  // al-Marghinani, al-Hidaya, the most being more than half).
+  std::optional<Exact> mostlyMetalGrams{};
   // When a figure of the panel is behind its entries: the entry to mend, as the user knows it.
   std::optional<std::string> behind{};
   // What its amount was computed from: the figures typed into its panel, in the panel's order.

@@ -15,13 +15,19 @@ std::optional<Exact> ReadField(const Form& form, std::string_view field) {
   return Exact::Read(form.text(field));
 }
 
-// Grams of pure metal: each weight by its share of pure metal.
-std::optional<Exact> PureGrams(const Form& form, const PanelDescription& kind) {
+// Grams of pure metal: each weight by its share of pure metal; with wholeWhereMostly, a weight
+// that is more than half the metal counts whole.
+std::optional<Exact> MetalGrams(const Form& form, const PanelDescription& kind,
+                                bool wholeWhereMostly) {
   Exact grams;
   for (const MetalWeight& weight : kind.weights) {
     const std::optional<Exact> typed = ReadField(form, weight.field);
     if (!typed) return std::nullopt;
-    grams = grams + (*typed * Exact::Whole(weight.pureParts)).dividedBy(weight.ofParts);
+    if (wholeWhereMostly && weight.pureParts * 2 > weight.ofParts) {
+      grams = grams + *typed;
+    } else {
+      grams = grams + (*typed * Exact::Whole(weight.pureParts)).dividedBy(weight.ofParts);
+    }
   }
   return grams;
 }
@@ -81,7 +87,8 @@ std::vector<KindEntry> ReadKinds(const Form& mainWindow, const Catalogue& catalo
                      .zakat = ReadField(mainWindow, kind->zakatDue()),
                      .dueInWords = kind->dueInWords ? kind->dueInWords(mainWindow) : "",
                      .metal = kind->metal,
-                     .pureGrams = PureGrams(mainWindow, *kind),
+                     .pureGrams = MetalGrams(mainWindow, *kind, false),
+                     .mostlyMetalGrams = MetalGrams(mainWindow, *kind, true),
                      .behind = Behind(mainWindow, *kind),
                      .inputs = Inputs(mainWindow, *kind),
                      .herds = kind->herds ? kind->herds(mainWindow) : std::vector<Herd>{}});

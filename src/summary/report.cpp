@@ -145,9 +145,7 @@ std::string Grams(const Exact& grams) {
 std::string Weighed(const Verdict& verdict, const std::optional<Nisab>& nisab) {
   switch (verdict.weighing) {
     case Weighing::ByValue:
-      return "النصاب " + FormatMoney(nisab->value) +
-             " (يُضم بعضها إلى بعض بالقيمة على قول جمهور الفقهاء، خلافاً للشافعية في ضم الذهب "
-             "إلى الفضة)";
+      return "النصاب " + FormatMoney(nisab->value);
     case Weighing::GoldWeight:
       return "نصاب الذهب وحده وزناً، 85 جراماً من الذهب الخالص أيّاً كان سعره، وفيه منه بالجرام " +
              Grams(verdict.goldGrams);
@@ -158,6 +156,13 @@ std::string Weighed(const Verdict& verdict, const std::optional<Nisab>& nisab) {
       return "النصاب بضم الذهب إلى الفضة بأجزاء نصابيهما، 85 و595 جراماً، على قول المالكية "
              "والحنابلة وصاحبي أبي حنيفة، وفيه بالجرام من الذهب الخالص " +
              Grams(verdict.goldGrams) + " ومن الفضة " + Grams(verdict.silverGrams);
+    case Weighing::PartsOrValue:
+      return "النصاب بأجزاء الأنصبة، 85 جراماً من الذهب الخالص و595 من الفضة" +
+             (nisab ? " و" + FormatMoney(nisab->value) + " من غيرهما" : std::string()) +
+             "، على قول المالكية والحنابلة، أو بقيمة الجملة" +
+             (nisab ? " على النصاب " + FormatMoney(nisab->value) : std::string()) +
+             "، أيهما بلغه، وفيه بالجرام من الذهب الخالص " + Grams(verdict.goldGrams) +
+             " ومن الفضة " + Grams(verdict.silverGrams);
   }
   return {};
 }
@@ -172,7 +177,8 @@ std::string MoneySentence(std::span<const KindEntry> kinds, const Verdict& verdi
   std::string sentence = "مجموع " + names + " " + FormatMoney(verdict.moneyTotal);
   if (verdict.debts.sign() > 0) {
     sentence += "، تُحسم منه الديون الحالة " + FormatMoney(verdict.debts) +
-                " على قول الحنفية والحنابلة فيبقى " + FormatMoney(verdict.net);
+                " على قول الحنفية والحنابلة، والمالكية إن لم يكن له ما يجعل الدين فيه، فيبقى " +
+                FormatMoney(verdict.net);
   }
   if (verdict.money == MoneyVerdict::NoNisab) {
     return sentence +
@@ -308,19 +314,22 @@ std::string AllSchoolsLines(const Comparison& comparison) {
 }
 
 // A row of the comparison: each school's cell, marked where it differs from what most schools
-// give; with two against two every cell is marked.
+// give; with two against two every cell is marked, and with two beside two others apart, those
+// two are not.
 template <class Value>
 ReportRow ComparisonRow(std::string_view name, const std::array<Value, 4>& values,
                         const std::array<std::string, 4>& texts) {
   ReportRow row;
   row[0] = name;
+  const auto count = [&values](const Value& value) {
+    return static_cast<std::size_t>(std::ranges::count(values, value));
+  };
   std::size_t most = 0;
-  for (const Value& value : values) {
-    most = std::max(most, static_cast<std::size_t>(std::ranges::count(values, value)));
-  }
+  for (const Value& value : values) most = std::max(most, count(value));
+  const bool twoAgainstTwo =
+      std::ranges::all_of(values, [&](const Value& v) { return count(v) * 2 == values.size(); });
   for (std::size_t s = 0; s < values.size(); ++s) {
-    const bool marked = static_cast<std::size_t>(std::ranges::count(values, values[s])) < most ||
-                        (most * 2 == values.size() && most != values.size());
+    const bool marked = count(values[s]) < most || twoAgainstTwo;
     row[s + 1] = texts[s] + (marked ? std::string(kDiffersMark) : std::string());
   }
   return row;
@@ -375,10 +384,19 @@ std::string SchoolNote(const KindEntry& kind, const SchoolFigure& figure) {
 void ShowSchool(std::span<const KindEntry> kinds, const Comparison& comparison, std::size_t school,
                 Report& report) {
   const SchoolView& view = comparison.views[school];
+  const auto positive = [](const std::optional<Exact>& value) {
+    return value && value->sign() > 0;
+  };
   for (std::size_t i = 0; i < kinds.size(); ++i) {
-    if (kinds[i].rule == NisabRule::PerPerson || report.rows[i][3] == kDash) continue;
     const SchoolFigure& figure = view.kinds[i];
+    // A kind the majority's figures leave empty, gold all worn say, may owe in this school.
+    const bool owes = positive(view.amounts[i]) || positive(figure.money) || !figure.inKind.empty();
+    if (kinds[i].rule == NisabRule::PerPerson || kinds[i].behind ||
+        (report.rows[i][3] == kDash && !owes)) {
+      continue;
+    }
     const bool inKindOnly = !figure.inKind.empty() && !(figure.money && figure.money->sign() > 0);
+    if (kinds[i].rule == NisabRule::Money) report.rows[i][1] = Figure(view.amounts[i]);
     report.rows[i][3] = inKindOnly ? std::string(kInKind) : Figure(figure.money);
     report.rows[i][4] = SchoolNote(kinds[i], figure);
   }
@@ -450,11 +468,8 @@ Report MakeReport(const SummaryInput& input) {
                              .debts = input.debts.value_or(Exact()),
                              .cropsKg = input.cropsKg};
   const Comparison comparison = CompareSchools(holdings, disputed);
-  // The majority do not count worn jewellery, once there is a price to value it at.
-  const std::optional<std::vector<KindEntry>> exempted =
-      ExemptingWornJewellery(input.kinds, disputed);
-  std::vector<KindEntry> kinds =
-      exempted.value_or(std::vector<KindEntry>(input.kinds.begin(), input.kinds.end()));
+  // The majority do not count worn jewellery.
+  std::vector<KindEntry> kinds = ExemptingWornJewellery(input.kinds, disputed);
   const MajorityOnFinds finds = TakeTheMajorityOnFinds(comparison, disputed.rikaz, kinds);
   Holdings majority = holdings;
   majority.kinds = kinds;
@@ -473,9 +488,7 @@ Report MakeReport(const SummaryInput& input) {
   }
   report.rows.push_back(DebtsRow(verdict));
   report.verdict = VerdictText(kinds, verdict, nisab);
-  if (!exempted) {
-    report.verdict += " ولم يُخرج الحلي الملبوس من الذهب: أدخل سعر جرام الذهب الخالص ليُقوَّم به.";
-  } else if (disputed.wornJewelleryGrams.sign() > 0) {
+  if (disputed.wornJewelleryGrams.sign() > 0) {
     report.verdict += " وأُخرج من الذهب الحلي الملبوس، " + Grams(disputed.wornJewelleryGrams) +
                       " جراماً، إذ لا زكاة فيه عند الجمهور.";
   }

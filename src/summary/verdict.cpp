@@ -71,25 +71,40 @@ KindStatus MoneyStatus(MoneyVerdict money) {
   return KindStatus::NisabUnknown;
 }
 
-// The weighing the money in the pool allows: by weight only when it is gold or silver alone,
-// every weight known.
-Weighing ChooseWeighing(std::span<const KindEntry> kinds, const std::vector<KindStatus>& statuses,
-                        Verdict& verdict) {
-  Exact grams[2];  // gold, silver
-  bool held[2] = {false, false};
+// The money in the pool: gold and silver by weight, and what is counted by its value alone (money
+// of today, trade goods, silver typed by its value).
+struct Pool {
+  Exact gold;  // grams, as the rule counts them
+  Exact silver;
+  Exact other;  // in money
+  bool metals = false;
+  bool byValue = false;
+};
+
+Pool PoolOf(std::span<const KindEntry> kinds, const std::vector<KindStatus>& statuses,
+            const MoneyRule& rule) {
+  Pool pool;
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     if (statuses[i] != KindStatus::NisabUnknown) continue;
     const KindEntry& kind = kinds[i];
-    if (kind.metal == Metal::None || !Positive(kind.pureGrams)) return Weighing::ByValue;
-    const int metal = kind.metal == Metal::Gold ? 0 : 1;
-    grams[metal] = grams[metal] + *kind.pureGrams;
-    held[metal] = true;
+    const std::optional<Exact>& grams = rule.abuHanifa ? kind.mostlyMetalGrams : kind.pureGrams;
+    if (kind.metal == Metal::None || !Positive(grams)) {
+      pool.other = pool.other + *Shown(kind.amount);
+      pool.byValue = true;
+      continue;
+    }
+    Exact& weight = kind.metal == Metal::Gold ? pool.gold : pool.silver;
+    weight = weight + *grams;
+    pool.metals = true;
   }
-  verdict.goldGrams = grams[0];
-  verdict.silverGrams = grams[1];
-  if (held[0] && held[1]) return Weighing::ByParts;
-  if (held[0]) return Weighing::GoldWeight;
-  return held[1] ? Weighing::SilverWeight : Weighing::ByValue;
+  return pool;
+}
+
+Weighing WeighingOf(const Pool& pool) {
+  if (!pool.metals) return Weighing::ByValue;
+  if (pool.byValue) return Weighing::PartsOrValue;
+  if (pool.gold.sign() > 0 && pool.silver.sign() > 0) return Weighing::ByParts;
+  return pool.gold.sign() > 0 ? Weighing::GoldWeight : Weighing::SilverWeight;
 }
 
 // The money left once the debts are taken off, never below nothing; debts too large to add
@@ -99,30 +114,40 @@ Exact Net(const Verdict& verdict) {
   return verdict.debts.tooLarge() || net.sign() < 0 ? Exact() : net;
 }
 
-// Gold and silver alone by weight, the debts taking off the same share of the metal as of its
-// value. Together they are added by the parts of each one's nisab: ten mithqals and a hundred
-// dirhams make a nisab, whatever their values (the Malikis: Ibn al-Jallab, al-Tafri', the zakat
-// of gold and silver; Abu Yusuf and Muhammad; the Hanbalis: al-Rawd al-Murbi' with Ibn Qasim's
-// notes, and al-Mardawi, al-Insaf 3/136). The Hanafis add them by value instead and the
-// Shafi'is not at all (al-Nawawi, al-Majmu', the zakat of gold and silver); the verdict names
-// the view it follows.
-bool ReachedByWeight(const Verdict& verdict) {
-  const Exact parts = verdict.goldGrams * Exact::Whole(kSilverNisabGrams) +
-                      verdict.silverGrams * Exact::Whole(kGoldNisabGrams);
-  const Exact whole = Exact::Whole(kGoldNisabGrams * kSilverNisabGrams);
+// Gold and silver by the parts of each one's nisab: ten mithqals and a hundred dirhams make a
+// nisab, whatever their values (the Malikis: Ibn al-Jallab, al-Tafri', the zakat of gold and
+// silver; Abu Yusuf and Muhammad; the Hanbalis: al-Rawd al-Murbi' with Ibn Qasim's notes, and
+// al-Mardawi, al-Insaf 3/136), with the value of trade goods joining them (al-Insaf 3/137) as its
+// part of the money nisab; the debts take off each part the share they take off the money. The
+// Shafi'is add no metal to another (al-Nawawi, al-Majmu' 6/18), which the schools' reckoning
+// does by weighing each apart. Without a money nisab only the metals' own parts count.
+bool ReachedByParts(const Pool& pool, const Verdict& verdict, const std::optional<Nisab>& nisab,
+                    bool otherAsPart) {
   const Exact& net = verdict.net;
-  return net.sign() > 0 && parts * net >= whole * verdict.moneyTotal;
+  if (net.sign() <= 0) return false;
+  const Exact gold = Exact::Whole(kGoldNisabGrams);
+  const Exact silver = Exact::Whole(kSilverNisabGrams);
+  Exact parts = pool.gold * silver + pool.silver * gold;
+  Exact whole = gold * silver;
+  if (otherAsPart && pool.other.sign() > 0 && nisab && nisab->value.sign() > 0) {
+    parts = parts * nisab->value + pool.other * whole;
+    whole = whole * nisab->value;
+  }
+  return parts * net >= whole * verdict.moneyTotal;
 }
 
-MoneyVerdict JudgeMoney(const Holdings& holdings, Verdict& verdict) {
+MoneyVerdict JudgeMoney(const Holdings& holdings, const Pool& pool, const Verdict& verdict) {
   if (verdict.moneyTotal.sign() == 0) return MoneyVerdict::NoMoney;
-  if (verdict.weighing != Weighing::ByValue) {
-    return ReachedByWeight(verdict) ? MoneyVerdict::Reached : MoneyVerdict::NotReached;
-  }
-  if (!holdings.nisab) return MoneyVerdict::NoNisab;
+  const MoneyRule& rule = holdings.rule;
+  const bool byParts =
+      pool.metals && ReachedByParts(pool, verdict, holdings.nisab, !rule.abuHanifa);
+  if (byParts) return MoneyVerdict::Reached;
+  const bool bothMetals = pool.gold.sign() > 0 && pool.silver.sign() > 0;
+  if (!pool.byValue && !(rule.abuHanifa && bothMetals)) return MoneyVerdict::NotReached;
+  const std::optional<Nisab>& nisab = rule.valueNisab ? rule.valueNisab : holdings.nisab;
+  if (!nisab) return MoneyVerdict::NoNisab;
   const Exact& net = verdict.net;
-  return net.sign() > 0 && net >= holdings.nisab->value ? MoneyVerdict::Reached
-                                                        : MoneyVerdict::NotReached;
+  return net.sign() > 0 && net >= nisab->value ? MoneyVerdict::Reached : MoneyVerdict::NotReached;
 }
 
 }  // namespace
@@ -150,8 +175,11 @@ Verdict Judge(const Holdings& holdings) {
     verdict.debtsZakat = Exact() - (verdict.debts * kMoneyRate).cents();
   }
   verdict.net = Net(verdict);
-  verdict.weighing = ChooseWeighing(holdings.kinds, verdict.kinds, verdict);
-  verdict.money = JudgeMoney(holdings, verdict);
+  const Pool pool = PoolOf(holdings.kinds, verdict.kinds, holdings.rule);
+  verdict.goldGrams = pool.gold;
+  verdict.silverGrams = pool.silver;
+  verdict.weighing = WeighingOf(pool);
+  verdict.money = JudgeMoney(holdings, pool, verdict);
   verdict.moneyZakat = moneyZakat + verdict.debtsZakat;
   for (std::size_t i = 0; i < holdings.kinds.size(); ++i) {
     KindStatus& status = verdict.kinds[i];

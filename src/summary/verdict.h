@@ -29,8 +29,23 @@ enum class KindStatus {
 enum class MoneyVerdict { NoMoney, Reached, NotReached, NoNisab };
 
 // How the money was weighed against the nisab: gold or silver held alone by its weight, the two
-// together by the parts of each one's nisab, anything else by value against the money nisab.
-enum class Weighing { ByValue, GoldWeight, SilverWeight, ByParts };
+// together by the parts of each one's nisab, money of today and trade goods alone by value
+// against the money nisab, and the metals with them by parts or by value, whichever reaches it.
+enum class Weighing { ByValue, GoldWeight, SilverWeight, ByParts, PartsOrValue };
+
+// How gold, silver, money of today and trade goods are added together towards the nisab. Each way
+// only adds to what the metals reach by their own weight, so that more wealth never owes less.
+struct MoneyRule {
+  // Gold and silver by the parts of each one's nisab, money of today and trade goods as their part
+  // of the money nisab; or, with money of today or trade goods among them, the whole by value
+  // against the money nisab: whichever reaches it (the Malikis, the Hanbalis, and the majority).
+  // Abu Hanifa adds them all by value, gold to silver too, against the lower nisab, the better
+  // for the poor (al-Samarqandi, Tuhfat al-Fuqaha 1/249; al-Hidaya, the zakat of goods), and
+  // counts an alloy mostly gold as gold by its whole weight.
+  bool abuHanifa = false;
+  // The nisab Abu Hanifa's value is weighed against when it is not the money nisab.
+  std::optional<Nisab> valueNisab{};
+};
 
 // The crops' nisab: five awsuq of the harvest, 653 kg of wheat (al-Bukhari 1447).
 inline constexpr int kCropsNisabKg = 653;
@@ -41,6 +56,7 @@ struct Holdings {
   std::optional<Nisab> nisab{};
   Exact debts{};                   // debts due now, taken off the money before the nisab
   std::optional<Exact> cropsKg{};  // the harvest's weight; nullopt or 0: not given
+  MoneyRule rule{};
 };
 
 // Every figure is in cents, each row's amount and zakat rounded once as the row shows them, and

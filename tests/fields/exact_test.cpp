@@ -59,6 +59,15 @@ TEST(ExactArithmetic, IsExactWhereDoublesAreNot) {
   EXPECT_LT(X("-1E+30"), X("0.000000000000000001"));
 }
 
+TEST(ExactArithmetic, DividesByAnotherValueExactlyWhereTheQuotientEnds) {
+  EXPECT_EQ((X("58000") * X("175")).dividedBy(X("175")), X("58000")) << "a share of a whole";
+  EXPECT_EQ(X("10").dividedBy(X("0.25")), X("40"));
+  EXPECT_EQ(X("1").dividedBy(X("3")), X("0.333333333333333333"));
+  EXPECT_EQ(X("-7.5").dividedBy(X("2.5")), X("-3"));
+  EXPECT_EQ(X("1E+30").dividedBy(X("0.001")), X("1E+33")) << "fewer decimals where digits run out";
+  EXPECT_TRUE(X("5").dividedBy(Exact()).tooLarge());
+}
+
 TEST(ExactArithmetic, BeyondItsDigitsIsTooLargeAndStaysSo) {
   const Exact huge = X("1E+35") * X("1E+5");
   EXPECT_TRUE(huge.tooLarge());

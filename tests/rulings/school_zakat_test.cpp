@@ -40,6 +40,7 @@ struct SchoolCase {
   const char* cropsKg = nullptr;
   DisputedEntries disputed = {};
   std::vector<const char*> clicks = {};
+  NisabStandard standard = NisabStandard::Lower;
 };
 
 void PrintTo(const SchoolCase& c, std::ostream* out) {
@@ -63,7 +64,7 @@ TEST_P(SchoolsOnWorkedCases, GiveEachSchoolsFigureAsItsBooksDo) {
   disputed.silverPrice = Exact::Read(kSilverPrice);
   const Holdings holdings{
       .kinds = kinds,
-      .nisab = ReckonNisab(disputed.goldPrice, disputed.silverPrice, NisabStandard::Lower),
+      .nisab = ReckonNisab(disputed.goldPrice, disputed.silverPrice, c.standard),
       .debts = *Exact::Read(c.debts),
       .cropsKg = c.cropsKg ? Exact::Read(c.cropsKg) : std::nullopt};
   const Comparison comparison = CompareSchools(holdings, disputed);
@@ -112,6 +113,15 @@ INSTANTIATE_TEST_SUITE_P(
                    .totals = {"1,500.00", "750.00", "750.00", "750.00"},
                    .questions = {Q::WornJewellery},
                    .disputed = {.wornJewelleryGrams = *Exact::Read("100")}},
+        // 200 g of 21 carat sold at 290 a gram, all of its 175 g of pure gold worn: nothing is
+        // left to owe on but with the Hanafis, however the carat is priced.
+        SchoolCase{.name = "WornTwentyOneCaratAtItsOwnPrice",
+                   .typed = {{"Text5", "200"}, {"Text6", "290"}},
+                   .kind = "الذهب",
+                   .kindFigures = {{"1,450.00", "0.00", "0.00", "0.00"}},
+                   .totals = {"1,450.00", "0.00", "0.00", "0.00"},
+                   .questions = {Q::WornJewellery},
+                   .disputed = {.wornJewelleryGrams = *Exact::Read("175")}},
         // 40 g of gold (12,000) and 300 g of silver (1,200): 40/85 + 300/595 of a nisab is
         // less than one; by value 13,200 passes the lower nisab of 2,380.
         SchoolCase{.name = "GoldWithSilver",
@@ -120,6 +130,58 @@ INSTANTIATE_TEST_SUITE_P(
                    .kindFigures = {{"30.00", "0.00", "0.00", "0.00"}},
                    .totals = {"330.00", "0.00", "0.00", "0.00"},
                    .questions = {Q::GoldWithSilver}},
+        // On the gold standard (a nisab of 25,500) the same: Abu Hanifa still weighs the value
+        // against the lower nisab, the better for the poor (Tuhfat al-Fuqaha 1/249).
+        SchoolCase{.name = "GoldWithSilverOnTheGoldStandard",
+                   .typed = {{"Text1", "40"}, {"Text2", "300"}, {"Text15", "300"}, {"Text16", "4"}},
+                   .kind = "الفضة",
+                   .kindFigures = {{"30.00", "0.00", "0.00", "0.00"}},
+                   .totals = {"330.00", "0.00", "0.00", "0.00"},
+                   .questions = {Q::GoldWithSilver},
+                   .standard = NisabStandard::Gold},
+        // A hundred in cash beside them adds to the Hanafis' zakat and takes nothing away: the
+        // cash is its part of the nisab with the others, 0.978 of it in all.
+        SchoolCase{.name = "GoldWithSilverAndALittleCash",
+                   .typed = {{"Text1", "40"},
+                             {"Text2", "300"},
+                             {"Text15", "300"},
+                             {"Text16", "4"},
+                             {"Text29", "100"}},
+                   .kind = "النقود",
+                   .kindFigures = {{"2.50", "0.00", "0.00", "0.00"}},
+                   .totals = {"332.50", "0.00", "0.00", "0.00"},
+                   .questions = {Q::GoldWithSilver},
+                   .standard = NisabStandard::Gold},
+        // 60 g of gold and 200 g of silver are 1.04 of a nisab by parts (al-Tafri'; al-Insaf
+        // 3/136); the Shafi'is add neither to the other.
+        SchoolCase{.name = "GoldWithSilverByParts",
+                   .typed = {{"Text1", "60"}, {"Text2", "300"}, {"Text15", "200"}, {"Text16", "4"}},
+                   .kind = "الذهب",
+                   .kindFigures = {{"450.00", "450.00", "0.00", "450.00"}},
+                   .totals = {"470.00", "470.00", "0.00", "470.00"},
+                   .questions = {Q::GoldWithSilver},
+                   .standard = NisabStandard::Gold},
+        // Ten in cash more: every school that owed still owes, a little more.
+        SchoolCase{.name = "GoldWithSilverByPartsAndTenInCash",
+                   .typed = {{"Text1", "60"},
+                             {"Text2", "300"},
+                             {"Text15", "200"},
+                             {"Text16", "4"},
+                             {"Text29", "10"}},
+                   .kind = "الذهب",
+                   .kindFigures = {{"450.00", "450.00", "0.00", "450.00"}},
+                   .totals = {"470.25", "470.25", "0.00", "470.25"},
+                   .questions = {Q::GoldWithSilver},
+                   .standard = NisabStandard::Gold},
+        // 90 g of 21 carat, 78.75 g of pure gold: the Hanafis count an alloy that is mostly gold
+        // as gold by its whole weight (al-Mukhtar: «وتعتبر فيهما الغلبة»), the others its pure
+        // gold alone (al-Nawawi, Minhaj: nothing in debased gold until its pure part is a nisab).
+        SchoolCase{.name = "MostlyGoldByItsWholeWeight",
+                   .typed = {{"Text5", "90"}, {"Text6", "262.5"}},
+                   .kind = "الذهب",
+                   .kindFigures = {{"590.63", "0.00", "0.00", "0.00"}},
+                   .totals = {"590.63", "0.00", "0.00", "0.00"},
+                   .questions = {}},
         // 5,000 in cash less 3,000 of debts leaves 2,000, under the nisab of 2,380.
         SchoolCase{.name = "DebtsUnderTheNisab",
                    .typed = {{"Text29", "5000"}},

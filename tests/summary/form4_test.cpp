@@ -66,9 +66,7 @@ TEST_F(Form4Test, PricesTypedGiveTheNisabAndTheVerdictAsTheUserTypes) {
   form.edit("Text1", "٢٠٠");  // Arabic-Indic digits: 200 a gram, a nisab of 17,000
   EXPECT_EQ(form.caption("Label6"), "النصاب على أساس الذهب: 85 جراماً × 200.00 = 17,000.00");
   EXPECT_EQ(form.caption("Label7"),
-            "مجموع الذهب والنقود 10,000.00، وهو دون النصاب 17,000.00 (يُضم بعضها إلى بعض "
-            "بالقيمة على قول جمهور الفقهاء، خلافاً للشافعية في ضم الذهب إلى الفضة)، فلا زكاة "
-            "فيه.");
+            "مجموع الذهب والنقود 10,000.00، وهو دون النصاب 17,000.00، فلا زكاة فيه.");
   EXPECT_EQ(form.caption("Label9"), "100.00");
 }
 
@@ -81,7 +79,8 @@ TEST_F(Form4Test, DebtsTypedAreTakenOffTheMoneyInARowOfTheirOwn) {
             (Texts{"الديون الحالة", "-1,000.00", "2.5٪", "-25.00", "تُحسم من المال قبل النصاب"}));
   EXPECT_EQ(form.caption("Label9"), "325.00");
   EXPECT_NE(form.caption("Label7").find("تُحسم منه الديون الحالة 1,000.00 على قول الحنفية "
-                                        "والحنابلة فيبقى 9,000.00"),
+                                        "والحنابلة، والمالكية إن لم يكن له ما يجعل الدين فيه، "
+                                        "فيبقى 9,000.00"),
             std::string::npos);
   form.edit("Text3", "2000");
   EXPECT_EQ(form.caption(Form4::CellName(1, 4)), "لا تجب: مجموعها دون النصاب");
@@ -335,8 +334,9 @@ TEST(Form4Finds, AMineTakesWhatTheMajorityTakeOrSaysTheySplit) {
   EXPECT_NE(form.caption("Label7").find("واختلفت المذاهب في الركاز والمعدن"), std::string::npos);
 }
 
-// Worn jewellery is taken out of the gold in the majority's figures, valued at the price of a
-// gram of pure gold; with no price the verdict asks for one.
+// Worn jewellery is taken out of the gold in the majority's figures: its share of the pure gold,
+// and that share of the gold's value as its rows were priced, with or without a price of pure
+// gold typed.
 TEST(Form4WornJewellery, IsTakenOutOfTheGoldByTheMajority) {
   RecordingSink sink;
   RecordingPlatform platform;
@@ -347,7 +347,9 @@ TEST(Form4WornJewellery, IsTakenOutOfTheGoldByTheMajority) {
   kinds[0].pureGrams = X("100");
   Form4 form{sink, platform, devices, prices, kinds};
   form.edit("Text5", "40");
-  EXPECT_NE(form.caption("Label7").find("أدخل سعر جرام الذهب الخالص"), std::string::npos);
+  EXPECT_EQ(form.caption(Form4::CellName(1, 1)), "6,000.00");
+  EXPECT_NE(form.caption("Label7").find("وأُخرج من الذهب الحلي الملبوس، 40 جراماً"),
+            std::string::npos);
   form.edit("Text1", "100");  // 60 g left, 6,000: under 85 g
   EXPECT_EQ(form.caption(Form4::CellName(1, 1)), "6,000.00");
   EXPECT_EQ(form.caption("Label9"), "100.00");

@@ -86,6 +86,7 @@ constexpr auto kGold = NisabStandard::Gold;
 constexpr auto kSilver = NisabStandard::Silver;
 constexpr auto kLower = NisabStandard::Lower;
 constexpr auto kValue = Weighing::ByValue;
+constexpr auto kPartsOrValue = Weighing::PartsOrValue;
 constexpr auto kReached = MoneyVerdict::Reached;
 constexpr auto kNotReached = MoneyVerdict::NotReached;
 const Statuses kNothing = {S::Empty, S::Empty, S::Empty, S::Empty, S::Empty, S::Empty};
@@ -172,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "2",
                     kGold,
                     kReached,
-                    kValue,
+                    kPartsOrValue,
                     "9000",
                     "225",
                     {S::Counted, S::Counted, S::Counted, S::Empty, S::Counted, S::Empty}},
