@@ -72,7 +72,13 @@ INSTANTIATE_TEST_SUITE_P(
                            "قدرا لا تعيش بدونه إلا بضرر بين، نحو ثلاثة أيام",
                            "al-Nawawi, Minhaj al-Talibin; Mughni al-Muhtaj 1/380"},
                     Stated{"FedHerdsLoseZakatAtHalfTheYearForTheHanafis", Question::FedLivestock,
-                           School::Hanafi, "نصف الحول أو أكثر", "al-Mawsili, al-Ikhtiyar 1/138"}),
+                           School::Hanafi, "نصف الحول أو أكثر", "al-Mawsili, al-Ikhtiyar 1/138"},
+                    Stated{"AbuHanifasStepsOverTheNisab", Question::GoldWithSilver, std::nullopt,
+                           "درهم في كل أربعين درهما وقيراطان في كل أربعة مثاقيل",
+                           "al-Hidaya, fasl fi al-fidda; al-Mabsut 2/189"},
+                    Stated{"TheProgramTakesAQuarterOfATenthOfTheWhole", Question::GoldWithSilver,
+                           std::nullopt, "ويأخذ البرنامج ربع العشر من الجملة كلها",
+                           "the program's own reckoning"}),
     [](const testing::TestParamInfo<Stated>& info) { return std::string(info.param.name); });
 
 }  // namespace
