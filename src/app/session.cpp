@@ -116,7 +116,13 @@ std::unique_ptr<Form> Session::makeBook() {
 
 void Session::keepYear(Form4& summary) {
   if (!book_ || !main()) return;
-  const std::vector<Member> members = book_->members();
+  std::vector<Member> members;
+  try {
+    members = book_->members();
+  } catch (const BookError& error) {
+    summary.ShowMessage(error.what(), MessageKind::Error, kBookTitle);
+    return;
+  }
   const auto chosen = std::find_if(members.begin(), members.end(),
                                    [this](const Member& m) { return m.id == member_; });
   const Member member = chosen != members.end() ? *chosen

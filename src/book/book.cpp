@@ -112,8 +112,22 @@ std::string Book::path() const {
   return (fs::path(folder_) / kBookFileName).string();
 }
 
+// A link at the book's own name is never followed, wherever it leads; its folders may be links,
+// as a home folder moved or kept in sync often is.
+bool Book::linkAtItsName() const {
+  std::error_code error;
+  return fs::is_symlink(fs::symlink_status(path(), error));
+}
+
 void Book::open() {
   std::error_code error;
+  if (linkAtItsName()) {
+    state_ = BookState::Unusable;
+    problem_ = "في مكان سجل الزكاة " + Quoted(path()) +
+               " رابط إلى ملف آخر، فلا يُقرأ ولا يُكتب فيه. لم يُغيَّر فيه شيء، ويمكنك أن تبدأ "
+               "سجلًا جديدًا ويبقى الرابط محفوظًا باسم آخر.";
+    return;
+  }
   if (!fs::exists(path(), error)) return;  // made on the first save
   try {
     db_ = std::make_unique<Database>(path(), Database::Mode::ReadWrite);
@@ -165,6 +179,7 @@ Database& Book::writable() {
   // Only the user reads the book: its folder is theirs alone, and so is the file.
   fs::create_directories(folder_);
   fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::replace);
+  if (linkAtItsName()) throw fs::filesystem_error("a link at the book's name", path(), {});
   db_ = std::make_unique<Database>(path(), Database::Mode::ReadWrite);
   fs::permissions(path(), fs::perms::owner_read | fs::perms::owner_write,
                   fs::perm_options::replace);
@@ -218,7 +233,13 @@ std::string Book::setAsideAndStartNew() {
     std::error_code error;
     if (!fs::exists(kept, error)) break;
   }
-  fs::rename(path(), kept);
+  std::error_code error;
+  fs::rename(path(), kept, error);
+  if (error) {
+    open();
+    throw BookError("تعذّر وضع سجل الزكاة " + Quoted(path()) + " جانبًا: " + error.message() +
+                    ". لم يُغيَّر فيه شيء.");
+  }
   for (std::string_view suffix : {"-wal", "-shm"}) {
     std::error_code error;
     fs::rename(path() + std::string(suffix), kept + std::string(suffix), error);
@@ -233,14 +254,16 @@ std::vector<Member> Book::members() const {
     if (state_ == BookState::Unusable) return {};
     return {Member{1, std::string(kFirstMemberName), {}}};
   }
-  std::vector<Member> members;
-  Statement query = db_->prepare("SELECT id, name, hawl_month, hawl_day FROM member ORDER BY id");
-  while (query.step()) {
-    members.push_back({query.integer(0),
-                       query.text(1),
-                       {static_cast<int>(query.integer(2)), static_cast<int>(query.integer(3))}});
-  }
-  return members;
+  return read([](Database& db) {
+    std::vector<Member> members;
+    Statement query = db.prepare("SELECT id, name, hawl_month, hawl_day FROM member ORDER BY id");
+    while (query.step()) {
+      members.push_back({query.integer(0),
+                         query.text(1),
+                         {static_cast<int>(query.integer(2)), static_cast<int>(query.integer(3))}});
+    }
+    return members;
+  });
 }
 
 std::int64_t Book::addMember(std::string_view name) {

@@ -156,6 +156,8 @@ class Book {
   auto read(Query&& query) const;
 
   std::string folder_;
+  bool linkAtItsName() const;
+
   BookState state_ = BookState::Ready;
   std::string problem_;
   std::unique_ptr<Database> db_;  // nullptr until the file exists

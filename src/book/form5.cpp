@@ -305,9 +305,13 @@ void Form5::Form_Load() {
     const std::string question =
         book_.problem() + "\r\n\r\nأتبدأ سجلًا جديدًا؟ يبقى الملف القديم محفوظًا باسم آخر.";
     if (ShowMessage(question, MessageKind::Question, kBookTitle) == Answer::Yes) {
-      const std::string kept = book_.setAsideAndStartNew();
-      ShowMessage("بدأ سجل جديد، وبقي الملف القديم محفوظًا باسم «" + kept + "».",
-                  MessageKind::Information, kBookTitle);
+      try {
+        const std::string kept = book_.setAsideAndStartNew();
+        ShowMessage("بدأ سجل جديد، وبقي الملف القديم محفوظًا باسم «" + kept + "».",
+                    MessageKind::Information, kBookTitle);
+      } catch (const BookError& error) {
+        ShowMessage(error.what(), MessageKind::Error, kBookTitle);
+      }
     }
   } else if (book_.state() == BookState::ReadOnly) {
     ShowMessage(book_.problem(), MessageKind::Information, kBookTitle);

@@ -30,6 +30,21 @@ void Write(const std::string& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary) << bytes;
 }
 
+// The first number a query gives, read the way another program would.
+std::int64_t Number(const std::string& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* query = nullptr;
+  std::int64_t number = -1;
+  if (sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, sql.c_str(), -1, &query, nullptr) == SQLITE_OK &&
+      sqlite3_step(query) == SQLITE_ROW) {
+    number = sqlite3_column_int64(query, 0);
+  }
+  sqlite3_finalize(query);
+  sqlite3_close(db);
+  return number;
+}
+
 // Runs statements on a file the way another program would, not through the book.
 void Sql(const std::string& file, const std::string& sql) {
   sqlite3* db = nullptr;
@@ -299,6 +314,51 @@ TEST_F(BookTest, AFolderThatCannotBeMadeGetsAMessageNamingTheBook) {
     EXPECT_NE(std::string(error.what()).find(file()), std::string::npos) << error.what();
     EXPECT_NE(std::string(error.what()).find("لم يضِع شيء"), std::string::npos);
   }
+}
+
+// A data folder reached through a link, as a home folder moved or kept in sync often is, holds a
+// book like any other.
+TEST_F(BookTest, AFolderReachedThroughALinkHoldsTheBook) {
+  fs::create_directories(folder_.path() / "elsewhere");
+  fs::create_directory_symlink(folder_.path() / "elsewhere", folder());
+  {
+    Book book(folder());
+    book.saveRecord(ARecord(1, 1448, "1"));
+  }
+  Book book(folder());
+  EXPECT_EQ(book.state(), BookState::Ready) << book.problem();
+  EXPECT_EQ(book.recordHeads(1).size(), 1u);
+}
+
+// A link at the book's own name is never followed, to read or to write where it leads.
+TEST_F(BookTest, ALinkAtTheBooksNameIsNeitherReadNorWritten) {
+  fs::create_directories(folder());
+  const std::string target = (folder_.path() / "someone-elses.sqlite").string();
+  Write(target, "not for the program");
+  fs::create_symlink(target, file());
+  Book book(folder());
+  EXPECT_EQ(book.state(), BookState::Unusable);
+  EXPECT_NE(book.problem().find(file()), std::string::npos) << book.problem();
+  EXPECT_THROW(book.saveRecord(ARecord(1, 1448, "1")), BookError);
+  EXPECT_EQ(Bytes(target), "not for the program");
+}
+
+// A damaged page where the members are kept is a message, never an end of the program.
+TEST_F(BookTest, ADamagedPageOfMembersIsAnErrorOfTheBookNotOfTheProgram) {
+  {
+    Book book(folder());
+    for (int i = 0; i < 300; ++i) book.addMember("فرد " + std::to_string(i));
+  }
+  Sql(file(), "PRAGMA journal_mode = DELETE");
+  const auto size = static_cast<std::size_t>(Number(file(), "PRAGMA page_size"));
+  const auto root = static_cast<std::size_t>(
+      Number(file(), "SELECT rootpage FROM sqlite_schema WHERE name = 'member'"));
+  ASSERT_GT(root, 1u);
+  std::string bytes = Bytes(file());
+  std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>((root - 1) * size), size, '\0');
+  Write(file(), bytes);
+  Book book(folder());
+  EXPECT_THROW(book.members(), BookError);
 }
 
 }  // namespace
