@@ -22,7 +22,7 @@ class PanelHandlers {
 enum class NisabRule {
   Money,     // gold, silver, cash, trade investment: added together and weighed against one nisab
   Crops,     // a nisab by weight of the harvest, which the panel does not ask for
-  None,      // rikaz: due whatever its amount
+  None,      // rikaz and minerals: no nisab of the summary's own; the schools differ on mines
   ByHead,    // livestock: a nisab by the number of head, its due named in words
   PerPerson  // a measure for each person at the end of Ramadan, not a zakat on wealth
 };

@@ -21,9 +21,9 @@ enum class KindStatus {
   OwnNisab,      // crops, their weight not given: due when the harvest reaches its nisab
   CropsReached,  // crops whose harvest, as given, reaches its nisab by weight
   CropsBelow,    // crops whose harvest, as given, stays below it
-  Due,           // rikaz: due whatever its amount
-  InKind,        // livestock: its due named in words, counted in money when priced
-  PerPerson,     // due for each person, apart from the zakat on wealth and its total
+  Due,        // rikaz and minerals: counted as the panel reckons them; the schools differ on mines
+  InKind,     // livestock: its due named in words, counted in money when priced
+  PerPerson,  // due for each person, apart from the zakat on wealth and its total
 };
 
 enum class MoneyVerdict { NoMoney, Reached, NotReached, NoNisab };
