@@ -7,19 +7,24 @@ import os
 import re
 import subprocess
 import sys
+import time
 import warnings
 
 from screen_reader_test import (  # noqa: E402  (run beside it)
-    Atspi, F2, GLib, SPACE, TAB, check, failures, focus_name, find_application, on_event,
-    open_by_keyboard, press, pump, skip, start_accessibility_bus, start_display, tab_to,
-    type_text, window_named, WEIGHT_24, ZAKAT_DUE, CONCEPTS_BUTTON, CONCEPTS_TITLE, NISAB_BUTTON,
-    NISAB_TITLE)
+    Atspi, F2, GLib, SPACE, TAB, WAIT, before_keys, check, failures, focus_count, focus_moved,
+    focus_name, focus_node, find_application, gold_chosen, on_event, open_by_keyboard, press, pump,
+    showing, skip, start_accessibility_bus, start_display, tab_to, type_text, window_named,
+    WEIGHT_24, ZAKAT_DUE, CONCEPTS_BUTTON, CONCEPTS_TITLE, NISAB_BUTTON, NISAB_TITLE)
 
 DOWN, HOME, ESCAPE, LEFT = 0xFF54, 0xFF50, 0xFF1B, 0xFF51
 CONTROL_MASK = 1 << 2
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(\{.*\})?$")
 NUMBER = re.compile(r"[0-9][0-9.,]*")
 NOTIFICATION = "notification"
+# Orca logs as it works: its log quiet this long, once the expected was said, means it is done.
+QUIET = 1.5
+# Quiet this long, Orca answers Qt's question about the next key within the 100 ms Qt allows.
+FREE = 0.3
 # Qt's bridge answers the older question for a line of text, not the newer one.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 SUMMARY_BUTTON, SUMMARY_TITLE = "ملخص الزكاة", "Mirvalen - ملخص الزكاة"
@@ -35,44 +40,66 @@ class Orca:
     def __init__(self, folder):
         self.log = os.path.join(folder, "orca-debug.log")
         self.read = 0
+        self.offset = 0
+        self.rest = b""
+        self.said = []
+        self.grew = time.monotonic()
         self.process = subprocess.Popen(
             ["/usr/bin/python3", os.path.join(here, "run_orca.py"), self.log,
              os.path.join(folder, "orca-preferences")],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def spoken(self):
+        """Everything Orca has said, its log read on from where the last reading stopped."""
         try:
-            with open(self.log, encoding="utf-8", errors="replace") as log:
-                lines = log.read().splitlines()
+            with open(self.log, "rb") as log:
+                log.seek(self.offset)
+                added = log.read()
         except OSError:
-            return []
-        return [m.group(1).strip() for m in map(SPOKEN.search, lines) if m]
+            return self.said
+        if added:
+            self.offset += len(added)
+            self.grew = time.monotonic()
+            *lines, self.rest = (self.rest + added).split(b"\n")
+            for line in lines:
+                match = SPOKEN.search(line.decode("utf-8", errors="replace"))
+                if match:
+                    self.said.append(match.group(1).strip())
+        return self.said
+
+    def quiet(self, seconds=QUIET):
+        self.spoken()
+        return time.monotonic() - self.grew >= seconds
 
     def mark(self):
         self.read = len(self.spoken())
 
-    def hear(self, what, key):
+    def settle(self, quiet=QUIET):
+        """Waits until Orca is done with what it was given, whatever it said."""
+        pump(WAIT, lambda: self.quiet(quiet))
+
+    def free(self):
+        """Waits until Orca is free to hear the next key."""
+        self.settle(FREE)
+
+    def hear(self, what, key, until=None, expect=None):
         """What Orca says to one key, shown under the check's name."""
         self.mark()
-        press(key)
-        said = self.since()
+        press(key, until)
+        said = self.since(expect)
         show(what, said)
         return said
 
-    def since(self, settle=2.0):
-        """What Orca said since the last mark, once it has said nothing for a while."""
-        said = []
+    def since(self, expect=None, quiet=QUIET):
+        """What Orca said since the last mark, once it has said what is expected (anything by
+        default) and then nothing for a while."""
 
-        def quiet():
-            now = self.spoken()[self.read:]
-            changed = now != said
-            said[:] = now
-            return not changed
+        def done():
+            said = self.spoken()[self.read:]
+            return (expect(said) if expect else bool(said)) and self.quiet(quiet)
 
-        pump(settle)
-        while not quiet():
-            pump(settle)
-        return said
+        pump(WAIT, done)
+        return self.spoken()[self.read:]
 
 
 def start_speech():
@@ -80,7 +107,7 @@ def start_speech():
     speech = subprocess.Popen(["speech-dispatcher", "--run-single", "--timeout", "0"],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
-    if not pump(10, lambda: speech.poll() is not None or os.path.exists(socket)):
+    if not pump(WAIT, lambda: speech.poll() is not None or os.path.exists(socket)):
         stop(speech)
         skip("speech-dispatcher did not open its socket")
     if speech.poll() is not None:
@@ -97,14 +124,6 @@ def stop(process):
     except subprocess.TimeoutExpired:
         process.kill()
         process.wait()
-
-
-focused = {"node": None}
-
-
-def on_focus(event):
-    if event.type == "object:state-changed:focused" and event.detail1 == 1:
-        focused["node"] = event.source
 
 
 def show(what, said):
@@ -124,49 +143,68 @@ def line_at(text, offset):
     return Atspi.Text.get_text_at_offset(text, offset, Atspi.TextBoundaryType.LINE_START).content.strip()
 
 
-def press_with_control(keysym):
+# The key goes with Control held; it is let go once the key has done what it does.
+def press_with_control(keysym, until=None):
+    for wait in before_keys:
+        wait()
     Atspi.generate_keyboard_event(CONTROL_MASK, None, Atspi.KeySynthType.LOCKMODIFIERS)
-    press(keysym)
+    done = press(keysym, until)
     Atspi.generate_keyboard_event(CONTROL_MASK, None, Atspi.KeySynthType.UNLOCKMODIFIERS)
-    pump(0.15)
+    return done
+
+
+def said_with(*parts):
+    """A test for Orca.since: one utterance holds every part."""
+    return lambda said: any(all(part in s for part in parts) for s in said)
+
+
+def number_said(number):
+    return lambda said: number in numbers(said)
+
+
+def last_said(line):
+    return lambda said: bool(said) and said[-1].rstrip(".") == line.rstrip(".")
 
 
 def tab_to_table():
     """Tab until the focus is in a table: on the table itself, or on the cell it tells of."""
     for _ in range(40):
-        node = focused["node"]
+        node = focus_node()
         try:
             role = node.get_role() if node is not None else None
         except GLib.Error:
             role = None
         if role in (Atspi.Role.TABLE, Atspi.Role.TABLE_CELL):
             return True
-        press(TAB)
-        pump(0.3)
+        if not press(TAB, until=focus_moved(focus_count())):
+            return False
     return False
 
 
 def check_window_opening(orca):
-    said = orca.since()
+    said = orca.since(lambda said: focus_name() is not None and said_with(focus_name())(said))
     show("the main window opens", said)
     check(not bare(said), "no bare notification as the main window opens")
 
 
 def check_zakat_due(orca):
-    press(SPACE)  # selects the gold panel
+    press(SPACE, until=gold_chosen)  # selects the gold panel
     check(tab_to(WEIGHT_24), "Tab reaches the gold weight field")
     type_text(WEIGHT)
-    press(TAB)
+    press(TAB, until=focus_moved(focus_count()))
+    price = focus_name()
+    orca.settle()
     orca.mark()
     type_text(PRICE)
-    said = orca.since()
+    said = orca.since(lambda said: any(ZAKAT_DUE in s and ZAKAT in numbers([s]) for s in said))
     show("typing the price", said)
     check(any(ZAKAT_DUE in s and ZAKAT in numbers([s]) for s in said),
           f"the zakat due is announced with its value, {ZAKAT}")
-    said = orca.hear("F2", F2)
+    said = orca.hear("F2", F2, until=lambda: focus_name() == ZAKAT_DUE, expect=number_said(ZAKAT))
     check(focus_name() == ZAKAT_DUE, "F2 takes the focus to the zakat due")
     check(numbers(said) == [ZAKAT], f"F2 on it speaks the whole number once ({numbers(said)})")
-    said = orca.hear("F2 again", F2)
+    said = orca.hear("F2 again", F2, until=lambda: focus_name() == price,
+                     expect=number_said(PRICE))
     heard = numbers(said)
     check(heard.count(PRICE) == 1 and not any(PRICE.startswith(n) and n != PRICE for n in heard),
           f"a second F2 goes back to the price, read whole and once ({heard})")
@@ -174,10 +212,10 @@ def check_zakat_due(orca):
 
 def check_nisab_window(app, orca):
     tab_to(NISAB_BUTTON)
-    orca.since()
+    orca.settle()
     orca.mark()
     nisab = open_by_keyboard(app, NISAB_BUTTON, NISAB_TITLE, "nisab")
-    said = orca.since()
+    said = orca.since(said_with(NISAB_TITLE))
     show("the nisab window opens", said)
     check(not bare(said), "no bare notification as the nisab window opens")
     check(sum(NISAB_TITLE in s for s in said) == 1, "the nisab window's title is spoken once")
@@ -186,21 +224,19 @@ def check_nisab_window(app, orca):
     if nisab is None:
         return
     orca.mark()
-    press(ESCAPE)
-    pump(3, lambda: not nisab.get_state_set().contains(Atspi.StateType.SHOWING))
-    said = orca.since()
+    press(ESCAPE, until=lambda: not showing(nisab))
+    said = orca.since(said_with(NISAB_BUTTON))
     show("Escape", said)
-    check(not nisab.get_state_set().contains(Atspi.StateType.SHOWING),
-          "Escape closes the nisab window")
+    check(not showing(nisab), "Escape closes the nisab window")
     check(ZAKAT not in numbers(said), "the zakat due is not announced again")
 
 
 def check_concepts_window(app, orca):
     tab_to(CONCEPTS_BUTTON)
-    orca.since()
+    orca.settle()
     orca.mark()
     concepts = open_by_keyboard(app, CONCEPTS_BUTTON, CONCEPTS_TITLE, "concepts")
-    said = orca.since()
+    said = orca.since(said_with("page tab"))
     show("the concepts window opens", said)
     check(not bare(said), "no bare notification as the concepts window opens")
     check(not any("check box" in s or "checked" in s for s in said),
@@ -208,32 +244,35 @@ def check_concepts_window(app, orca):
     check(any("page tab" in s for s in said), "the topic is a page tab")
     if concepts is None:
         return
-    said = orca.hear("Tab to the topic's text", TAB)
-    pump(1)
-    node = focused["node"]
+    orca.settle()
+    orca.mark()
+    press(TAB, until=lambda: focus_node() is not None and "Text" in focus_node().get_interfaces())
+    node = focus_node()
     texts = [node] if node is not None and "Text" in node.get_interfaces() else []
+    first = line_at(texts[0], 0) if texts else None
+    said = orca.since(last_said(first) if texts else None)
+    show("Tab to the topic's text", said)
     check(bool(texts), "Tab takes the focus to the topic's text")
     if not texts:
         return
-    first = line_at(texts[0], 0)
-    check(bool(said) and said[-1].rstrip(".") == first.rstrip("."), "its first line is read")
-    said = orca.hear("Down", DOWN)
-    caret = Atspi.Text.get_caret_offset(texts[0])
-    line = line_at(texts[0], caret)
-    check(caret > 0 and line and line != first, "Down takes the caret to the second line")
-    check(bool(said) and said[-1].rstrip(".") == line.rstrip("."),
-          f"Down reads the second line ({line})")
+    check(last_said(first)(said), "its first line is read")
+    caret = Atspi.Text.get_caret_offset
+    said = orca.hear("Down", DOWN, until=lambda: caret(texts[0]) > 0,
+                     expect=lambda said: last_said(line_at(texts[0], caret(texts[0])))(said))
+    line = line_at(texts[0], caret(texts[0]))
+    check(caret(texts[0]) > 0 and line and line != first, "Down takes the caret to the second line")
+    check(last_said(line)(said), f"Down reads the second line ({line})")
     orca.mark()
-    press_with_control(HOME)
-    said = orca.since()
+    press_with_control(HOME, until=lambda: caret(texts[0]) == 0)
+    said = orca.since(last_said(first))
     show("Control+Home", said)
-    check(Atspi.Text.get_caret_offset(texts[0]) == 0, "Control+Home goes to the start")
-    check(bool(said) and said[-1].rstrip(".") == first.rstrip("."), "the first line is read again")
+    check(caret(texts[0]) == 0, "Control+Home goes to the start")
+    check(last_said(first)(said), "the first line is read again")
     orca.mark()
-    press(ESCAPE)
-    check(pump(5, lambda: window_named(app, "Mirvalen") is not None),
+    check(press(ESCAPE, until=lambda: not showing(concepts)
+                and window_named(app, "Mirvalen") is not None),
           "Escape goes back to the main window")
-    said = orca.since(3)
+    said = orca.since(said_with(CONCEPTS_BUTTON), quiet=3)
     show("back in the main window", said)
     check(not bare(said), "no bare notification as the main window comes back")
     check(ZAKAT not in numbers(said), "the last zakat due is not announced again")
@@ -241,47 +280,49 @@ def check_concepts_window(app, orca):
 
 def check_summary_window(app, orca):
     tab_to(SUMMARY_BUTTON)
-    orca.since()
+    orca.settle()
     orca.mark()
     summary = open_by_keyboard(app, SUMMARY_BUTTON, SUMMARY_TITLE, "summary")
-    said = orca.since()
+    said = orca.since(said_with(SUMMARY_TITLE))
     show("the summary window opens", said)
     check(not bare(said), "no bare notification as the summary window opens")
     check(sum(SUMMARY_TITLE in s for s in said) == 1, "the summary window's title is spoken once")
     if summary is None:
         return
+    orca.settle()
     orca.mark()
     check(tab_to_table(), "Tab reaches the table of kinds")
-    said = orca.since()
+    said = orca.since(lambda said: GOLD in [s.rstrip(".") for s in said])
     show("Tab to the table of kinds", said)
     row = [s.rstrip(".") for s in said[-5:]]
     check(row[:2] == [GOLD, AMOUNT], "the table's first row is read whole, starting with its kind")
-    said = orca.hear("Left", LEFT)
+    said = orca.hear("Left", LEFT, expect=said_with(AMOUNT))
     heard = " ".join(said)
     check(AMOUNT_HEAD in heard and AMOUNT in heard and
           heard.index(AMOUNT_HEAD) < heard.index(AMOUNT) and numbers(said) == [AMOUNT],
           "the next cell is read alone, after its column's head")
+    orca.settle()
     orca.mark()
     check(tab_to(VERDICT), "Tab reaches the verdict")
-    said = orca.since()
+    said = orca.since(number_said(TOTAL))
     show("Tab to the verdict", said)
     check(any(TOTAL in numbers([s]) for s in said), "the verdict is read, with the zakat due")
-    said = orca.hear("Tab to the grand total", TAB)
+    said = orca.hear("Tab to the grand total", TAB, until=lambda: focus_name() == GRAND_TOTAL,
+                     expect=number_said(TOTAL))
     check(focus_name() == GRAND_TOTAL, "the grand total follows the verdict")
     check(any(GRAND_TOTAL in s for s in said) and numbers(said) == [TOTAL],
           f"the grand total is read by its caption and its whole figure, once ({numbers(said)})")
-    press(F2)
-    orca.since()
-    said = orca.hear("F2", F2)
+    press(F2, until=lambda: focus_name() != GRAND_TOTAL)
+    orca.settle()
+    said = orca.hear("F2", F2, until=lambda: focus_name() == GRAND_TOTAL,
+                     expect=number_said(TOTAL))
     check(focus_name() == GRAND_TOTAL, "F2 goes to the grand total")
     check(numbers(said) == [TOTAL], f"F2 on it speaks the whole figure once ({numbers(said)})")
     orca.mark()
-    press(ESCAPE)
-    pump(3, lambda: not summary.get_state_set().contains(Atspi.StateType.SHOWING))
-    said = orca.since()
+    press(ESCAPE, until=lambda: not showing(summary))
+    said = orca.since(said_with(SUMMARY_BUTTON))
     show("Escape", said)
-    check(not summary.get_state_set().contains(Atspi.StateType.SHOWING),
-          "Escape closes the summary window")
+    check(not showing(summary), "Escape closes the summary window")
     check(ZAKAT not in numbers(said), "the zakat due is not announced again")
 
 
@@ -294,24 +335,23 @@ def main():
     orca = Orca(folder)
     process = None
     try:
-        if not pump(30, lambda: orca.process.poll() is not None or bool(orca.spoken())):
-            skip("Orca said nothing within 30 s of starting")
+        if not pump(2 * WAIT, lambda: orca.process.poll() is not None or bool(orca.spoken())):
+            skip(f"Orca said nothing within {2 * WAIT} s of starting")
         if orca.process.poll() is not None:
             skip(f"Orca could not start (status {orca.process.returncode})")
         orca.mark()
+        before_keys.append(orca.free)
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                            QT_ACCESSIBILITY="1")
         process = subprocess.Popen([program], env=environment)
         Atspi.init()
         listener = Atspi.EventListener.new(on_event)
         listener.register("object:state-changed:focused")
-        focus_listener = Atspi.EventListener.new(on_focus)
-        focus_listener.register("object:state-changed:focused")
         app = find_application("Mirvalen")
         check(app is not None, "the program is on the AT-SPI bus")
         if app is None:
             return 1
-        pump(5, lambda: focus_name() is not None)
+        pump(WAIT, lambda: focus_name() is not None)
         check_window_opening(orca)
         check_zakat_due(orca)
         check_nisab_window(app, orca)

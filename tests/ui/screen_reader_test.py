@@ -4,6 +4,7 @@ bus; exits 77 with one line where the stack cannot start. With MIRVALEN_WINDOW_M
 window manager (openbox, say) it runs under that window manager; by default under none."""
 
 import os
+import shutil
 import subprocess
 import sys
 import time
@@ -23,10 +24,22 @@ CONCEPTS_TITLE = "Mirvalen - مفاهيم أساسية"
 NISAB_BUTTON = "حساب النصاب"
 NISAB_TITLE = "Mirvalen - حساب النصاب"
 CLOSE_BUTTON = "إغلاق"
+# The deadline of every wait, generous for a busy machine; a wait ends as soon as it is met.
+WAIT = 30
+# A new box swallows keys for 400 ms (kKeysIgnoredByANewBox), timed from before it shows.
+KEYS_IGNORED_BY_A_NEW_BOX = 0.5
 
 failures = []
 events = []
-focus = {"name": None}
+focus = {"name": None, "node": None, "count": 0}
+# The program's events, counted, and what each text insertion brought: how a key is answered.
+answers = {"count": 0, "inserted": []}
+followers = []
+# Waits run before each key: a screen reader hearing keys must answer Qt about each within 100 ms.
+before_keys = []
+
+# A call to a busy program waits as long as the tests wait for anything, not libatspi's 0.8 s.
+Atspi.set_timeout(WAIT * 1000, WAIT * 1000)
 
 
 def skip(why):
@@ -83,27 +96,80 @@ def start_accessibility_bus():
                                   Gio.DBusCallFlags.NONE, -1, None)
         return reply.unpack()[0]
 
-    if not pump(10, up):
+    if not pump(WAIT, up):
         skip("the AT-SPI bus did not start")
     return launcher
 
 
+# An EWMH window manager names itself on the root window once it manages the screen.
 def start_window_manager(command):
     if not command:
         return None
+    if shutil.which("xprop") is None:
+        skip("xprop is missing (scripts/install-deps installs it)")
     manager = subprocess.Popen([command], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    pump(1)
+
+    def managing():
+        root = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False,
+                              capture_output=True, text=True).stdout
+        return manager.poll() is not None or "window id" in root
+
+    if not pump(WAIT, managing) or manager.poll() is not None:
+        skip(f"{command} did not take the screen")
     return manager
 
 
-def press(keysym):
+def on_answer(event):
+    answers["count"] += 1
+    if event.type.startswith("object:text-changed:insert"):
+        answers["inserted"].append((event.source, str(event.any_data or "")))
+
+
+# Listens for the program's events of every kind a key can cause; once is enough.
+def follow_program():
+    if followers:
+        return
+    listener = Atspi.EventListener.new(on_answer)
+    for kind in ("object:state-changed", "object:text-changed", "object:text-caret-moved",
+                 "object:active-descendant-changed", "object:selection-changed", "window:"):
+        listener.register(kind)
+    followers.append(listener)
+
+
+def press(keysym, until=None):
+    """Sends a key and waits for what it does: until, or without it the program's first event
+    after the key. Says whether that came."""
+    follow_program()
+    for wait in before_keys:
+        wait()
+    seen = answers["count"]
     Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
-    pump(0.15)
+    return pump(WAIT, until or (lambda: answers["count"] > seen))
 
 
+def focus_moved(count):
+    """A test for press: the focus has moved since focus_count() was count."""
+    return lambda: focus["count"] > count
+
+
+def focus_count():
+    return focus["count"]
+
+
+def focus_node():
+    return focus["node"]
+
+
+# Each character waits for the field it was typed in to take it; it may move the focus on.
 def type_text(text):
     for ch in text:
-        press(ord(ch))
+        seen, node = len(answers["inserted"]), focus_node()
+
+        def taken(ch=ch, seen=seen, node=node):
+            return any(ch in inserted and (node is None or source == node)
+                       for source, inserted in answers["inserted"][seen:])
+
+        press(ord(ch), until=taken)
 
 
 def walk(node, visit):
@@ -116,6 +182,14 @@ def walk(node, visit):
 
 def has(node, state):
     return node.get_state_set().contains(state)
+
+
+# A window that has gone may no longer answer at all.
+def showing(window):
+    try:
+        return has(window, Atspi.StateType.SHOWING)
+    except GLib.Error:
+        return False
 
 
 def focused_in(root):
@@ -140,7 +214,8 @@ def find_application(name):
                 return True
         return False
 
-    pump(20, look)
+    follow_program()
+    pump(WAIT, look)
     return found[0] if found else None
 
 
@@ -156,11 +231,13 @@ def focus_name():
     return focus["name"]
 
 
+# Each Tab waits for the focus to move before the next; a Tab that moves nothing ends the search.
 def tab_to(name_start):
     for _ in range(80):
         if (focus_name() or "").startswith(name_start):
             return True
-        press(TAB)
+        if not press(TAB, until=focus_moved(focus_count())):
+            return False
     return False
 
 
@@ -173,6 +250,8 @@ def on_event(event):
     events.append((event.type, event.detail1, role, name))
     if event.type == "object:state-changed:focused" and event.detail1 == 1:
         focus["name"] = name
+        focus["node"] = event.source
+        focus["count"] += 1
 
 
 def check_names(main):
@@ -192,10 +271,10 @@ def check_names(main):
 
 
 def check_zakat_due_heard():
-    press(SPACE)  # selects the gold panel
+    press(SPACE, until=gold_chosen)  # selects the gold panel
     check(tab_to(WEIGHT_24), "Tab reaches the gold weight field")
     type_text("100")
-    press(TAB)
+    press(TAB, until=focus_moved(focus_count()))
     price = focus_name()
     events.clear()
     type_text("2")
@@ -205,17 +284,24 @@ def check_zakat_due_heard():
                    and e[2] == Atspi.Role.NOTIFICATION and ZAKAT_DUE in e[3] and "5" in e[3]
                    for e in events)
 
-    check(pump(5, heard), "after a price is typed the zakat due is announced with its value")
+    check(pump(WAIT, heard), "after a price is typed the zakat due is announced with its value")
     spoken = [e[3] for e in events if e[2] == Atspi.Role.NOTIFICATION and e[1] == 1]
     print("     announced: " + " | ".join(spoken))
     check(focus_name() == price, "the announcement leaves the focus in the price field")
-    press(F2)
-    pump(1, lambda: focus_name() == ZAKAT_DUE)
+    press(F2, until=lambda: focus_name() == ZAKAT_DUE)
     check(focus_name() == ZAKAT_DUE, "F2 takes the focus to the zakat due")
-    press(F2)
-    pump(1, lambda: focus_name() == price)
+    press(F2, until=lambda: focus_name() == price)
     check(focus_name() == price, "a second F2 takes it back to the price field")
     return price
+
+
+# The gold panel's radio button, which has the focus as the window opens, is checked.
+def gold_chosen():
+    node = focus_node()
+    try:
+        return node is not None and has(node, Atspi.StateType.CHECKED)
+    except GLib.Error:
+        return False
 
 
 def showing_alert(app):
@@ -234,6 +320,7 @@ def check_box_reads_well(box):
          if n.get_role() in (Atspi.Role.IMAGE, Atspi.Role.ICON) else None)
     check(any(NOT_NUMERIC in text for text in texts), "the box's text is readable")
     check(bool(icons) and all(arabic(name) for name in icons), f"the box's icon is named {icons}")
+    pump(WAIT, lambda: bool(focused_in(box)))
     focused = focused_in(box)
     check(len(focused) == 1 and focused[0].get_role() == Atspi.Role.PUSH_BUTTON,
           "only the box's button reports the focus " + str([f.get_role_name() for f in focused]))
@@ -241,29 +328,29 @@ def check_box_reads_well(box):
 
 # A box ignores the keys of its first moment, which were meant for the field the user typed in.
 def answer_box(app, box):
-    pump(0.6)
-    press(RETURN)
-    pump(3, lambda: not has(box, Atspi.StateType.SHOWING))
+    pump(KEYS_IGNORED_BY_A_NEW_BOX)
+    press(RETURN, until=lambda: not showing(box))
 
 
 # A letter in the price shows the not-a-number box; the price goes back to "0" and asks for the
 # focus. Leaving the field then finds the panel empty and shows the no-money box.
 def check_focus_after_boxes(app, main, field):
     type_text("x")
-    check(pump(5, lambda: showing_alert(app) is not None), "a letter in an amount field shows an alert")
+    check(pump(WAIT, lambda: showing_alert(app) is not None),
+          "a letter in an amount field shows an alert")
     box = showing_alert(app)
     if box is None:
         return
     check_box_reads_well(box)
     answer_box(app, box)
     check(showing_alert(app) is None, "Return closes the box")
-    pump(3, lambda: bool(focused_in(main)))
+    pump(WAIT, lambda: focus_name() == field)
     focused = focused_in(main)
     check(bool(focused), "after the box closes a control of the main window has the focus")
     if focused:
         check(focused[0].get_name() == field, f"it is the field of the entry ({focused[0].get_name()})")
-    press(TAB)
-    check(pump(5, lambda: showing_alert(app) is not None), "leaving the emptied panel shows an alert")
+    check(press(TAB, until=lambda: showing_alert(app) is not None),
+          "leaving the emptied panel shows an alert")
     box = showing_alert(app)
     if box is not None:
         answer_box(app, box)
@@ -274,11 +361,11 @@ def check_focus_after_boxes(app, main, field):
 # the window does not open.
 def open_by_keyboard(app, button, title, what):
     check(tab_to(button), f"Tab reaches the {what} button")
-    press(SPACE)
-    check(pump(5, lambda: window_named(app, title) is not None), f"the {what} window opens")
+    check(press(SPACE, until=lambda: window_named(app, title) is not None),
+          f"the {what} window opens")
     window = window_named(app, title)
     if window is not None:
-        pump(2, lambda: bool(focused_in(window)))
+        pump(WAIT, lambda: bool(focused_in(window)))
     return window
 
 
@@ -289,10 +376,9 @@ def check_focus_after_nisab(app):
     if nisab is None:
         return
     check(tab_to(CLOSE_BUTTON), "Tab reaches the nisab window's close button")
-    press(SPACE)
-    pump(3, lambda: not has(nisab, Atspi.StateType.SHOWING))
-    check(not has(nisab, Atspi.StateType.SHOWING), "the close button closes the nisab window")
-    pump(3, lambda: focus_name() == NISAB_BUTTON)
+    press(SPACE, until=lambda: not showing(nisab))
+    check(not showing(nisab), "the close button closes the nisab window")
+    pump(WAIT, lambda: focus_name() == NISAB_BUTTON)
     check(focus_name() == NISAB_BUTTON,
           f"the focus goes back to the nisab button ({focus_name()})")
 
@@ -302,8 +388,8 @@ def check_concepts_text_is_read(app):
     concepts = open_by_keyboard(app, CONCEPTS_BUTTON, CONCEPTS_TITLE, "concepts")
     if concepts is None:
         return
-    press(SPACE)  # the first topic button has the focus as the window opens
-    pump(2, lambda: any("Text" in n.get_interfaces() for n in focused_in(concepts)))
+    # The first topic button has the focus as the window opens.
+    press(SPACE, until=lambda: any("Text" in n.get_interfaces() for n in focused_in(concepts)))
     texts = [n for n in focused_in(concepts) if "Text" in n.get_interfaces()]
     check(bool(texts), "choosing a topic takes the focus to its text")
     if not texts:
@@ -331,8 +417,8 @@ def main():
         check(app is not None, "the program is on the AT-SPI bus")
         if app is None:
             return 1
+        pump(WAIT, lambda: window_named(app, "Mirvalen") is not None and focus_name() is not None)
         main_window = window_named(app, "Mirvalen")
-        pump(5, lambda: focus_name() is not None)
         check(main_window is not None and bool(focused_in(main_window)),
               "the main window is up with a focused control")
         check(main_window is not None and main_window.get_role() == Atspi.Role.FRAME,
