@@ -473,13 +473,33 @@ std::vector<MissedYear> Book::missedYears(std::int64_t member) const {
   });
 }
 
+std::vector<MissedYearFigures> Book::missedYearFigures(std::int64_t member) const {
+  EarlierZakat earlier;
+  for (const Member& each : members()) {
+    if (each.id == member) earlier.zakatDay = each.hawl;
+  }
+  for (const YearRecord& record : recordHeads(member)) {
+    earlier.saved.push_back({record.hijriYear, record.due});
+  }
+  read([&](Database& db) {
+    Statement paid =
+        db.prepare("SELECT hijri_year, paid_on, amount FROM payment WHERE member_id = ?");
+    paid.bind(1, member);
+    while (paid.step()) {
+      earlier.paid.push_back(
+          {static_cast<int>(paid.integer(0)), ReadDate(paid.text(1)), ReadAmount(paid.text(2))});
+    }
+    return 0;
+  });
+  return ReckonMissedYears(missedYears(member), earlier);
+}
+
 std::vector<YearAccount> Book::accounts(std::int64_t member) const {
   std::map<int, YearAccount> years;
   for (const YearRecord& record : recordHeads(member)) {
     years[record.hijriYear] = {record.hijriYear, YearSource::Saved, record.due, {}};
   }
-  const std::vector<MissedYear> missed = missedYears(member);
-  for (const MissedYearFigures& figures : ReckonMissedYears(missed)) {
+  for (const MissedYearFigures& figures : missedYearFigures(member)) {
     years[figures.hijriYear] = {figures.hijriYear, YearSource::Missed, figures.due, {}};
   }
   read([&](Database& db) {

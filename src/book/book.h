@@ -137,6 +137,8 @@ class Book {
   std::int64_t addMissedYear(std::int64_t member, const MissedYear& year);
   void removeMissedYear(std::int64_t member, int hijriYear);
   std::vector<MissedYear> missedYears(std::int64_t member) const;
+  // The member's missed years reckoned, oldest first, with the saved years and payments before.
+  std::vector<MissedYearFigures> missedYearFigures(std::int64_t member) const;
 
   // Every year of the member with what was due, paid and left, newest first.
   std::vector<YearAccount> accounts(std::int64_t member) const;

@@ -168,8 +168,8 @@ std::string MissedYearText(const MissedYearFigures& year, const MissedYear& type
     return text;
   }
   text += "النصاب: " + FormatMoney(year.nisab->value) + "\r\n";
-  text += "الزكاة على ما بقي بعد زكاة الأعوام الفائتة قبله (" + FormatMoney(year.pool) +
-          "): " + FormatMoney(year.due) + "، وهو قول المذاهب الأربعة.\r\n";
+  text += "الزكاة على ما بقي بعد ما لم يُؤدَّ عند آخره من زكاة الأعوام قبله (" +
+          FormatMoney(year.pool) + "): " + FormatMoney(year.due) + "، وهو قول المذاهب الأربعة.\r\n";
   text += "وعلى المال كله كل عام، قول زفر وابن حزم: " + FormatMoney(year.dueOnWhole) + ".";
   return text;
 }
@@ -422,7 +422,7 @@ void Form5::showYear() {
         if (head.hijriYear == *year) record_ = book_.record(head.id);
       }
       const std::vector<MissedYear> typed = book_.missedYears(shown->id);
-      const std::vector<MissedYearFigures> figures = ReckonMissedYears(typed);
+      const std::vector<MissedYearFigures> figures = book_.missedYearFigures(shown->id);
       for (std::size_t i = 0; i < figures.size() && !record_; ++i) {
         if (figures[i].hijriYear != *year) continue;
         missed = true;

@@ -4,8 +4,10 @@
 #include <span>
 #include <vector>
 
+#include "book/hawl.h"
 #include "fields/exact.h"
 #include "summary/nisab.h"
+#include "summary/summary_date.h"
 
 namespace mirvalen {
 
@@ -37,7 +39,24 @@ struct MissedYearFigures {
   Exact dueOnWhole;            // on the whole wealth, as if nothing were owed before
 };
 
+// Only what was still owed for the years before when a missed year ended comes off its wealth.
+struct EarlierZakat {
+  struct Saved {
+    int hijriYear = 0;
+    Exact due;
+  };
+  struct Paid {
+    int hijriYear = 0;  // the year whose zakat it pays
+    CalendarDate date;  // Gregorian
+    Exact amount;
+  };
+  std::vector<Saved> saved;
+  std::vector<Paid> paid;
+  HawlDay zakatDay;  // the member's; a missed year ends on it, or on its last day when not set
+};
+
 // The years in order, oldest first, whatever order they come in.
-std::vector<MissedYearFigures> ReckonMissedYears(std::span<const MissedYear> years);
+std::vector<MissedYearFigures> ReckonMissedYears(std::span<const MissedYear> years,
+                                                 const EarlierZakat& earlier = {});
 
 }  // namespace mirvalen

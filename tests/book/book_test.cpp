@@ -180,6 +180,25 @@ TEST_F(BookTest, MissedYearsAreReckonedInTheAccountsAndASavedYearReplacesOne) {
   EXPECT_THROW(book.addMissedYear(1, {1446, Money("1"), Money("1"), Money("1")}), BookError);
 }
 
+TEST_F(BookTest, AMissedYearTakesOffTheSavedYearBeforeItLessWhatWasPaidByItsZakatDay) {
+  Book book(folder());
+  book.setHawl(1, {9, 1});  // 1 Ramadan 1446 is 1 March 2025
+  book.saveRecord(ARecord(1, 1445, "100"));
+  book.addMissedYear(1, {1446, Money("2000"), Money("0"), Money("2.80")});
+  EXPECT_EQ(book.accounts(1)[0].due, Money("47.50"));  // on 1,900
+  book.addPayment({0, 1, 1445, {2025, 1, 15}, Money("40"), Recipient::Poor, ""});
+  book.addPayment({0, 1, 1445, {2025, 5, 1}, Money("60"), Recipient::Poor, ""});
+  const std::vector<YearAccount> accounts = book.accounts(1);
+  ASSERT_EQ(accounts.size(), 2u);
+  EXPECT_EQ(accounts[0].hijriYear, 1446);
+  EXPECT_EQ(accounts[0].source, YearSource::Missed);
+  EXPECT_EQ(accounts[0].due, Money("48.50"));  // on 1,940: 60 was still owed on the zakat day
+  EXPECT_EQ(accounts[1].source, YearSource::Saved);
+  EXPECT_EQ(accounts[1].left(), Money("0"));
+  ASSERT_EQ(book.missedYearFigures(1).size(), 1u);
+  EXPECT_EQ(book.missedYearFigures(1)[0].pool, Money("1940"));
+}
+
 TEST_F(BookTest, AYearsPaymentsMakeACsvFileWithTheirNotesQuoted) {
   const std::vector<Payment> payments = {
       {1, 1, 1448, {2026, 12, 20}, Money("100"), Recipient::Debtors, "أبو أحمد, الجار"},
