@@ -7,15 +7,13 @@ start."""
 
 import datetime
 import os
-import subprocess
 import sys
 import time
 
 import gi
 
-from screen_reader_test import (WAIT, check, failures, find_application, has, pump, skip,  # noqa: E402
-                                start_accessibility_bus, start_display, start_window_manager,
-                                walk, window_named)
+from screen_reader_test import (WAIT, check, failures, find_application, has,  # noqa: E402
+                                program_on_screen, pump, skip, walk, window_named)
 
 try:
     gi.require_version("Gdk", "3.0")
@@ -346,14 +344,7 @@ def check_concepts(screen, app, main):
 
 
 def main():
-    program = sys.argv[1]
-    display = start_display()
-    launcher = start_accessibility_bus()
-    manager = start_window_manager(os.environ.get("MIRVALEN_WINDOW_MANAGER"))
-    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                       QT_ACCESSIBILITY="1")
-    process = subprocess.Popen([program], env=environment)
-    try:
+    with program_on_screen(sys.argv[1]):
         Atspi.init()
         screen = Screen()
         started = time.monotonic()
@@ -372,13 +363,6 @@ def main():
         check_summary(screen, app, main_window)
         check_book(screen, app, main_window)
         check_concepts(screen, app, main_window)
-    finally:
-        process.terminate()
-        process.wait(WAIT)
-        launcher.terminate()
-        if manager:
-            manager.terminate()
-        display.terminate()
     print(f"paint_test: {len(failures)} failed" if failures else "paint_test: passed")
     return 1 if failures else 0
 

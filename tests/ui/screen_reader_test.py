@@ -3,6 +3,7 @@ through AT-SPI alone (what Orca uses). Run by screen_reader_test.sh inside a pri
 bus; exits 77 with one line where the stack cannot start. With MIRVALEN_WINDOW_MANAGER naming a
 window manager (openbox, say) it runs under that window manager; by default under none."""
 
+import contextlib
 import os
 import shutil
 import subprocess
@@ -400,8 +401,10 @@ def check_concepts_text_is_read(app):
           f"the topic's text is read through the Text interface, whole ({length} characters)")
 
 
-def main():
-    program = sys.argv[1]
+@contextlib.contextmanager
+def program_on_screen(program):
+    """The program on a display of its own with an AT-SPI bus, under the window manager
+    MIRVALEN_WINDOW_MANAGER names if any; everything started is ended on leaving."""
     display = start_display()
     launcher = start_accessibility_bus()
     manager = start_window_manager(os.environ.get("MIRVALEN_WINDOW_MANAGER"))
@@ -409,6 +412,18 @@ def main():
                        QT_ACCESSIBILITY="1")
     process = subprocess.Popen([program], env=environment)
     try:
+        yield process
+    finally:
+        process.terminate()
+        process.wait(WAIT)
+        launcher.terminate()
+        if manager:
+            manager.terminate()
+        display.terminate()
+
+
+def main():
+    with program_on_screen(sys.argv[1]):
         Atspi.init()
         listener = Atspi.EventListener.new(on_event)
         listener.register("object:state-changed:focused")
@@ -428,13 +443,6 @@ def main():
         check_focus_after_boxes(app, main_window, price)
         check_focus_after_nisab(app)
         check_concepts_text_is_read(app)
-    finally:
-        process.terminate()
-        process.wait(10)
-        launcher.terminate()
-        if manager:
-            manager.terminate()
-        display.terminate()
     print(f"screen_reader_test: {len(failures)} failed" if failures else "screen_reader_test: passed")
     return 1 if failures else 0
 
