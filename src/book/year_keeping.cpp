@@ -19,12 +19,13 @@ struct KeptText {
   std::string_view name;
   std::string KeptPrices::*text;
 };
-constexpr std::array<KeptText, 5> kKeptTexts = {{
+constexpr std::array<KeptText, 6> kKeptTexts = {{
     {"gold", &KeptPrices::gold},
     {"silver", &KeptPrices::silver},
     {"debts", &KeptPrices::debts},
     {"cropsKg", &KeptPrices::cropsKg},
     {"wornJewellery", &KeptPrices::wornJewellery},
+    {"wornCarat", &KeptPrices::wornCarat},
 }};
 constexpr std::array<std::string_view, 3> kPartnerNames = {"partnerCamels", "partnerCattle",
                                                            "partnerSheep"};
@@ -76,6 +77,8 @@ std::vector<SavedText> SummaryEntries(const KeptPrices& kept) {
 }
 
 KeptPrices KeptFromEntries(const std::vector<SavedText>& entries, KeptPrices now) {
+  // A year saved before the worn jewellery had a carat gave it in grams of pure gold.
+  now.wornCarat = KeptPrices().wornCarat;
   for (const SavedText& entry : entries) {
     if (entry.window != kSummaryWindow) continue;
     for (const KeptText& field : kKeptTexts) {
@@ -85,7 +88,7 @@ KeptPrices KeptFromEntries(const std::vector<SavedText>& entries, KeptPrices now
       if (entry.control == kPartnerNames[i]) now.partnerHeads[i] = entry.text;
     }
     if (entry.control == "standard") ReadChoice(entry.text, NisabStandard::Lower, now.standard);
-    if (entry.control == "rikaz") ReadChoice(entry.text, RikazFind::MineThatDoesNotMelt, now.rikaz);
+    if (entry.control == "rikaz") ReadChoice(entry.text, kLastFind, now.rikaz);
     if (entry.control == "view") ReadChoice(entry.text, SummaryView::Comparison, now.view);
   }
   return now;

@@ -95,7 +95,7 @@ std::vector<bool> Where(std::span<const KindEntry> kinds, bool (*keep)(const Kin
 // against the lower nisab when a metal is among them (Abu Hanifa: the better for the poor); or
 // each metal and the money of today apart (the Shafi'is, who let no debt lessen the zakat).
 MoneyReckoning JudgeMoney(std::span<const KindEntry> kinds, const Holdings& holdings,
-                          const DisputedEntries& disputed, School school) {
+                          const DisputedEntries& disputed, School school, const Exact& debts) {
   MoneyReckoning reckoning;
   reckoning.figures.resize(kinds.size());
   if (school == School::Shafii) {
@@ -114,43 +114,155 @@ MoneyReckoning JudgeMoney(std::span<const KindEntry> kinds, const Holdings& hold
       rule.valueNisab = ReckonNisab(disputed.goldPrice, disputed.silverPrice, NisabStandard::Lower);
     }
   }
-  JudgeMoneyGroup(kinds, Where(kinds, IsMoney), holdings.nisab, holdings.debts, rule, reckoning);
+  JudgeMoneyGroup(kinds, Where(kinds, IsMoney), holdings.nisab, debts, rule, reckoning);
   return reckoning;
 }
 
-// Crops: the Hanafis take the tenth of little and much; the others from five awsuq.
-SchoolFigure CropsFigure(const KindEntry& kind, const Holdings& holdings, School school) {
-  if (!Held(kind) || !Positive(kind.zakat)) return {Exact(), {}};
-  const std::optional<Exact>& kg = holdings.cropsKg;
+// Crops: the Hanafis take the tenth of little and much; the others from five awsuq. The debts
+// left to set against the harvest take their share off it, its weight as its value, before the
+// nisab is weighed (the Hanbalis alone; below).
+struct CropsReckoning {
+  SchoolFigure figure;
+  std::optional<Exact> amount;  // what the zakat is taken on
+};
+
+CropsReckoning CropsFigure(const KindEntry& kind, const Holdings& holdings, School school,
+                           Exact& debts) {
+  if (!Held(kind) || !Positive(kind.zakat)) return {{Exact(), {}}, Shown(kind.amount)};
+  const Exact amount = *Shown(kind.amount);
+  const Exact taken = std::min(debts, amount);
+  debts = debts - taken;
+  const Exact left = amount - taken;
+  std::optional<Exact> kg = holdings.cropsKg;
+  if (Positive(kg) && taken.sign() > 0) kg = (*kg * left).dividedBy(amount);
   const bool below = Positive(kg) && *kg < Exact::Whole(kCropsNisabKg);
-  if (below && school != School::Hanafi) return {Exact(), {}};
-  return {Shown(kind.zakat), {}};
+  const bool none = left.sign() <= 0 || (below && school != School::Hanafi);
+  if (none) return {{Exact(), {}}, left};
+  if (taken.sign() == 0) return {{Shown(kind.zakat), {}}, left};
+  return {{(*Shown(kind.zakat) * left).dividedBy(amount).cents(), {}}, left};
 }
+
+Exact Sum(std::span<const KindEntry> kinds, bool (*which)(const KindEntry&)) {
+  Exact sum;
+  for (const KindEntry& kind : kinds) {
+    if (which(kind) && Held(kind)) sum = sum + *Shown(kind.amount);
+  }
+  return sum;
+}
+
+bool IsCrops(const KindEntry& kind) {
+  return kind.rule == NisabRule::Crops;
+}
+
+// The debts a school takes off the money, and what is left of them for the harvest.
+// - The Hanafis take them off the money and herds, never off the tenth of the harvest
+//   (al-Kasani, Bada'i' al-Sana'i', the zakat: «الدين يمنع ... إلا في العشر»).
+// - The Malikis take them off the money alone, and only what the user's other goods cannot pay:
+//   a harvest whose zakat was paid is such a good, at what is left of it (Ibn Abi Zayd,
+//   al-Risala, with al-Nafrawi's al-Fawakih al-Dawani and al-Abi's al-Thamar al-Dani 1/333-334).
+// - The Shafi'is let no debt lessen the zakat (al-Nawawi, Minhaj al-Talibin, in the most apparent
+//   of three sayings).
+// - The Hanbalis take them off all wealth, seen or unseen («ولو كان المال ظاهرا»: al-Buhuti,
+//   al-Rawd al-Murbi' 1/361), setting them first against what they are paid from, the money
+//   (Ibn Qudama, al-Kafi, quoted by al-Buhuti, Kashshaf al-Qina', the conditions of zakat), and
+//   what is left of them against the harvest.
+// Herds have no value in money here, so no school's debts are set against them.
+struct DebtsSplit {
+  Exact money;
+  Exact crops;
+};
+
+DebtsSplit SplitDebts(std::span<const KindEntry> kinds, const Holdings& holdings, School school) {
+  const Exact& debts = holdings.debts;
+  if (debts.sign() <= 0) return {};
+  switch (school) {
+    case School::Hanafi:
+      return {debts, Exact()};
+    case School::Maliki: {
+      Exact inHand;
+      for (const KindEntry& kind : kinds) {
+        if (!IsCrops(kind) || !Held(kind)) continue;
+        Exact none;
+        const std::optional<Exact> zakat = CropsFigure(kind, holdings, school, none).figure.money;
+        inHand = inHand + *Shown(kind.amount) - zakat.value_or(Exact());
+      }
+      return {inHand >= debts ? Exact() : debts - inHand, Exact()};
+    }
+    case School::Shafii:
+      return {};
+    case School::Hanbali: {
+      const Exact money = Sum(kinds, IsMoney);
+      return {debts, money >= debts ? Exact() : debts - money};
+    }
+  }
+  return {};
+}
+
+// What a find is weighed against before anything is due.
+enum class FindNisab {
+  None,      // little and much alike
+  OwnMetal,  // a find of gold against 85 grams of gold, of silver against 595 grams of silver
+  Money,     // any other find by its value, against the money nisab
+};
 
 struct FindRule {
   const Exact* rate;  // nullptr: nothing is due
-  bool fromNisab;
+  FindNisab nisab;
 };
 
+// The Hanafis take a fifth of treasure of any kind and of mines that melt, little or much
+// (al-Hidaya, the chapter of mines and treasure). The Malikis take a fifth of any treasure
+// (Khalil, al-Mukhtasar, the zakat of mines) and a quarter of a tenth of mines of gold and silver
+// alone, from a nisab of their own metal (Khalil: «إنما يزكى معدن عين»). The Shafi'is take a fifth
+// of treasure of gold or silver and a quarter of a tenth of their mines, each from its metal's
+// nisab (al-Nawawi, Minhaj al-Talibin, the zakat of mines and treasure: «ويشترط النصاب»). The
+// Hanbalis take a fifth of any treasure, little or much, and a quarter of a tenth of every mine
+// that reaches twenty mithqals of gold, two hundred dirhams of silver, or the value of either
+// (al-Buhuti, al-Rawd al-Murbi', the zakat of what comes out of the earth).
 FindRule RuleFor(RikazFind find, School school) {
   const bool hanafi = school == School::Hanafi;
   switch (find) {
-    case RikazFind::TreasureOfGoldOrSilver:
-      return {&kFifth, school == School::Shafii};
+    case RikazFind::TreasureOfGold:
+    case RikazFind::TreasureOfSilver:
+      return {&kFifth, school == School::Shafii ? FindNisab::OwnMetal : FindNisab::None};
     case RikazFind::TreasureOfOther:
-      return {school == School::Shafii ? nullptr : &kFifth, false};
-    case RikazFind::MineOfGoldOrSilver:
-      return hanafi ? FindRule{&kFifth, false} : FindRule{&kQuarterTenth, true};
+      return {school == School::Shafii ? nullptr : &kFifth, FindNisab::None};
+    case RikazFind::MineOfGold:
+    case RikazFind::MineOfSilver:
+      return hanafi ? FindRule{&kFifth, FindNisab::None}
+                    : FindRule{&kQuarterTenth, FindNisab::OwnMetal};
     case RikazFind::MineThatMelts:
-      if (hanafi) return {&kFifth, false};
-      return {school == School::Hanbali ? &kQuarterTenth : nullptr, true};
+      if (hanafi) return {&kFifth, FindNisab::None};
+      return {school == School::Hanbali ? &kQuarterTenth : nullptr, FindNisab::Money};
     case RikazFind::MineThatDoesNotMelt:
-      return {school == School::Hanbali ? &kQuarterTenth : nullptr, true};
+      return {school == School::Hanbali ? &kQuarterTenth : nullptr, FindNisab::Money};
   }
-  return {nullptr, false};
+  return {nullptr, FindNisab::None};
+}
+
+// The value a find of gold or silver must reach: its own metal's nisab at the price of a gram.
+std::optional<Exact> OwnMetalNisab(RikazFind find, const DisputedEntries& disputed) {
+  const bool gold = FindMetal(find) == Metal::Gold;
+  const std::optional<Nisab> nisab = ReckonNisab(
+      disputed.goldPrice, disputed.silverPrice, gold ? NisabStandard::Gold : NisabStandard::Silver);
+  if (!nisab) return std::nullopt;
+  return nisab->value;
 }
 
 }  // namespace
+
+Metal FindMetal(RikazFind find) {
+  switch (find) {
+    case RikazFind::TreasureOfGold:
+    case RikazFind::MineOfGold:
+      return Metal::Gold;
+    case RikazFind::TreasureOfSilver:
+    case RikazFind::MineOfSilver:
+      return Metal::Silver;
+    default:
+      return Metal::None;
+  }
+}
 
 std::optional<double> FindRate(RikazFind find, School school) {
   const Exact* rate = RuleFor(find, school).rate;
@@ -167,9 +279,13 @@ SchoolFigure RikazFigure(const KindEntry& kind, const Holdings& holdings,
   const FindRule rule = RuleFor(disputed.rikaz, school);
   if (rule.rate == nullptr) return {Exact(), {}};
   const Exact amount = *Shown(kind.amount);
-  if (rule.fromNisab) {
-    if (!holdings.nisab) return {std::nullopt, {}};
-    if (amount < holdings.nisab->value) return {Exact(), {}};
+  if (rule.nisab != FindNisab::None) {
+    std::optional<Exact> nisab = OwnMetalNisab(disputed.rikaz, disputed);
+    if (rule.nisab == FindNisab::Money) {
+      nisab = holdings.nisab ? std::optional(holdings.nisab->value) : std::nullopt;
+    }
+    if (!nisab) return {std::nullopt, {}};
+    if (amount < *nisab) return {Exact(), {}};
   }
   return {(amount * *rule.rate).cents(), {}};
 }
@@ -250,17 +366,22 @@ SchoolView ZakatBySchool(const Holdings& holdings, const DisputedEntries& disput
       school == School::Hanafi
           ? std::vector<KindEntry>(holdings.kinds.begin(), holdings.kinds.end())
           : ExemptingWornJewellery(holdings.kinds, disputed);
-  const MoneyReckoning money = JudgeMoney(kinds, holdings, disputed, school);
+  DebtsSplit debts = SplitDebts(kinds, holdings, school);
+  const MoneyReckoning money = JudgeMoney(kinds, holdings, disputed, school, debts.money);
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     const KindEntry& kind = kinds[i];
     SchoolFigure figure{Exact(), {}};
+    std::optional<Exact> amount = Shown(kind.amount);
     switch (kind.rule) {
       case NisabRule::Money:
         figure.money = money.figures[i];
         break;
-      case NisabRule::Crops:
-        figure = CropsFigure(kind, holdings, school);
+      case NisabRule::Crops: {
+        CropsReckoning crops = CropsFigure(kind, holdings, school, debts.crops);
+        figure = std::move(crops.figure);
+        amount = crops.amount;
         break;
+      }
       case NisabRule::None:
         figure = RikazFigure(kind, holdings, disputed, school);
         break;
@@ -277,7 +398,7 @@ SchoolView ZakatBySchool(const Holdings& holdings, const DisputedEntries& disput
     }
     if (!figure.inKind.empty() && !Positive(figure.money)) view.owedInKind = true;
     view.kinds.push_back(std::move(figure));
-    view.amounts.push_back(Shown(kind.amount));
+    view.amounts.push_back(amount);
   }
   view.debts = money.debts;
   view.total = view.total + view.debts;
@@ -293,7 +414,8 @@ bool Arises(Question question, const Holdings& holdings, const DisputedEntries& 
     return any([&which](const KindEntry& kind) { return std::ranges::any_of(kind.herds, which); });
   };
   const bool rikaz = any([](const KindEntry& k) { return k.rule == NisabRule::None && Held(k); });
-  const bool treasure = disputed.rikaz == RikazFind::TreasureOfGoldOrSilver ||
+  const bool treasure = disputed.rikaz == RikazFind::TreasureOfGold ||
+                        disputed.rikaz == RikazFind::TreasureOfSilver ||
                         disputed.rikaz == RikazFind::TreasureOfOther;
   switch (question) {
     case Question::GoldWithSilver:
@@ -302,7 +424,7 @@ bool Arises(Question question, const Holdings& holdings, const DisputedEntries& 
       return disputed.wornJewelleryGrams.sign() > 0 && HeldMetal(kinds, Metal::Gold);
     case Question::Debts:
       return holdings.debts.sign() > 0 &&
-             any([](const KindEntry& k) { return IsMoney(k) && Held(k); });
+             any([](const KindEntry& k) { return (IsMoney(k) || IsCrops(k)) && Held(k); });
     case Question::CropsNisab:
       return Positive(holdings.cropsKg) && *holdings.cropsKg < Exact::Whole(kCropsNisabKg) &&
              any([](const KindEntry& k) { return k.rule == NisabRule::Crops && Held(k); });

@@ -13,18 +13,25 @@
 namespace mirvalen {
 
 // What the rikaz and minerals panel's amount is: the schools differ on each.
+// A book keeps the choice by its number: a new one goes at the end.
 enum class RikazFind {
-  TreasureOfGoldOrSilver,  // a buried treasure of the pre-Islamic era, of gold or silver
-  TreasureOfOther,         // of anything else: vessels, gems, antiquities
-  MineOfGoldOrSilver,      // from a mine of gold or silver
-  MineThatMelts,           // of iron, copper, lead and what else melts in the fire
-  MineThatDoesNotMelt,     // oil, salt, gems and what else does not
+  TreasureOfGold,       // a buried treasure of the pre-Islamic era, of gold
+  TreasureOfOther,      // of anything else: vessels, gems, antiquities
+  MineOfGold,           // from a mine of gold
+  MineThatMelts,        // of iron, copper, lead and what else melts in the fire
+  MineThatDoesNotMelt,  // oil, salt, gems and what else does not
+  TreasureOfSilver,     // a buried treasure of silver
+  MineOfSilver,         // from a mine of silver
 };
+inline constexpr RikazFind kLastFind = RikazFind::MineOfSilver;
+
+// The metal a treasure or a mine of gold or silver is of; Metal::None for any other find.
+Metal FindMetal(RikazFind find);
 
 // The entries only the schools' disputes need, each empty when its question does not arise.
 struct DisputedEntries {
   Exact wornJewelleryGrams{};  // of pure gold, worn as jewellery of permitted use
-  RikazFind rikaz = RikazFind::TreasureOfGoldOrSilver;
+  RikazFind rikaz = RikazFind::TreasureOfGold;
   // Head of a partner's in a herd kept with the user's, by camels, cattle and sheep.
   std::array<std::int64_t, 3> partnerHeads{};
   std::optional<Exact> goldPrice{};    // of a gram of pure gold: values the jewellery

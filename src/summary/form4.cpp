@@ -17,7 +17,7 @@ constexpr int kInnerWidth = kWidth - 2 * kMargin;
 constexpr int kLine = 285;
 // Under the nisab, the entries only the schools' disputes ask for, then the choice of view.
 constexpr int kDisputedTop = 2760;
-constexpr int kDisputedHeight = 1290;
+constexpr int kDisputedHeight = 1560;
 constexpr int kViewTop = kDisputedTop + kDisputedHeight + 90;
 constexpr int kViewHeight = 540;
 constexpr int kTableTop = kViewTop + kViewHeight + 90;
@@ -48,24 +48,28 @@ constexpr std::array<Column, kReportColumns> kComparisonColumns = {
 };
 
 constexpr std::string_view kTabOrder[] = {
-    "Text1",   "Text2",    "Text3",    "Text4",    "Option1",  "Option2",  "Option3",  "Text5",
-    "Text6",   "Text7",    "Text8",    "Option4",  "Option5",  "Option6",  "Option7",  "Option8",
-    "Option9", "Option10", "Option11", "Option12", "Option13", "Option14", "Frame2",   "Frame6",
-    "Label7",  "Label20",  "Label9",   "Command1", "Command2", "Command3", "Command5", "Command4",
+    "Text1",    "Text2",    "Text3",    "Text4",    "Option1",  "Option2",  "Option3",
+    "Text5",    "Text9",    "Text6",    "Text7",    "Text8",    "Option4",  "Option15",
+    "Option5",  "Option6",  "Option16", "Option7",  "Option8",  "Option9",  "Option10",
+    "Option11", "Option12", "Option13", "Option14", "Frame2",   "Frame6",   "Label7",
+    "Label20",  "Label9",   "Command1", "Command2", "Command3", "Command5", "Command4",
 };
 
 // Where the standards' options stand, in the order of the NisabStandard values.
 constexpr std::array<std::string_view, 3> kStandardOptions = {"Option1", "Option2", "Option3"};
 // The finds' options, in the order of the RikazFind values, and the views', of SummaryView.
-constexpr std::array<std::string_view, 5> kFindOptions = {"Option4", "Option5", "Option6",
-                                                          "Option7", "Option8"};
+constexpr std::array<std::string_view, 7> kFindOptions = {
+    "Option4", "Option5", "Option6", "Option7", "Option8", "Option15", "Option16"};
 constexpr std::array<std::string_view, 6> kViewOptions = {"Option9",  "Option10", "Option11",
                                                           "Option12", "Option13", "Option14"};
 // The partner's head in a mixed herd: camels, cattle, sheep.
 constexpr std::array<std::string_view, 3> kPartnerFields = {"Text6", "Text7", "Text8"};
 
 constexpr std::string_view kJewelleryTip =
-    "الحلي المباح الذي يُلبس: لا زكاة فيه عند الجمهور، ويزكى عند الحنفية";
+    "وزن الحلي المباح الذي يُلبس: لا زكاة فيه عند الجمهور، ويزكى عند الحنفية";
+constexpr std::string_view kCaratTip =
+    "عيار الحلي الملبوس: 24 للذهب الخالص، و21 أو 18 لما خالطه غيره";
+constexpr int kPureCarat = 24;
 constexpr std::string_view kPartnerTip =
     "ما يملكه شريك خلط ماشيته بماشيتك في المرعى والمراح طوال الحول";
 
@@ -143,16 +147,17 @@ constexpr HandlerRow<Form4> kHandlers[] = {
     {"Text3", &Form4::Text3_Change},      {"Text4", &Form4::Text4_Change},
     {"Option1", &Form4::Option1_Click},   {"Option2", &Form4::Option2_Click},
     {"Option3", &Form4::Option3_Click},   {"Text5", &Form4::Text5_Change},
-    {"Text6", &Form4::Text6_Change},      {"Text7", &Form4::Text7_Change},
-    {"Text8", &Form4::Text8_Change},      {"Option4", &Form4::Option4_Click},
-    {"Option5", &Form4::Option5_Click},   {"Option6", &Form4::Option6_Click},
-    {"Option7", &Form4::Option7_Click},   {"Option8", &Form4::Option8_Click},
-    {"Option9", &Form4::Option9_Click},   {"Option10", &Form4::Option10_Click},
-    {"Option11", &Form4::Option11_Click}, {"Option12", &Form4::Option12_Click},
-    {"Option13", &Form4::Option13_Click}, {"Option14", &Form4::Option14_Click},
-    {"Command1", &Form4::Command1_Click}, {"Command2", &Form4::Command2_Click},
-    {"Command3", &Form4::Command3_Click}, {"Command4", &Form4::Command4_Click},
-    {"Command5", &Form4::Command5_Click},
+    {"Text9", &Form4::Text9_Change},      {"Text6", &Form4::Text6_Change},
+    {"Text7", &Form4::Text7_Change},      {"Text8", &Form4::Text8_Change},
+    {"Option4", &Form4::Option4_Click},   {"Option5", &Form4::Option5_Click},
+    {"Option6", &Form4::Option6_Click},   {"Option7", &Form4::Option7_Click},
+    {"Option8", &Form4::Option8_Click},   {"Option15", &Form4::Option15_Click},
+    {"Option16", &Form4::Option16_Click}, {"Option9", &Form4::Option9_Click},
+    {"Option10", &Form4::Option10_Click}, {"Option11", &Form4::Option11_Click},
+    {"Option12", &Form4::Option12_Click}, {"Option13", &Form4::Option13_Click},
+    {"Option14", &Form4::Option14_Click}, {"Command1", &Form4::Command1_Click},
+    {"Command2", &Form4::Command2_Click}, {"Command3", &Form4::Command3_Click},
+    {"Command4", &Form4::Command4_Click}, {"Command5", &Form4::Command5_Click},
 };
 
 }  // namespace
@@ -184,6 +189,7 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEnt
   const std::string_view debts = layoutTexts_.emplace_back(prices.debts);
   const std::string_view cropsKg = layoutTexts_.emplace_back(prices.cropsKg);
   const std::string_view jewellery = layoutTexts_.emplace_back(prices.wornJewellery);
+  const std::string_view carat = layoutTexts_.emplace_back(prices.wornCarat);
   std::array<std::string_view, 3> partners;
   for (std::size_t i = 0; i < partners.size(); ++i) {
     partners[i] = layoutTexts_.emplace_back(prices.partnerHeads[i]);
@@ -220,11 +226,15 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEnt
       LabelRow("Label6", "Frame1", {}, {240, 1560, 8280, kLine}),
       FrameRow("Frame3", {}, "ما تختلف فيه المذاهب (اختياري، صفر إن لم يكن) :",
                {kMargin, kDisputedTop, kInnerWidth, kDisputedHeight}),
-      LabelRow("Label15", "Frame3", "حلي ذهب ملبوس بالجرام الخالص =", {5880, 330, 2640, 255}),
-      tip(Named(TextBoxRow("Text5", "Frame3", jewellery, {4800, 300, 1000, kLine}),
-                "حلي ذهب ملبوس بالجرام الخالص"),
+      LabelRow("Label15", "Frame3", "حلي ذهب ملبوس بالجرام =", {6360, 330, 2160, 255}),
+      tip(Named(TextBoxRow("Text5", "Frame3", jewellery, {5520, 300, 780, kLine}),
+                "حلي ذهب ملبوس بالجرام"),
           kJewelleryTip),
-      LabelRow("Label16", "Frame3", "رؤوس الخليط :", {3240, 330, 1500, 255}),
+      LabelRow("Label21", "Frame3", "عياره", {5070, 330, 420, 255}),
+      tip(Named(TextBoxRow("Text9", "Frame3", carat, {4560, 300, 480, kLine}),
+                "عيار الحلي الملبوس"),
+          kCaratTip),
+      LabelRow("Label16", "Frame3", "رؤوس الخليط :", {3120, 330, 1380, 255}),
       LabelRow("Label17", "Frame3", "إبل", {2820, 330, 360, 255}),
       tip(Named(TextBoxRow("Text6", "Frame3", partners[0], {2190, 300, 570, kLine}),
                 "رؤوس الشريك في الخلطة - الإبل"),
@@ -237,16 +247,21 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEnt
       tip(Named(TextBoxRow("Text8", "Frame3", partners[2], {90, 300, 570, kLine}),
                 "رؤوس الشريك في الخلطة - الغنم"),
           kPartnerTip),
-      FrameRow("Frame4", "Frame3", "ما في لوحة الركاز والمعدن :", {120, 630, 8520, 570}),
-      tip(OptionRow("Option4", "Frame4", "ركاز ذهب أو فضة", {6660, 255, 1800, 255}),
-          "دفين الجاهلية من الذهب أو الفضة"),
-      tip(OptionRow("Option5", "Frame4", "ركاز غيرهما", {5280, 255, 1260, 255}),
+      // Treasures on the first line, mines on the second.
+      FrameRow("Frame4", "Frame3", "ما في لوحة الركاز والمعدن :", {120, 630, 8520, 840}),
+      tip(OptionRow("Option4", "Frame4", "ركاز ذهب", {6900, 255, 1560, 255}),
+          "دفين الجاهلية من الذهب"),
+      tip(OptionRow("Option15", "Frame4", "ركاز فضة", {5280, 255, 1560, 255}),
+          "دفين الجاهلية من الفضة"),
+      tip(OptionRow("Option5", "Frame4", "ركاز غيرهما", {3360, 255, 1860, 255}),
           "دفين الجاهلية من غير الذهب والفضة: آنية أو جواهر أو آثار"),
-      tip(OptionRow("Option6", "Frame4", "معدن ذهب أو فضة", {3360, 255, 1800, 255}),
-          "ما يستخرج من معدن الذهب أو الفضة"),
-      tip(OptionRow("Option7", "Frame4", "معدن كالحديد", {1860, 255, 1380, 255}),
+      tip(OptionRow("Option6", "Frame4", "معدن ذهب", {6900, 525, 1560, 255}),
+          "ما يستخرج من معدن الذهب"),
+      tip(OptionRow("Option16", "Frame4", "معدن فضة", {5280, 525, 1560, 255}),
+          "ما يستخرج من معدن الفضة"),
+      tip(OptionRow("Option7", "Frame4", "معدن كالحديد", {3360, 525, 1860, 255}),
           "معدن ينطبع بالنار: الحديد والنحاس والرصاص ونحوها"),
-      tip(OptionRow("Option8", "Frame4", "معدن كالنفط", {360, 255, 1380, 255}),
+      tip(OptionRow("Option8", "Frame4", "معدن كالنفط", {1440, 525, 1860, 255}),
           "معدن لا ينطبع بالنار: النفط والملح والأحجار ونحوها"),
       FrameRow("Frame5", {}, "العرض :", {kMargin, kViewTop, kInnerWidth, kViewHeight}),
       OptionRow("Option9", "Frame5", "الجمهور", {7320, 225, 1320, 255}),
@@ -328,6 +343,7 @@ Form4::Form4(MessageSink& sink, Platform& platform, ReportDevices& devices, Kept
       keeper_(keeper),
       date_(devices.today()) {
   bind<Form4>(*this, kHandlers);
+  onLeave([this] { Form_Leave(); });
   if (keeper_ == nullptr) hide("Command5");
   if (keeper_ != nullptr) setCaption("Label10", keeper_->reminder());
   Form_Load();
@@ -357,6 +373,35 @@ void Form4::Text4_Change() {
 
 void Form4::Text5_Change() {
   changePrice("Text5", prices_.wornJewellery);
+}
+
+// The carat is judged when the user leaves it, with a message of its own.
+void Form4::Text9_Change() {
+  prices_.wornCarat = text("Text9");
+  refresh();
+}
+
+// The worn jewellery's carat is from above nothing to 24, and what it holds of pure gold no more
+// than the gold rows hold: refused when the user leaves the field, not shown as a dash.
+void Form4::Form_Leave() {
+  const std::optional<Exact> carat = Exact::Read(text("Text9"));
+  if (!carat || carat->sign() <= 0 || *carat > Exact::Whole(kPureCarat)) {
+    ShowMessage(kCaratMessage, MessageKind::Information, kProgramTitle);
+    write("Text9", std::to_string(kPureCarat));
+    requestFocus("Text9");
+    return;
+  }
+  Exact held;
+  for (const KindEntry& kind : kinds_) {
+    if (kind.metal == Metal::Gold && kind.rule == NisabRule::Money && kind.pureGrams) {
+      held = held + *kind.pureGrams;
+    }
+  }
+  if (disputed().wornJewelleryGrams > held) {
+    ShowMessage(kMoreWornThanHeldMessage, MessageKind::Information, kProgramTitle);
+    write("Text5", kZeroText);
+    requestFocus("Text5");
+  }
 }
 
 void Form4::Text6_Change() {
@@ -408,7 +453,11 @@ void Form4::choose(NisabStandard standard) {
 }
 
 void Form4::Option4_Click() {
-  chooseFind(RikazFind::TreasureOfGoldOrSilver);
+  chooseFind(RikazFind::TreasureOfGold);
+}
+
+void Form4::Option15_Click() {
+  chooseFind(RikazFind::TreasureOfSilver);
 }
 
 void Form4::Option5_Click() {
@@ -416,7 +465,11 @@ void Form4::Option5_Click() {
 }
 
 void Form4::Option6_Click() {
-  chooseFind(RikazFind::MineOfGoldOrSilver);
+  chooseFind(RikazFind::MineOfGold);
+}
+
+void Form4::Option16_Click() {
+  chooseFind(RikazFind::MineOfSilver);
 }
 
 void Form4::Option7_Click() {
@@ -494,8 +547,13 @@ void Form4::Command5_Click() {
 // The entries only the disputes ask: empty or not a number is as if none.
 DisputedEntries Form4::disputed() const {
   DisputedEntries entries{.rikaz = prices_.rikaz};
+  // The worn weight at its carat, in grams of pure gold.
   const std::optional<Exact> jewellery = Exact::Read(text("Text5"));
-  if (jewellery && jewellery->sign() > 0) entries.wornJewelleryGrams = *jewellery;
+  const std::optional<Exact> carat = Exact::Read(text("Text9"));
+  if (jewellery && jewellery->sign() > 0 && carat && carat->sign() > 0) {
+    entries.wornJewelleryGrams =
+        (*jewellery * std::min(*carat, Exact::Whole(kPureCarat))).dividedBy(kPureCarat);
+  }
   for (std::size_t i = 0; i < kPartnerFields.size(); ++i) {
     const std::optional<double> heads = ParseStrict(text(kPartnerFields[i]));
     if (heads && *heads > 0) entries.partnerHeads[i] = static_cast<std::int64_t>(*heads);

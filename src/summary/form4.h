@@ -17,6 +17,10 @@
 
 namespace mirvalen {
 
+inline constexpr std::string_view kCaratMessage =
+    "اكتب عيار الحلي الملبوس عدداً أكبر من الصفر إلى 24.";
+inline constexpr std::string_view kMoreWornThanHeldMessage =
+    "الحلي الملبوس أكثر من الذهب الذي في لوحة الذهب. اكتب وزن الملبوس منه وحده، بعياره.";
 inline constexpr std::string_view kPrintFailedMessage =
     "تعذّرت الطباعة. تأكد من أن الطابعة متصلة وجاهزة.";
 
@@ -28,10 +32,11 @@ struct KeptPrices {
   std::string debts{kZeroText};    // debts due now
   std::string cropsKg{kZeroText};  // the harvest's weight
   NisabStandard standard = NisabStandard::Lower;
-  std::string wornJewellery{kZeroText};  // grams of pure gold worn as jewellery
+  std::string wornJewellery{kZeroText};  // grams of gold worn as jewellery, at its carat
+  std::string wornCarat{"24"};
   std::array<std::string, 3> partnerHeads{std::string(kZeroText), std::string(kZeroText),
                                           std::string(kZeroText)};
-  RikazFind rikaz = RikazFind::TreasureOfGoldOrSilver;
+  RikazFind rikaz = RikazFind::TreasureOfGold;
   SummaryView view = SummaryView::Majority;
 };
 
@@ -75,6 +80,8 @@ class Form4 : private SummaryLayout, public Form {
   void Option2_Click();
   void Option3_Click();
   void Text5_Change();
+  void Text9_Change();
+  void Form_Leave();
   void Text6_Change();
   void Text7_Change();
   void Text8_Change();
@@ -83,6 +90,8 @@ class Form4 : private SummaryLayout, public Form {
   void Option6_Click();
   void Option7_Click();
   void Option8_Click();
+  void Option15_Click();
+  void Option16_Click();
   void Option9_Click();
   void Option10_Click();
   void Option11_Click();

@@ -503,8 +503,10 @@ Report MakeReport(const SummaryInput& input) {
   report.inputsHeading = kInputsHeading;
   report.inputs = Inputs(input.kinds);
   report.footer = "Mirvalen " MIRVALEN_VERSION;
-  const bool mine = disputed.rikaz != RikazFind::TreasureOfGoldOrSilver &&
-                    disputed.rikaz != RikazFind::TreasureOfOther;
+  const bool mine = disputed.rikaz == RikazFind::MineOfGold ||
+                    disputed.rikaz == RikazFind::MineOfSilver ||
+                    disputed.rikaz == RikazFind::MineThatMelts ||
+                    disputed.rikaz == RikazFind::MineThatDoesNotMelt;
   for (std::size_t i : finds.taken) {
     if (mine && report.rows[i][4].starts_with("تجب")) {
       report.rows[i][4] = "تجب في المعدن إذا بلغ النصاب، على قول الجمهور";

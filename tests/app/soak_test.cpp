@@ -167,11 +167,13 @@ SoakedWindow SummaryWindow() {
                                        Kind("الركاز", NisabRule::None, "-5", 0.2, "-1")});
           },
       .freeTextFields = {},
-      .messages = {NotNumeric(),
-                   {std::string(kSaveFailedMessage), MessageKind::Error,
-                    std::string(kProgramTitle)},
-                   {std::string(kPrintFailedMessage), MessageKind::Error,
-                    std::string(kProgramTitle)}},
+      .messages =
+          {NotNumeric(),
+           {std::string(kCaratMessage), MessageKind::Information, std::string(kProgramTitle)},
+           {std::string(kMoreWornThanHeldMessage), MessageKind::Information,
+            std::string(kProgramTitle)},
+           {std::string(kSaveFailedMessage), MessageKind::Error, std::string(kProgramTitle)},
+           {std::string(kPrintFailedMessage), MessageKind::Error, std::string(kProgramTitle)}},
       .alsoHolds = AddsUp};
 }
 

@@ -87,7 +87,7 @@ class Households : public ::testing::Test {
     if (OneIn(random, 3)) h.find = Cents(random, 40000);
     if (OneIn(random, 3)) h.debts = Cents(random, 20000);
     if (OneIn(random, 3)) h.disputed.wornJewelleryGrams = Cents(random, 120);
-    h.disputed.rikaz = static_cast<RikazFind>(random() % 5);
+    h.disputed.rikaz = static_cast<RikazFind>(random() % (static_cast<int>(kLastFind) + 1));
     return h;
   }
 

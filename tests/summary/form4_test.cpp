@@ -357,6 +357,94 @@ TEST(Form4WornJewellery, IsTakenOutOfTheGoldByTheMajority) {
   EXPECT_EQ(form.caption("Label9"), "350.00");
 }
 
+// 200 g of 21 carat sold at 290 a gram: 175 g of pure gold worth 58,000. The worn weight is
+// typed as it is, with its carat.
+class Form4WornAtItsCarat : public ::testing::Test {
+ protected:
+  static std::vector<KindEntry> TwentyOneCarat() {
+    KindEntry gold = Kind("الذهب", NisabRule::Money, "58000", 0.025, "1450");
+    gold.metal = Metal::Gold;
+    gold.pureGrams = X("175");
+    return {gold};
+  }
+  void SetUp() override {
+    form.edit("Text1", "300");
+    form.edit("Text2", "4");
+  }
+
+  RecordingSink sink;
+  RecordingPlatform platform;
+  RecordingReportDevices devices;
+  KeptPrices prices;
+  Form4 form{sink, platform, devices, prices, TwentyOneCarat()};
+};
+
+struct WornCase {
+  const char* name;
+  const char* worn;
+  const char* carat;
+  const char* total;  // the majority's
+};
+
+class Form4WornFigures : public Form4WornAtItsCarat,
+                         public ::testing::WithParamInterface<WornCase> {};
+
+TEST_P(Form4WornFigures, TakeOutThePureGoldTheWornWeightHolds) {
+  form.edit("Text5", GetParam().worn);
+  form.edit("Text9", GetParam().carat);
+  form.leave("Text9");
+  EXPECT_EQ(form.caption("Label9"), GetParam().total);
+  EXPECT_TRUE(sink.messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Form4WornFigures,
+                         ::testing::Values(
+                             // 100 g of 21 carat hold 87.5 g of pure gold: the 87.5 g left reach 85
+                             // g and owe on half the row's value.
+                             WornCase{"TwentyOneCarat", "100", "21", "725.00"},
+                             // The same 100 g taken as pure gold leave 75 g, under the nisab.
+                             WornCase{"PureGold", "100", "24", "0.00"},
+                             // All 200 g worn: nothing left to owe on.
+                             WornCase{"AllOfIt", "200", "21", "0.00"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct WornRefusal {
+  const char* name;
+  const char* field;  // typed, then left
+  const char* typed;
+  const char* keeps;  // what the field holds after the message
+  const char* message;
+};
+
+class Form4WornRefusals : public Form4WornAtItsCarat,
+                          public ::testing::WithParamInterface<WornRefusal> {};
+
+TEST_P(Form4WornRefusals, SayWhyAndPutTheFieldRight) {
+  const WornRefusal& c = GetParam();
+  FocusRequests focus{form};
+  form.edit(c.field, c.typed);
+  form.leave(c.field);
+  ASSERT_EQ(sink.messages().size(), 1U);
+  EXPECT_EQ(sink.messages()[0].text, c.message);
+  EXPECT_EQ(form.text(c.field), c.keeps);
+  EXPECT_EQ(focus.names(), std::vector<std::string>{c.field});
+  EXPECT_EQ(form.caption("Label9"), "1,450.00");
+}
+
+constexpr const char* kCaratMessage = "اكتب عيار الحلي الملبوس عدداً أكبر من الصفر إلى 24.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Form4WornRefusals,
+    ::testing::Values(
+        WornRefusal{"CaratAbove24", "Text9", "25", "24", kCaratMessage},
+        WornRefusal{"CaratZero", "Text9", "0", "24", kCaratMessage},
+        WornRefusal{"CaratNotANumber", "Text9", "ذهب", "24", kCaratMessage},
+        // 201 g of pure gold worn when the gold rows hold 175.
+        WornRefusal{"MoreWornThanHeld", "Text5", "201", "0",
+                    "الحلي الملبوس أكثر من الذهب الذي في لوحة الذهب. اكتب وزن الملبوس منه وحده، "
+                    "بعياره."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Form4Test, CloseUnloadsTheWindow) {
   form.click("Command4");
   EXPECT_EQ(platform.calls(), Texts{"unload Form4"});
