@@ -367,6 +367,7 @@ SchoolView ZakatBySchool(const Holdings& holdings, const DisputedEntries& disput
           ? std::vector<KindEntry>(holdings.kinds.begin(), holdings.kinds.end())
           : ExemptingWornJewellery(holdings.kinds, disputed);
   DebtsSplit debts = SplitDebts(kinds, holdings, school);
+  view.debtsOffMoney = debts.money;
   const MoneyReckoning money = JudgeMoney(kinds, holdings, disputed, school, debts.money);
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     const KindEntry& kind = kinds[i];

@@ -54,6 +54,7 @@ struct SchoolView {
   // where the school exempts it.
   std::vector<std::optional<Exact>> amounts;
   Exact debts;              // what the debts take off the zakat: zero or negative
+  Exact debtsOffMoney;      // of the debts typed, what this school takes off the money
   Exact total;              // the sum of every figure in money
   bool owedInKind = false;  // some animals are owed with no value in money
   bool unknown = false;     // some figure could not be reckoned for want of a price

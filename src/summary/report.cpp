@@ -381,8 +381,8 @@ std::string SchoolNote(const KindEntry& kind, const SchoolFigure& figure) {
 }
 
 // A school's own reckoning in the kinds table: its figure for each kind, its debts and total.
-void ShowSchool(std::span<const KindEntry> kinds, const Comparison& comparison, std::size_t school,
-                Report& report) {
+void ShowSchool(std::span<const KindEntry> kinds, const Exact& typedDebts,
+                const Comparison& comparison, std::size_t school, Report& report) {
   const SchoolView& view = comparison.views[school];
   const auto positive = [](const std::optional<Exact>& value) {
     return value && value->sign() > 0;
@@ -396,14 +396,22 @@ void ShowSchool(std::span<const KindEntry> kinds, const Comparison& comparison, 
       continue;
     }
     const bool inKindOnly = !figure.inKind.empty() && !(figure.money && figure.money->sign() > 0);
-    if (kinds[i].rule == NisabRule::Money) report.rows[i][1] = Figure(view.amounts[i]);
+    // What the school reckons the zakat on: the money without what it exempts, the harvest
+    // without what the debts take off it.
+    if (kinds[i].rule == NisabRule::Money || kinds[i].rule == NisabRule::Crops) {
+      report.rows[i][1] = Figure(view.amounts[i]);
+    }
     report.rows[i][3] = inKindOnly ? std::string(kInKind) : Figure(figure.money);
     report.rows[i][4] = SchoolNote(kinds[i], figure);
   }
   ReportRow& debts = report.rows.back();
   if (debts[1] != kDash) {
     debts[3] = FormatMoney(view.debts);
-    debts[4] = RowOf(Question::Debts).answers[school].view;
+    // The school's answer on debts is given whole with its source under the table.
+    debts[4] = view.debtsOffMoney.sign() == 0 ? "لم تُحسم من النقود على هذا القول"
+               : view.debtsOffMoney < typedDebts
+                   ? "حُسم منها " + FormatMoney(view.debtsOffMoney) + " من النقود على هذا القول"
+                   : "حُسمت من النقود على هذا القول";
   }
   report.verdict = SchoolLines(comparison, school);
   report.grandTotal = FormatMoney(view.total);
@@ -522,7 +530,7 @@ Report MakeReport(const SummaryInput& input) {
     report.schools = AllSchoolsLines(comparison);
     AddComparison(input.kinds, comparison, report);
   } else {
-    ShowSchool(input.kinds, comparison, SchoolIndex(input.view), report);
+    ShowSchool(input.kinds, holdings.debts, comparison, SchoolIndex(input.view), report);
     report.schools = report.verdict;
   }
   return report;

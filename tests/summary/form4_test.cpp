@@ -279,9 +279,14 @@ TEST_F(Form4SchoolsTest, ASchoolsViewGivesItsFiguresAndItsAnswersInPlaceOfTheVer
   EXPECT_EQ(row(form, 2),
             (Texts{"الركاز والمعدن", "500.00", "20٪", "0.00", "لا تجب على هذا القول"}));
   EXPECT_EQ(row(form, 3)[3], "0.00");
-  EXPECT_EQ(row(form, 3)[4], "لا يمنع وجوبها في أظهر الأقوال");
+  // The debts' row says what they did, in a line its cell holds; the answer is given whole
+  // under the table.
+  EXPECT_EQ(row(form, 3)[4], "لم تُحسم من النقود على هذا القول");
   EXPECT_EQ(form.caption("Label9"), "250.00");
   EXPECT_TRUE(form.caption("Label20").starts_with("الحساب على قول الشافعية.\n"));
+  EXPECT_NE(form.caption("Label20").find("لا يمنع وجوبها في أظهر الأقوال"), std::string::npos);
+  form.click("Option10");
+  EXPECT_EQ(row(form, 3)[4], "حُسمت من النقود على هذا القول");
   form.click("Option9");  // back to the majority's figures
   EXPECT_EQ(form.caption("Label9"), "100.00");
   EXPECT_TRUE(form.isVisible("Label7"));
