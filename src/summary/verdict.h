@@ -40,7 +40,7 @@ struct MoneyRule {
   // of the money nisab; or, with money of today or trade goods among them, the whole by value
   // against the money nisab: whichever reaches it (the Malikis, the Hanbalis, and the majority).
   // Abu Hanifa adds them all by value, gold to silver too, against the lower nisab, the better
-  // for the poor (al-Samarqandi, Tuhfat al-Fuqaha 1/249; al-Hidaya, the zakat of goods), and
+  // for the poor (al-Hidaya, the zakat of goods, with al-Binaya 3/389), and
   // counts an alloy mostly gold as gold by its whole weight.
   bool abuHanifa = false;
   // The nisab Abu Hanifa's value is weighed against when it is not the money nisab.

@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                    .totals = {"330.00", "0.00", "0.00", "0.00"},
                    .questions = {Q::GoldWithSilver}},
         // On the gold standard (a nisab of 25,500) the same: Abu Hanifa still weighs the value
-        // against the lower nisab, the better for the poor (Tuhfat al-Fuqaha 1/249).
+        // against the lower nisab, the better for the poor (al-Hidaya, with al-Binaya 3/389).
         SchoolCase{.name = "GoldWithSilverOnTheGoldStandard",
                    .typed = {{"Text1", "40"}, {"Text2", "300"}, {"Text15", "300"}, {"Text16", "4"}},
                    .kind = "الفضة",
