@@ -593,21 +593,32 @@ std::string Book::snapshot() const {
 
 namespace {
 
-// A field of a CSV line, quoted when it holds a comma, a quote or a line break.
+// A field of a CSV line, quoted when it holds a comma, a quote or a line break. A text a
+// spreadsheet would run as a formula, one that begins with "=", "+", "-", "@", a tab or a carriage
+// return, is written after an apostrophe, which the spreadsheet shows as text.
 std::string CsvField(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string plain;
+  if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) {
+    plain = "'";
+  }
+  plain.append(text);
+  if (plain.find_first_of(",\"\r\n") == std::string::npos) return plain;
   std::string field = "\"";
-  for (char c : text) {
+  for (char c : plain) {
     if (c == '"') field += '"';
     field += c;
   }
   return field + "\"";
 }
 
+// Before the first line: the byte order mark, by which a spreadsheet knows the file for UTF-8 and
+// shows its Arabic as Arabic.
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
 }  // namespace
 
 std::string PaymentsCsv(const std::vector<Payment>& payments) {
-  std::string csv = "التاريخ,المبلغ,المصرف,ملاحظة\r\n";
+  std::string csv = std::string(kUtf8Mark) + "التاريخ,المبلغ,المصرف,ملاحظة\r\n";
   for (const Payment& payment : payments) {
     csv += IsoText(payment.date) + "," + AmountText(payment.amount) + "," +
            CsvField(kRecipientNames[static_cast<std::size_t>(payment.recipient)]) + "," +

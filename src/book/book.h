@@ -168,7 +168,8 @@ class Book {
   std::unique_ptr<Database> db_;  // nullptr until the file exists
 };
 
-// The payments as a CSV file's text, a payment a line: date, amount, recipient, note.
+// The payments as a CSV file's text in UTF-8 with its byte order mark, a payment a line: date,
+// amount, recipient, note.
 std::string PaymentsCsv(const std::vector<Payment>& payments);
 
 }  // namespace mirvalen
