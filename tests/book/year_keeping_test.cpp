@@ -1,13 +1,13 @@
 #include "book/year_keeping.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <fstream>
 #include <set>
 
 #include "app/form1.h"
 #include "app/session.h"
+#include "book/database.h"
 #include "book/entry_names.h"
 #include "book/report_record.h"
 #include "book/temporary_folder.h"
@@ -227,20 +227,11 @@ TEST_F(YearKeepingTest, AVeryLargeTotalIsSavedAndReadBackAsShown) {
             "45,000,000,000,000,000,000,000,000,000,000,000.00");
 }
 
-// Runs statements on the book's file as another program would.
-void Sql(const std::string& file, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-      << sqlite3_errmsg(db);
-  sqlite3_close(db);
-}
-
 // A book as version 1 of the program wrote it: entries keyed by the controls that held them and
 // the summary's choices by their numbers.
 void WriteVersionOneBook(const std::string& folder, const std::string& entries) {
   std::filesystem::create_directories(folder);
-  Sql(folder + "/" + std::string(kBookFileName), R"sql(
+  Database(folder + "/" + std::string(kBookFileName), Database::Mode::ReadWrite).execute(R"sql(
 PRAGMA application_id = 1297763138;
 CREATE TABLE member(id INTEGER PRIMARY KEY, name TEXT NOT NULL,
   hawl_month INTEGER NOT NULL DEFAULT 0, hawl_day INTEGER NOT NULL DEFAULT 0);
