@@ -139,6 +139,12 @@ Exact LargestPayment() {
   return *Exact::Read("999999999999999999.99");
 }
 
+// Whose reckoning a saved year's due is: the majority's or a school's.
+std::string_view DueViewName(SummaryView view) {
+  if (view == SummaryView::Majority || view == SummaryView::Comparison) return "الجمهور";
+  return SchoolName(kSchools[static_cast<std::size_t>(view) - 1]);
+}
+
 // A whole number typed into a field, in any of the digits the fields read.
 std::optional<int> WholeNumber(std::string_view text) {
   const std::optional<double> number = ParseStrict(text);
@@ -442,7 +448,9 @@ void Form5::showYear() {
       }
       if (record_) {
         about = "حُفظ في " + GregorianText(record_->saved.gregorian) + "، " +
-                HijriText(record_->saved.hijri) + "\r\n\r\n" + ReportText(record_->report);
+                HijriText(record_->saved.hijri) + "، والمستحق على قول " +
+                std::string(DueViewName(record_->dueView)) + ".\r\n\r\n" +
+                ReportText(record_->report);
       } else if (!missed) {
         about =
             "لا حساب محفوظ لعام " + YearText(*year) + ". احفظه من ملخص الزكاة بزر «حفظ في السجل».";

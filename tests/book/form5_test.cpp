@@ -93,6 +93,7 @@ TEST_F(BookWindowTest, AYearSavedAndPaidShowsWhatWasDuePaidAndLeft) {
   Form5& window = open();
   EXPECT_EQ(row(window, 1), (Cells{"1448 هـ", "250.00", "0.00", "250.00", "محفوظ"}));
   EXPECT_NE(window.caption("Label20").find("إجمالي الزكاة المستحقة"), std::string::npos);
+  EXPECT_NE(window.caption("Label20").find("والمستحق على قول الجمهور."), std::string::npos);
   EXPECT_TRUE(window.isVisible("Command7"));
 
   type(window, "Text6", "100");
@@ -416,6 +417,20 @@ TEST_F(BookWindowTest, TheLineUnderTheTablesSaysWhatWasSaved) {
     window.click(save.button);
     EXPECT_TRUE(window.caption("Label21").starts_with(save.line)) << window.caption("Label21");
   }
+}
+
+TEST_F(BookWindowTest, AYearSavedInASchoolsViewSaysWhoseReckoningItsDueIs) {
+  main().click("Option3");
+  main().edit("Text21", "10000");
+  main().click("Command12");
+  session().summary()->edit("Text2", "1");
+  session().summary()->click("Option12");
+  session().summary()->click("Command5");
+  session().summary()->click("Command4");
+  session().collect();
+  Form5& window = open();
+  EXPECT_NE(window.caption("Label20").find("والمستحق على قول الشافعية."), std::string::npos);
+  EXPECT_EQ(book().recordHeads(1)[0].dueView, SummaryView::Shafii);
 }
 
 TEST_F(BookWindowTest, ThePaymentsNameTheirYearAndAMissedYearAddedIsSaidToBeShown) {
