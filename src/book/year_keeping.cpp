@@ -135,13 +135,21 @@ YearRecord MakeYearRecord(std::int64_t member, const Form& mainWindow, const Cat
   return record;
 }
 
-void KeepYear(Book& book, const Member& member, const YearRecord& record, Form& summary) {
+void KeepYear(Book& book, const Member& member, const YearRecord& shown, Form& summary) {
+  YearRecord record = shown;
   if (record.dueView == SummaryView::Comparison) {
-    summary.ShowMessage(
-        "تعرض مقارنة المذاهب أربعة مجاميع، فلا يُحفظ العام منها. اختر في «العرض» المذهب الذي "
-        "تتبعه الأسرة، أو «الجمهور»، ثم احفظ، فيُحفظ العام بمجموعه وبالعرض الذي اخترته.",
-        MessageKind::Information, kBookTitle);
-    return;
+    // Four totals are on show: the year is saved with the one of the school the household
+    // follows, and the comparison as its report.
+    std::vector<std::string> schools;
+    for (School school : kSchools) schools.emplace_back(SchoolName(school));
+    const std::optional<std::size_t> chosen =
+        summary.ShowChoice("تعرض مقارنة المذاهب أربعة مجاميع. على قول أي مذهب يُحفظ مستحق " +
+                               SavedYearText(record.hijriYear) + "؟ يُحفظ معه ما في المقارنة كله.",
+                           std::move(schools), kBookTitle);
+    if (!chosen || *chosen >= kSchools.size()) return;
+    record.dueView =
+        static_cast<SummaryView>(static_cast<std::size_t>(SummaryView::Hanafi) + *chosen);
+    record.due = *TotalOfView(record.report, record.dueView);
   }
   if (record.due.tooLarge()) {
     summary.ShowMessage(

@@ -30,13 +30,13 @@ std::vector<SavedText> TypeBack(Form& mainWindow, const Catalogue& catalogue,
 std::string UnplacedMessage(const std::vector<SavedText>& unplaced);
 
 // The summary as it stands, as the member's year: its due is the total of the view on show, to
-// the cent; in the comparison, which gives four, there is none.
+// the cent; in the comparison, which gives four, it is to be chosen.
 YearRecord MakeYearRecord(std::int64_t member, const Form& mainWindow, const Catalogue& catalogue,
                           const KeptPrices& kept, const Form4& summary);
 
 // Saves the year into the book, asking first when the member has that year saved already; the
-// summary's boxes say what came of it. The comparison is not saved: the user is asked to show
-// the view of the school the household follows, or the majority's, and save that.
-void KeepYear(Book& book, const Member& member, const YearRecord& record, Form& summary);
+// summary's boxes say what came of it. From the comparison, which gives four totals, the user
+// is asked which school's the household follows, and the year is saved with that one's.
+void KeepYear(Book& book, const Member& member, const YearRecord& shown, Form& summary);
 
 }  // namespace mirvalen

@@ -168,17 +168,43 @@ void HalfTheGoldWorn(Program& program, Form4*& summary) {
   summary->edit("Text5", "50");
 }
 
-TEST_F(YearKeepingTest, TheComparisonIsNotSavedAndTheUserIsToldToShowTheirSchool) {
+// The comparison shows four totals: the user says whose the household follows, and the year is
+// saved with that one's, its report the comparison as shown; a cancel saves nothing.
+TEST_F(YearKeepingTest, FromTheComparisonTheYearIsSavedWithTheSchoolTheUserChooses) {
+  const struct {
+    std::optional<std::size_t> choice;
+    SummaryView view;
+    const char* due;
+  } kChoices[] = {
+      {0, SummaryView::Hanafi, "250.00"},
+      {1, SummaryView::Maliki, "0.00"},
+      {2, SummaryView::Shafii, "0.00"},
+      {3, SummaryView::Hanbali, "0.00"},
+  };
   Program program(folder());
   Form4* summary = nullptr;
   HalfTheGoldWorn(program, summary);
   summary->click("Option14");
   program.sink.clear();
+  program.sink.chooseNext(std::nullopt);
   summary->click("Command5");
   ASSERT_EQ(program.sink.messages().size(), 1u);
-  EXPECT_EQ(program.sink.messages()[0].kind, MessageKind::Information);
-  EXPECT_NE(program.sink.texts()[0].find("اختر في «العرض» المذهب"), std::string::npos);
+  const Message asked = program.sink.messages()[0];
+  EXPECT_EQ(asked.kind, MessageKind::Question);
+  EXPECT_EQ(asked.choices,
+            (std::vector<std::string>{"الحنفية", "المالكية", "الشافعية", "الحنابلة"}));
   EXPECT_TRUE(program.book.recordHeads(1).empty());
+  for (const auto& choice : kChoices) {
+    SCOPED_TRACE(choice.due);
+    program.sink.chooseNext(choice.choice);
+    summary->click("Command5");  // and Yes to replacing the one before
+    const std::vector<YearRecord> heads = program.book.recordHeads(1);
+    ASSERT_EQ(heads.size(), 1u);
+    EXPECT_EQ(FormatMoney(heads[0].due), choice.due);
+    EXPECT_EQ(heads[0].dueView, choice.view);
+    EXPECT_EQ(EncodeReport(program.book.record(heads[0].id)->report),
+              EncodeReport(summary->report()));
+  }
 }
 
 // Each view saves the total it shows, from the reckoning, with the view.
