@@ -253,6 +253,21 @@ TEST_F(YearKeepingTest, AVeryLargeTotalIsSavedAndReadBackAsShown) {
             "45,000,000,000,000,000,000,000,000,000,000,000.00");
 }
 
+// A total past what the program adds is shown as such, and never saved as some other figure.
+TEST_F(YearKeepingTest, ATotalTooLargeToAddIsNotSaved) {
+  Program program(folder());
+  program.main().click("Option3");
+  program.main().edit("Text29", "1E+38");
+  Form4& summary = program.openSummary();
+  summary.edit("Text2", "1");
+  EXPECT_EQ(summary.caption("Label9"), kTooLargeToAdd);
+  program.sink.clear();
+  summary.click("Command5");
+  ASSERT_EQ(program.sink.messages().size(), 1u);
+  EXPECT_EQ(program.sink.messages()[0].kind, MessageKind::Error);
+  EXPECT_TRUE(program.book.recordHeads(1).empty());
+}
+
 // A book as version 1 of the program wrote it: entries keyed by the controls that held them and
 // the summary's choices by their numbers.
 void WriteVersionOneBook(const std::string& folder, const std::string& entries) {
