@@ -155,9 +155,15 @@ std::string Session::reminder() const {
 }
 
 void Session::transfer(const std::vector<SavedText>& entries) {
-  prices_ = KeptFromEntries(entries, prices_);
+  std::vector<SavedText> unplaced;
+  prices_ = KeptFromEntries(entries, prices_, &unplaced);
   if (!main()) return;
-  TypeBack(*main(), main()->catalogue(), entries);
+  for (SavedText& entry : TypeBack(*main(), main()->catalogue(), entries)) {
+    unplaced.push_back(std::move(entry));
+  }
+  if (!unplaced.empty()) {
+    main()->ShowMessage(UnplacedMessage(unplaced), MessageKind::Information, kBookTitle);
+  }
   // The panel of the first kind typed back is the one on show, as if the user had picked it.
   const std::vector<KindEntry> kinds = ReadKinds(*main(), main()->catalogue());
   for (std::size_t i = 0; i < kinds.size(); ++i) {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "book/database.h"
+#include "book/entry_names.h"
 #include "book/hijri.h"
 #include "book/report_record.h"
 
@@ -21,10 +22,42 @@ namespace fs = std::filesystem;
 
 constexpr std::int64_t kApplicationId = 0x4D5A4B42;  // "MZKB", set in every book
 
+// Books of version 1 keyed a year's entries by the controls that held them and the summary's
+// choices by their numbers; from version 2 each is keyed by its stable name. A key this version
+// does not know is kept as it was, and typing the year back names it.
+void KeyEntriesByStableNames(Database& db) {
+  struct Key {
+    std::int64_t record;
+    std::int64_t position;
+    std::string window;
+    std::string control;
+    std::string text;
+  };
+  std::vector<Key> keys;
+  Statement all = db.prepare("SELECT record_id, position, window, control, text FROM record_text");
+  while (all.step()) {
+    keys.push_back({all.integer(0), all.integer(1), all.text(2), all.text(3), all.text(4)});
+  }
+  Statement rename = db.prepare(
+      "UPDATE record_text SET control = ?, text = ? WHERE record_id = ? AND position = ?");
+  for (const Key& key : keys) {
+    const std::optional<RenamedEntry> renamed = VersionOneEntry(key.window, key.control, key.text);
+    if (!renamed) continue;
+    rename.bind(1, renamed->stable).bind(2, renamed->text).bind(3, key.record);
+    rename.bind(4, key.position).run();
+    rename.reset();
+  }
+}
+
 // The schema, a step a version: a book of version n runs the steps from n on. A step once
-// released never changes; a new version appends one.
-constexpr std::string_view kMigrations[] = {
-    R"sql(
+// released never changes; a new version appends one. A step may rewrite what SQL alone cannot,
+// after its SQL.
+struct Migration {
+  std::string_view sql;
+  void (*rewrite)(Database& db) = nullptr;
+};
+constexpr Migration kMigrations[] = {
+    {R"sql(
 CREATE TABLE member(
   id INTEGER PRIMARY KEY,
   name TEXT NOT NULL,
@@ -64,7 +97,16 @@ CREATE TABLE missed_year(
   silver_price TEXT NOT NULL,
   standard INTEGER NOT NULL,
   PRIMARY KEY(member_id, hijri_year));
+)sql"},
+    // The view whose reckoning the due is, taken for the years saved before from the view they
+    // were saved in: a school's, or else the majority's, whose total the comparison saved.
+    {R"sql(
+ALTER TABLE year_record ADD COLUMN due_view INTEGER NOT NULL DEFAULT 0;
+UPDATE year_record SET due_view = coalesce((SELECT CAST(text AS INTEGER) FROM record_text
+  WHERE record_id = year_record.id AND window = 'summary' AND control = 'view'
+  AND text IN ('1', '2', '3', '4')), 0);
 )sql",
+     KeyEntriesByStableNames},
 };
 constexpr int kVersion = static_cast<int>(std::size(kMigrations));
 
@@ -78,6 +120,12 @@ std::string AmountText(const Exact& amount) {
 
 Exact ReadAmount(const std::string& text) {
   return Exact::Read(text).value_or(Exact());
+}
+
+SummaryView ReadDueView(std::int64_t view) {
+  return view >= 0 && view < static_cast<std::int64_t>(SummaryView::Comparison)
+             ? static_cast<SummaryView>(view)
+             : SummaryView::Majority;
 }
 
 CalendarDate ReadDate(const std::string& text) {
@@ -166,7 +214,8 @@ void Book::create() {
   db_->execute("PRAGMA journal_mode = WAL");
   for (int version = static_cast<int>(db_->pragma("user_version")); version < kVersion; ++version) {
     Transaction transaction(*db_);
-    db_->execute(kMigrations[version]);
+    db_->execute(kMigrations[version].sql);
+    if (kMigrations[version].rewrite) kMigrations[version].rewrite(*db_);
     db_->execute("PRAGMA application_id = " + std::to_string(kApplicationId));
     db_->execute("PRAGMA user_version = " + std::to_string(version + 1));
     transaction.commit();
@@ -312,13 +361,14 @@ std::int64_t Book::saveRecord(const YearRecord& record) {
         .run();
     db.prepare(
           "INSERT INTO year_record(member_id, hijri_year, saved_gregorian, saved_hijri, due, "
-          "report) VALUES(?, ?, ?, ?, ?, ?)")
+          "report, due_view) VALUES(?, ?, ?, ?, ?, ?, ?)")
         .bind(1, record.member)
         .bind(2, record.hijriYear)
         .bind(3, DateNumbers(record.saved.gregorian))
         .bind(4, DateNumbers(record.saved.hijri))
         .bind(5, AmountText(record.due))
         .bind(6, EncodeReport(record.report))
+        .bind(7, static_cast<std::int64_t>(record.dueView))
         .run();
     const std::int64_t id = db.lastInsertId();
     Statement insert = db.prepare(
@@ -338,7 +388,7 @@ std::vector<YearRecord> Book::recordHeads(std::int64_t member) const {
   return read([&](Database& db) {
     std::vector<YearRecord> records;
     Statement query = db.prepare(
-        "SELECT id, hijri_year, saved_gregorian, saved_hijri, due FROM year_record "
+        "SELECT id, hijri_year, saved_gregorian, saved_hijri, due, due_view FROM year_record "
         "WHERE member_id = ? ORDER BY hijri_year DESC");
     query.bind(1, member);
     while (query.step()) {
@@ -348,6 +398,7 @@ std::vector<YearRecord> Book::recordHeads(std::int64_t member) const {
       record.hijriYear = static_cast<int>(query.integer(1));
       record.saved = {ReadDate(query.text(2)), ReadDate(query.text(3))};
       record.due = ReadAmount(query.text(4));
+      record.dueView = ReadDueView(query.integer(5));
       records.push_back(std::move(record));
     }
     return records;
@@ -357,7 +408,7 @@ std::vector<YearRecord> Book::recordHeads(std::int64_t member) const {
 std::optional<YearRecord> Book::record(std::int64_t id) const {
   return read([&](Database& db) -> std::optional<YearRecord> {
     Statement query = db.prepare(
-        "SELECT member_id, hijri_year, saved_gregorian, saved_hijri, due, report "
+        "SELECT member_id, hijri_year, saved_gregorian, saved_hijri, due, report, due_view "
         "FROM year_record WHERE id = ?");
     query.bind(1, id);
     if (!query.step()) return std::nullopt;
@@ -368,6 +419,7 @@ std::optional<YearRecord> Book::record(std::int64_t id) const {
     record.saved = {ReadDate(query.text(2)), ReadDate(query.text(3))};
     record.due = ReadAmount(query.text(4));
     record.report = DecodeReport(query.text(5)).value_or(Report{});
+    record.dueView = ReadDueView(query.integer(6));
     Statement texts = db.prepare(
         "SELECT window, control, text FROM record_text WHERE record_id = ? ORDER BY position");
     texts.bind(1, id);
@@ -541,21 +593,32 @@ std::string Book::snapshot() const {
 
 namespace {
 
-// A field of a CSV line, quoted when it holds a comma, a quote or a line break.
+// A field of a CSV line, quoted when it holds a comma, a quote or a line break. A text a
+// spreadsheet would run as a formula, one that begins with "=", "+", "-", "@", a tab or a carriage
+// return, is written after an apostrophe, which the spreadsheet shows as text.
 std::string CsvField(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string plain;
+  if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) {
+    plain = "'";
+  }
+  plain.append(text);
+  if (plain.find_first_of(",\"\r\n") == std::string::npos) return plain;
   std::string field = "\"";
-  for (char c : text) {
+  for (char c : plain) {
     if (c == '"') field += '"';
     field += c;
   }
   return field + "\"";
 }
 
+// Before the first line: the byte order mark, by which a spreadsheet knows the file for UTF-8 and
+// shows its Arabic as Arabic.
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
 }  // namespace
 
 std::string PaymentsCsv(const std::vector<Payment>& payments) {
-  std::string csv = "التاريخ,المبلغ,المصرف,ملاحظة\r\n";
+  std::string csv = std::string(kUtf8Mark) + "التاريخ,المبلغ,المصرف,ملاحظة\r\n";
   for (const Payment& payment : payments) {
     csv += IsoText(payment.date) + "," + AmountText(payment.amount) + "," +
            CsvField(kRecipientNames[static_cast<std::size_t>(payment.recipient)]) + "," +

@@ -46,8 +46,8 @@ struct Member {
 // A text of a control as it stood when the year was saved: in a panel of the main window, or
 // among the summary's own entries.
 struct SavedText {
-  std::string window;  // kMainWindow or kSummaryWindow
-  std::string control;
+  std::string window;   // kMainWindow or kSummaryWindow
+  std::string control;  // the entry's stable name: "gold.carat21.grams", "summary.goldPrice"
   std::string text;
 
   bool operator==(const SavedText&) const = default;
@@ -61,9 +61,12 @@ struct YearRecord {
   std::int64_t member = 0;
   int hijriYear = 0;
   SummaryDate saved;
-  std::vector<SavedText> entries;
-  Exact due;  // the grand total in money
-  Report report;
+  std::vector<SavedText> entries;  // each keyed by its stable name (book/entry_names.h)
+  Exact due;  // the grand total in money, to the cent, as the reckoning gave it
+  // Whose reckoning the due is: the majority's or the school the household follows, never the
+  // comparison.
+  SummaryView dueView = SummaryView::Majority;
+  Report report;  // as the summary showed it
 };
 
 struct Payment {
@@ -165,7 +168,8 @@ class Book {
   std::unique_ptr<Database> db_;  // nullptr until the file exists
 };
 
-// The payments as a CSV file's text, a payment a line: date, amount, recipient, note.
+// The payments as a CSV file's text in UTF-8 with its byte order mark, a payment a line: date,
+// amount, recipient, note.
 std::string PaymentsCsv(const std::vector<Payment>& payments);
 
 }  // namespace mirvalen

@@ -127,6 +127,24 @@ std::string DaysText(std::int64_t days) {
   return days <= 10 ? "بعد " + number + " أيام" : "بعد " + number + " يومًا";
 }
 
+// The years a payment's date may fall in. The book orders payments by their dates written with
+// four-digit years, and a household's payments are made in its members' lifetimes: two
+// centuries about today leave room for every real one and catch a year mistyped.
+constexpr int kFirstPaymentYear = 1900;
+constexpr int kLastPaymentYear = 2200;
+
+// The largest payment the book takes: eighteen digits before the point and two after, which it
+// stores and reads back exactly, and which add up over a year's payments without overflow.
+Exact LargestPayment() {
+  return *Exact::Read("999999999999999999.99");
+}
+
+// Whose reckoning a saved year's due is: the majority's or a school's.
+std::string_view DueViewName(SummaryView view) {
+  if (view == SummaryView::Majority || view == SummaryView::Comparison) return "الجمهور";
+  return SchoolName(kSchools[static_cast<std::size_t>(view) - 1]);
+}
+
 // A whole number typed into a field, in any of the digits the fields read.
 std::optional<int> WholeNumber(std::string_view text) {
   const std::optional<double> number = ParseStrict(text);
@@ -430,7 +448,9 @@ void Form5::showYear() {
       }
       if (record_) {
         about = "حُفظ في " + GregorianText(record_->saved.gregorian) + "، " +
-                HijriText(record_->saved.hijri) + "\r\n\r\n" + ReportText(record_->report);
+                HijriText(record_->saved.hijri) + "، والمستحق على قول " +
+                std::string(DueViewName(record_->dueView)) + ".\r\n\r\n" +
+                ReportText(record_->report);
       } else if (!missed) {
         about =
             "لا حساب محفوظ لعام " + YearText(*year) + ". احفظه من ملخص الزكاة بزر «حفظ في السجل».";
@@ -442,6 +462,9 @@ void Form5::showYear() {
   }
   if (book_.state() == BookState::Unusable) about = book_.problem();
   setCaption("Label20", about);
+  // The payments' frames name the year they are of.
+  setCaption("Frame4", year ? "دفعات عام " + YearText(*year) + " :" : "دفعات العام :");
+  setCaption("Frame5", year ? "دفعة جديدة عن عام " + YearText(*year) + " :" : "دفعة جديدة :");
   for (std::string_view action : {"Command7", "Command8", "Command9", "Command10"}) {
     ShowWhen(*this, action, record_.has_value());
   }
@@ -478,11 +501,12 @@ bool Form5::tryChange(Change&& change) {
   }
 }
 
-// A file saved is named in the line under the tables; one that could not be, in a box.
-void Form5::tellSaved(const SaveOutcome& saved) {
+// A file saved is named in the line under the tables with what it holds; one that could not be,
+// in a box.
+void Form5::tellSaved(const SaveOutcome& saved, std::string_view what) {
   if (saved.outcome == DeviceOutcome::Cancelled) return;
   if (saved.outcome == DeviceOutcome::Done) {
-    setCaption("Label21", SavedLine(saved.file));
+    setCaption("Label21", SavedLine(what, saved.file));
     return;
   }
   ShowMessage(SaveFailedMessage(saved.failure), MessageKind::Error, kProgramTitle);
@@ -562,7 +586,8 @@ void Form5::Command8_Click() {
 
 void Form5::Command9_Click() {
   if (!record_) return;
-  tellSaved(devices_.savePdf(record_->report, ReportFileName(record_->saved)));
+  tellSaved(devices_.savePdf(record_->report, ReportFileName(record_->saved)),
+            "حُفظ تقرير عام " + YearText(record_->hijriYear));
 }
 
 void Form5::Command10_Click() {
@@ -591,16 +616,32 @@ void Form5::Command12_Click() {
   const std::optional<int> year = selectedYear();
   if (!shown) return;
   if (!year) return fail("Text4", "اكتب العام الهجري الذي تُدفع عنه الزكاة.");
-  const std::optional<CalendarDate> date = ReadDateNumbers(text("Text5"));
-  if (!date || !IsGregorianDate(*date)) {
+  const std::optional<CalendarDate> date = ReadTypedDate(text("Text5"));
+  if (!date) {
     return fail("Text5", "اكتب تاريخ الدفعة بالميلادي هكذا: " + IsoText(today_.gregorian));
   }
-  if (!IsNumericText(text("Text6"))) return fail("Text6", kNotNumericMessage);
-  const std::optional<Exact> amount = Exact::Read(text("Text6"));
-  if (!amount || amount->sign() <= 0 || amount->tooLarge()) {
-    return fail("Text6", "اكتب مبلغ الدفعة رقمًا أكبر من الصفر.");
+  if (date->year < kFirstPaymentYear || date->year > kLastPaymentYear) {
+    return fail("Text5", "اكتب تاريخ الدفعة بالميلادي في عام من " +
+                             std::to_string(kFirstPaymentYear) + " إلى " +
+                             std::to_string(kLastPaymentYear) + ".");
   }
-  Payment payment{0, shown->id, *year, *date, amount->cents(), Recipient::Poor, text("Text7")};
+  if (!IsGregorianDate(*date)) {
+    return fail("Text5", "لا يوجد يوم " + std::to_string(date->day) + " في الشهر " +
+                             std::to_string(date->month) + " من عام " + std::to_string(date->year) +
+                             ": تحقق من اليوم والشهر.");
+  }
+  if (!IsNumericText(text("Text6"))) return fail("Text6", kNotNumericMessage);
+  // The book keeps the amount to the cent, so it is rounded before it is weighed.
+  const Exact amount = Exact::Read(text("Text6")).value_or(Exact()).cents();
+  if (amount > LargestPayment()) {
+    return fail("Text6", "لا يحفظ السجل دفعة أكبر من " + FormatMoney(LargestPayment()) + ".");
+  }
+  if (amount.sign() <= 0) {
+    return fail("Text6",
+                "اكتب مبلغ الدفعة رقمًا أكبر من الصفر بعد تقريبه إلى جزء من مئة: 0.01 "
+                "فما فوق.");
+  }
+  Payment payment{0, shown->id, *year, *date, amount, Recipient::Poor, text("Text7")};
   for (std::size_t i = 0; i < kRecipientOptions.size(); ++i) {
     if (isSelected(kRecipientOptions[i])) payment.recipient = static_cast<Recipient>(i);
   }
@@ -643,7 +684,7 @@ void Form5::Command14_Click() {
     return;
   }
   const std::string name = "دفعات الزكاة " + std::to_string(*year) + ".csv";
-  tellSaved(devices_.saveFile(PaymentsCsv(payments_), name));
+  tellSaved(devices_.saveFile(PaymentsCsv(payments_), name), "حُفظت دفعات عام " + YearText(*year));
 }
 
 void Form5::Command15_Click() {
@@ -682,13 +723,14 @@ void Form5::Command17_Click() {
   write("Text8", kZeroText);
   refresh();
   write("Text4", std::to_string(*year));
-  setCaption("Label21", "أُضيف العام الفائت " + YearText(*year) + ".");
+  setCaption("Label21", "أُضيف العام الفائت " + YearText(*year) + "، وهو المعروض الآن بدفعاته.");
 }
 
 void Form5::Command18_Click() {
   std::string bytes;
   if (!tryChange([&] { bytes = book_.snapshot(); })) return;
-  tellSaved(devices_.saveFile(bytes, "سجل الزكاة " + IsoText(today_.gregorian) + ".sqlite"));
+  tellSaved(devices_.saveFile(bytes, "سجل الزكاة " + IsoText(today_.gregorian) + ".sqlite"),
+            "حُفظت نسخة من سجل الزكاة كله");
 }
 
 void Form5::Command19_Click() {

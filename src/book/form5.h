@@ -89,7 +89,7 @@ class Form5 : private BookLayout, public Form {
   template <class Change>
   bool tryChange(Change&& change);
   void fail(std::string_view control, std::string_view message);
-  void tellSaved(const SaveOutcome& saved);
+  void tellSaved(const SaveOutcome& saved, std::string_view what);
 
   Platform& platform_;
   Book& book_;

@@ -91,4 +91,50 @@ std::optional<CalendarDate> ReadDateNumbers(const std::string& text) {
   return date;
 }
 
+std::optional<CalendarDate> ReadTypedDate(std::string_view text) {
+  constexpr std::string_view kBlanks[] = {" ", "\t", "\u00A0"};
+  const auto trim = [&](bool front) {
+    for (bool trimmed = true; trimmed;) {
+      trimmed = false;
+      for (std::string_view blank : kBlanks) {
+        if (front ? text.starts_with(blank) : text.ends_with(blank)) {
+          front ? text.remove_prefix(blank.size()) : text.remove_suffix(blank.size());
+          trimmed = true;
+        }
+      }
+    }
+  };
+  trim(true);
+  trim(false);
+  // Digits of any of the three sets as ASCII: U+0660 to U+0669 and U+06F0 to U+06F9 are two bytes.
+  std::string plain;
+  int digits = 0;
+  int parts = 1;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+    char digit = 0;
+    if (byte >= '0' && byte <= '9') {
+      digit = static_cast<char>(byte);
+    } else if (byte == 0xD9 && next >= 0xA0 && next <= 0xA9) {
+      digit = static_cast<char>('0' + (next - 0xA0));
+      ++i;
+    } else if (byte == 0xDB && next >= 0xB0 && next <= 0xB9) {
+      digit = static_cast<char>('0' + (next - 0xB0));
+      ++i;
+    } else if (byte == '-' && digits > 0 && parts < 3) {
+      plain += '-';
+      digits = 0;
+      ++parts;
+      continue;
+    } else {
+      return std::nullopt;
+    }
+    if (++digits > 6) return std::nullopt;  // no part of a date is that long
+    plain += digit;
+  }
+  if (parts != 3 || digits == 0) return std::nullopt;
+  return ReadDateNumbers(plain);
+}
+
 }  // namespace mirvalen

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "summary/summary_date.h"
 
@@ -25,5 +26,8 @@ bool IsHijriDate(const CalendarDate& date);
 std::string DateNumbers(const CalendarDate& date);
 // Such a text read back; nothing when it is not three numbers so joined.
 std::optional<CalendarDate> ReadDateNumbers(const std::string& text);
+// A date as the user types it, year-month-day in Western, Arabic-Indic or Persian digits, with
+// blanks around it; nothing when it is not three runs of digits so joined. The day need not exist.
+std::optional<CalendarDate> ReadTypedDate(std::string_view text);
 
 }  // namespace mirvalen

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <string_view>
 #include <utility>
+
+#include "book/entry_names.h"
 
 namespace mirvalen {
 
@@ -14,34 +15,31 @@ bool Typed(const ControlSpec& control) {
   return control.kind == ControlKind::TextBox && !control.locked;
 }
 
-// The summary's entries by the names the book keeps them under.
-struct KeptText {
-  std::string_view name;
-  std::string KeptPrices::*text;
-};
-constexpr std::array<KeptText, 6> kKeptTexts = {{
-    {"gold", &KeptPrices::gold},
-    {"silver", &KeptPrices::silver},
-    {"debts", &KeptPrices::debts},
-    {"cropsKg", &KeptPrices::cropsKg},
-    {"wornJewellery", &KeptPrices::wornJewellery},
-    {"wornCarat", &KeptPrices::wornCarat},
-}};
-constexpr std::array<std::string_view, 3> kPartnerNames = {"partnerCamels", "partnerCattle",
-                                                           "partnerSheep"};
-
-template <class Enum>
-std::string Number(Enum value) {
-  return std::to_string(static_cast<int>(value));
+bool TypedInCatalogue(const Catalogue& catalogue, std::string_view name) {
+  for (const PanelDescription* kind : catalogue.kinds) {
+    for (const ControlSpec& control : kind->controls) {
+      if (control.name == name) return Typed(control);
+    }
+  }
+  return false;
 }
 
-// A choice read back, when it is one of the choices there are.
-template <class Enum>
-void ReadChoice(const std::string& text, Enum last, Enum& choice) {
-  int value = -1;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return;
-  if (value >= 0 && value <= static_cast<int>(last)) choice = static_cast<Enum>(value);
+// The summary's text entries by the controls that hold them, and where each is kept.
+constexpr std::array<std::string_view, 9> kSummaryFields = {
+    "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9"};
+std::string& KeptText(KeptPrices& kept, std::size_t field) {
+  std::string* const texts[] = {
+      &kept.gold,          &kept.silver,          &kept.debts,           &kept.cropsKg,
+      &kept.wornJewellery, &kept.partnerHeads[0], &kept.partnerHeads[1], &kept.partnerHeads[2],
+      &kept.wornCarat};
+  return *texts[field];
+}
+
+// The stable name of a control's entry; the control's own name should it have none, which the
+// tests see to.
+std::string StableName(std::string_view window, std::string_view control) {
+  const EntryName* name = EntryByControl(window, control);
+  return std::string(name ? name->stable : control);
 }
 
 std::string SavedYearText(int hijriYear) {
@@ -55,8 +53,8 @@ std::vector<SavedText> PanelEntries(const Form& mainWindow, const Catalogue& cat
   for (const PanelDescription* kind : catalogue.kinds) {
     for (const ControlSpec& control : kind->controls) {
       if (!Typed(control)) continue;
-      entries.push_back(
-          {std::string(kMainWindow), std::string(control.name), mainWindow.text(control.name)});
+      entries.push_back({std::string(kMainWindow), StableName(kMainWindow, control.name),
+                         mainWindow.text(control.name)});
     }
   }
   return entries;
@@ -64,48 +62,66 @@ std::vector<SavedText> PanelEntries(const Form& mainWindow, const Catalogue& cat
 
 std::vector<SavedText> SummaryEntries(const KeptPrices& kept) {
   std::vector<SavedText> entries;
-  const auto add = [&entries](std::string_view name, std::string text) {
-    entries.push_back({std::string(kSummaryWindow), std::string(name), std::move(text)});
-  };
-  for (const KeptText& field : kKeptTexts) add(field.name, kept.*field.text);
-  for (std::size_t i = 0; i < kPartnerNames.size(); ++i)
-    add(kPartnerNames[i], kept.partnerHeads[i]);
-  add("standard", Number(kept.standard));
-  add("rikaz", Number(kept.rikaz));
-  add("view", Number(kept.view));
+  KeptPrices texts = kept;
+  for (std::size_t i = 0; i < kSummaryFields.size(); ++i) {
+    entries.push_back({std::string(kSummaryWindow), StableName(kSummaryWindow, kSummaryFields[i]),
+                       KeptText(texts, i)});
+  }
+  for (std::string_view option : Form4::ChosenOptions(kept)) {
+    entries.push_back(
+        {std::string(kSummaryWindow), StableName(kSummaryWindow, option), std::string(kChosen)});
+  }
   return entries;
 }
 
-KeptPrices KeptFromEntries(const std::vector<SavedText>& entries, KeptPrices now) {
+KeptPrices KeptFromEntries(const std::vector<SavedText>& entries, KeptPrices now,
+                           std::vector<SavedText>* unplaced) {
   // A year saved before the worn jewellery had a carat gave it in grams of pure gold.
   now.wornCarat = KeptPrices().wornCarat;
   for (const SavedText& entry : entries) {
     if (entry.window != kSummaryWindow) continue;
-    for (const KeptText& field : kKeptTexts) {
-      if (entry.control == field.name) now.*field.text = entry.text;
+    const EntryName* name = EntryByStableName(entry.control);
+    bool placed = false;
+    if (name && name->window == kSummaryWindow) {
+      const auto field = std::ranges::find(kSummaryFields, name->control);
+      if (field != kSummaryFields.end()) {
+        KeptText(now, static_cast<std::size_t>(field - kSummaryFields.begin())) = entry.text;
+        placed = true;
+      } else if (entry.text == kChosen) {
+        placed = Form4::KeepChoice(name->control, now);
+      }
     }
-    for (std::size_t i = 0; i < kPartnerNames.size(); ++i) {
-      if (entry.control == kPartnerNames[i]) now.partnerHeads[i] = entry.text;
-    }
-    if (entry.control == "standard") ReadChoice(entry.text, NisabStandard::Lower, now.standard);
-    if (entry.control == "rikaz") ReadChoice(entry.text, kLastFind, now.rikaz);
-    if (entry.control == "view") ReadChoice(entry.text, SummaryView::Comparison, now.view);
+    if (!placed && unplaced) unplaced->push_back(entry);
   }
   return now;
 }
 
-void TypeBack(Form& mainWindow, const Catalogue& catalogue, const std::vector<SavedText>& entries) {
-  for (const PanelDescription* kind : catalogue.kinds) {
-    for (const ControlSpec& control : kind->controls) {
-      if (!Typed(control)) continue;
-      const auto saved = std::find_if(entries.begin(), entries.end(), [&](const SavedText& e) {
-        return e.window == kMainWindow && e.control == control.name;
-      });
-      if (saved == entries.end()) continue;
-      mainWindow.edit(control.name, saved->text);
-      mainWindow.leave(control.name);
+std::vector<SavedText> TypeBack(Form& mainWindow, const Catalogue& catalogue,
+                                const std::vector<SavedText>& entries) {
+  std::vector<SavedText> unplaced;
+  for (const SavedText& entry : entries) {
+    if (entry.window != kMainWindow) continue;
+    const EntryName* name = EntryByStableName(entry.control);
+    if (!name || name->window != kMainWindow || !TypedInCatalogue(catalogue, name->control)) {
+      unplaced.push_back(entry);
+      continue;
     }
+    mainWindow.edit(name->control, entry.text);
+    mainWindow.leave(name->control);
   }
+  return unplaced;
+}
+
+std::string UnplacedMessage(const std::vector<SavedText>& unplaced) {
+  std::string names;
+  for (const SavedText& entry : unplaced) {
+    if (!names.empty()) names += "، ";
+    // The names read left to right inside the Arabic line.
+    names += "\u2066" + entry.control + " = " + entry.text + "\u2069";
+  }
+  return "لم يجد هذا الإصدار من البرنامج مكانًا لبعض مدخلات العام المحفوظة، فلم تُكتب في "
+         "الحاسبة، وكُتب ما سواها: " +
+         names + ". أدخلها بنفسك إن كانت مما يُحسب.";
 }
 
 YearRecord MakeYearRecord(std::int64_t member, const Form& mainWindow, const Catalogue& catalogue,
@@ -117,11 +133,33 @@ YearRecord MakeYearRecord(std::int64_t member, const Form& mainWindow, const Cat
   record.entries = PanelEntries(mainWindow, catalogue);
   for (SavedText& entry : SummaryEntries(kept)) record.entries.push_back(std::move(entry));
   record.report = summary.report();
-  record.due = Exact::Read(record.report.grandTotal).value_or(Exact());
+  record.dueView = kept.view;
+  record.due = TotalOfView(record.report, kept.view).value_or(Exact());
   return record;
 }
 
-void KeepYear(Book& book, const Member& member, const YearRecord& record, Form& summary) {
+void KeepYear(Book& book, const Member& member, const YearRecord& shown, Form& summary) {
+  YearRecord record = shown;
+  if (record.dueView == SummaryView::Comparison) {
+    // Four totals are on show: the year is saved with the one of the school the household
+    // follows, and the comparison as its report.
+    std::vector<std::string> schools;
+    for (School school : kSchools) schools.emplace_back(SchoolName(school));
+    const std::optional<std::size_t> chosen =
+        summary.ShowChoice("تعرض مقارنة المذاهب أربعة مجاميع. على قول أي مذهب يُحفظ مستحق " +
+                               SavedYearText(record.hijriYear) + "؟ يُحفظ معه ما في المقارنة كله.",
+                           std::move(schools), kBookTitle);
+    if (!chosen || *chosen >= kSchools.size()) return;
+    record.dueView =
+        static_cast<SummaryView>(static_cast<std::size_t>(SummaryView::Hanafi) + *chosen);
+    record.due = *TotalOfView(record.report, record.dueView);
+  }
+  if (record.due.tooLarge()) {
+    summary.ShowMessage(
+        "مجموع الزكاة أكبر مما يستطيع البرنامج جمعه، فلا يُحفظ العام. تحقق مما أُدخل من مبالغ.",
+        MessageKind::Error, kBookTitle);
+    return;
+  }
   try {
     for (const YearRecord& saved : book.recordHeads(member.id)) {
       if (saved.hijriYear != record.hijriYear) continue;

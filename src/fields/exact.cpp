@@ -88,6 +88,11 @@ std::optional<Exact> Exact::Read(std::string_view text) {
   }
   digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
   if (digits.empty()) return Exact();
+  // Zeros ending the decimals carry nothing: "45000….00" is as many digits as "45000…".
+  while (decimals > 0 && digits.back() == '0') {
+    digits.pop_back();
+    --decimals;
+  }
   // Decimals past the 18th are cut; a value whose whole part has too many digits is too large.
   if (decimals > kMostDecimals) {
     const std::int64_t cut = decimals - kMostDecimals;

@@ -160,6 +160,12 @@ Answer Form::ShowMessage(std::string_view text, MessageKind kind, std::string_vi
   return sink_.show(Message{std::string(text), kind, std::string(title)});
 }
 
+std::optional<std::size_t> Form::ShowChoice(std::string_view text, std::vector<std::string> choices,
+                                            std::string_view title) {
+  return sink_.choose(
+      Message{std::string(text), MessageKind::Question, std::string(title), std::move(choices)});
+}
+
 bool Form::rejectInvalidEntry(std::string_view name, bool (*accepts)(std::string_view)) {
   Control& control = at(name);
   control.accepts = accepts;

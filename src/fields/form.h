@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -81,6 +83,9 @@ class Form {
   bool requestFocus(std::string_view control);
 
   Answer ShowMessage(std::string_view text, MessageKind kind, std::string_view title);
+  // A question answered by one of the choices; nothing when the user cancels.
+  std::optional<std::size_t> ShowChoice(std::string_view text, std::vector<std::string> choices,
+                                        std::string_view title);
 
   // The title bar's close button: true when the window answered it itself and must not simply
   // be unloaded.

@@ -23,6 +23,14 @@ Answer RecordingSink::show(const Message& message) {
   return answer;
 }
 
+std::optional<std::size_t> RecordingSink::choose(const Message& message) {
+  messages_.push_back(message);
+  if (choices_.empty()) return std::size_t{0};
+  const std::optional<std::size_t> choice = choices_.front();
+  choices_.pop_front();
+  return choice;
+}
+
 std::vector<std::string> RecordingSink::texts() const {
   std::vector<std::string> texts;
   texts.reserve(messages_.size());

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,8 @@ struct Message {
   std::string text;
   MessageKind kind;
   std::string title;
+  // A question answered by one of these rather than yes or no, each a button of its own.
+  std::vector<std::string> choices = {};
 
   friend bool operator==(const Message&, const Message&) = default;
 };
@@ -27,6 +31,12 @@ class MessageSink {
  public:
   virtual ~MessageSink() = default;
   virtual Answer show(const Message& message) = 0;
+  // A question with its choices: the one the user picks, or nothing when they cancel. A sink
+  // that cannot ask is cancelled.
+  virtual std::optional<std::size_t> choose(const Message& message) {
+    show(message);
+    return std::nullopt;
+  }
 };
 
 // Records every message and answers question boxes Yes unless told otherwise.
@@ -34,8 +44,12 @@ class RecordingSink : public MessageSink {
  public:
   Answer show(const Message& message) override;
 
+  std::optional<std::size_t> choose(const Message& message) override;
+
   // The answers for the next question boxes, in order; Yes once they run out.
   void answerNext(Answer answer) { answers_.push_back(answer); }
+  // The choices picked in the next boxes of choices, in order; the first once they run out.
+  void chooseNext(std::optional<std::size_t> choice) { choices_.push_back(choice); }
   const std::vector<Message>& messages() const { return messages_; }
   std::vector<std::string> texts() const;
   void clear() { messages_.clear(); }
@@ -43,6 +57,7 @@ class RecordingSink : public MessageSink {
  private:
   std::vector<Message> messages_;
   std::deque<Answer> answers_;
+  std::deque<std::optional<std::size_t>> choices_;
 };
 
 }  // namespace mirvalen

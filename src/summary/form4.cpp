@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 #include <utility>
 
 #include "fields/number_text.h"
@@ -347,6 +348,23 @@ Form4::Form4(MessageSink& sink, Platform& platform, ReportDevices& devices, Kept
   if (keeper_ == nullptr) hide("Command5");
   if (keeper_ != nullptr) setCaption("Label10", keeper_->reminder());
   Form_Load();
+}
+
+std::array<std::string_view, 3> Form4::ChosenOptions(const KeptPrices& kept) {
+  return {kStandardOptions[static_cast<std::size_t>(kept.standard)],
+          kFindOptions[static_cast<std::size_t>(kept.rikaz)],
+          kViewOptions[static_cast<std::size_t>(kept.view)]};
+}
+
+bool Form4::KeepChoice(std::string_view option, KeptPrices& kept) {
+  const auto keep = [option](const auto& options, auto& choice) {
+    const auto found = std::ranges::find(options, option);
+    if (found == options.end()) return false;
+    choice = static_cast<std::remove_reference_t<decltype(choice)>>(found - options.begin());
+    return true;
+  };
+  return keep(kStandardOptions, kept.standard) || keep(kFindOptions, kept.rikaz) ||
+         keep(kViewOptions, kept.view);
 }
 
 void Form4::Form_Load() {

@@ -104,6 +104,11 @@ class Form4 : private SummaryLayout, public Form {
   void Command4_Click();
   void Command5_Click();
 
+  // The options that stand for the kept choices: the standard, the find and the view.
+  static std::array<std::string_view, 3> ChosenOptions(const KeptPrices& kept);
+  // Keeps the choice an option stands for, as a click on it would; false when it stands for none.
+  static bool KeepChoice(std::string_view option, KeptPrices& kept);
+
   const Report& report() const { return report_; }
   const SummaryDate& date() const { return date_; }
   using SummaryLayout::CellName;

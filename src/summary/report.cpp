@@ -502,6 +502,10 @@ Report MakeReport(const SummaryInput& input) {
   }
   report.grandTotalCaption = kGrandTotalCaption;
   report.grandTotal = FormatMoney(verdict.grandTotal);
+  report.majorityTotal = verdict.grandTotal;
+  for (std::size_t s = 0; s < kSchools.size(); ++s) {
+    report.schoolTotals[s] = comparison.views[s].total;
+  }
   if (verdict.owedInKind) report.inKind = InKindWords(input.kinds, verdict.kinds);
   if (verdict.perPerson.sign() != 0) {
     report.perPerson = "ويجب عن الأشخاص، خارج زكاة المال وإجماليها: " +
@@ -534,6 +538,12 @@ Report MakeReport(const SummaryInput& input) {
     report.schools = report.verdict;
   }
   return report;
+}
+
+std::optional<Exact> TotalOfView(const Report& report, SummaryView view) {
+  if (view == SummaryView::Comparison) return std::nullopt;
+  if (view == SummaryView::Majority) return report.majorityTotal;
+  return report.schoolTotals[SchoolIndex(view)];
 }
 
 std::string GrandTotalLine(const Report& report) {

@@ -80,7 +80,16 @@ struct Report {
   std::vector<ReportRow> comparisonRows;  // a kind a row, then the debts, then the total
   std::string comparisonLegend;
   std::string comparisonTotals;  // each school's total in money, in a line
+  // The totals the texts above were written from, exact to the cent: the majority's, and each
+  // school's in the order of kSchools. They are what a year is saved with, never read back from
+  // a text.
+  Exact majorityTotal;
+  std::array<Exact, 4> schoolTotals;
 };
+
+// The total in money of a view: the majority's or a school's; nullopt for the comparison, which
+// gives four.
+std::optional<Exact> TotalOfView(const Report& report, SummaryView view);
 
 Report MakeReport(const SummaryInput& input);
 

@@ -25,8 +25,12 @@ std::string_view SaveFailedMessage(SaveFailure failure) {
 }
 
 std::string SavedLine(std::string_view file) {
-  std::string line = "حُفظ التقرير في الملف: ";
-  line.append(kLeftToRightIsolate).append(file).append(kPopIsolate);
+  return SavedLine("حُفظ التقرير", file);
+}
+
+std::string SavedLine(std::string_view what, std::string_view file) {
+  std::string line(what);
+  line.append(" في الملف: ").append(kLeftToRightIsolate).append(file).append(kPopIsolate);
   return line;
 }
 

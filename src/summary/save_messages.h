@@ -22,5 +22,7 @@ std::string_view SaveFailedMessage(SaveFailure failure);
 // The line the summary shows once a save is done: "حُفظ التقرير في الملف: " and the file's
 // path, kept left to right inside the Arabic line.
 std::string SavedLine(std::string_view file);
+// The same for any file saved, saying what it holds: "حُفظت دفعات عام 1448 هـ".
+std::string SavedLine(std::string_view what, std::string_view file);
 
 }  // namespace mirvalen

@@ -504,13 +504,17 @@ void FormWindow::visibilityChanged(std::string_view name, bool visible) {
   widget->setVisible(visible);
 }
 
+// The group's stop for Tab follows the selection also when a click has already checked the
+// option: the focus came to it before it was checked.
 void FormWindow::selectionChanged(std::string_view name, bool selected) {
   auto* option = qobject_cast<QRadioButton*>(control(name));
-  if (!option || option->isChecked() == selected) return;
-  const QSignalBlocker blocker(option);
-  option->setAutoExclusive(false);
-  option->setChecked(selected);
-  option->setAutoExclusive(true);
+  if (!option) return;
+  if (option->isChecked() != selected) {
+    const QSignalBlocker blocker(option);
+    option->setAutoExclusive(false);
+    option->setChecked(selected);
+    option->setAutoExclusive(true);
+  }
   keepGroupsTabStops();
 }
 

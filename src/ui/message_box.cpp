@@ -8,12 +8,17 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
+#include <QVariant>
 
 #include "ui/control_widget.h"
 
 namespace mirvalen {
 
 namespace {
+
+// Which of a question's choices a button stands for.
+constexpr const char* kChoiceProperty = "mirvalenChoice";
 
 QMessageBox::Icon IconOf(MessageKind kind) {
   switch (kind) {
@@ -106,7 +111,15 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const Message& message, QWidget* par
   box->setLayoutDirection(Qt::RightToLeft);
   LayOutText(*box);
   box->setWindowModality(Qt::ApplicationModal);
-  if (message.kind == MessageKind::Question) {
+  if (!message.choices.empty()) {
+    for (std::size_t i = 0; i < message.choices.size(); ++i) {
+      QPushButton* button =
+          box->addButton(QString::fromStdString(message.choices[i]), QMessageBox::AcceptRole);
+      button->setProperty(kChoiceProperty, static_cast<qulonglong>(i));
+    }
+    box->addButton(QMessageBox::Cancel);
+    box->setEscapeButton(QMessageBox::Cancel);
+  } else if (message.kind == MessageKind::Question) {
     box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box->setDefaultButton(QMessageBox::Yes);
     box->setEscapeButton(QMessageBox::No);
@@ -119,16 +132,36 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const Message& message, QWidget* par
   return box;
 }
 
-Answer MessageBoxSink::show(const Message& message) {
+namespace {
+
+// The box, modal above the active window, once the user has answered it; the keyboard is back
+// with the control that had it.
+std::unique_ptr<QMessageBox> Answered(const Message& message,
+                                      std::chrono::milliseconds keysIgnored) {
   const QPointer<QWidget> window = QApplication::activeWindow();
   const QPointer<QWidget> focused = QApplication::focusWidget();
-  const auto box = MakeMessageBox(message, window);
+  auto box = MakeMessageBox(message, window);
   GiveKeyboardBackOnAnswer(*box, window);
-  new EarlyKeys(*box, keysIgnored_);
-  const int pressed = box->exec();
+  new EarlyKeys(*box, keysIgnored);
+  box->exec();
   GiveFocusBack(window, focused);
+  return box;
+}
+
+}  // namespace
+
+Answer MessageBoxSink::show(const Message& message) {
+  const auto box = Answered(message, keysIgnored_);
   if (message.kind != MessageKind::Question) return Answer::None;
-  return pressed == QMessageBox::Yes ? Answer::Yes : Answer::No;
+  return box->standardButton(box->clickedButton()) == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+std::optional<std::size_t> MessageBoxSink::choose(const Message& message) {
+  const auto box = Answered(message, keysIgnored_);
+  const QAbstractButton* clicked = box->clickedButton();
+  const QVariant choice = clicked ? clicked->property(kChoiceProperty) : QVariant();
+  if (!choice.isValid()) return std::nullopt;
+  return static_cast<std::size_t>(choice.toULongLong());
 }
 
 }  // namespace mirvalen

@@ -22,6 +22,8 @@ class MessageBoxSink : public MessageSink {
       : keysIgnored_(keysIgnored) {}
 
   Answer show(const Message& message) override;
+  // A button a choice, in their order from the right, and Cancel.
+  std::optional<std::size_t> choose(const Message& message) override;
 
  private:
   std::chrono::milliseconds keysIgnored_;

@@ -205,7 +205,7 @@ TEST_F(BookTest, AYearsPaymentsMakeACsvFileWithTheirNotesQuoted) {
       {2, 1, 1448, {2027, 1, 5}, Money("12.5"), Recipient::CauseOfAllah, "قال \"جزاك الله\""},
   };
   EXPECT_EQ(PaymentsCsv(payments),
-            "التاريخ,المبلغ,المصرف,ملاحظة\r\n"
+            "\xEF\xBB\xBFالتاريخ,المبلغ,المصرف,ملاحظة\r\n"
             "2026-12-20,100.00,الغارمين,\"أبو أحمد, الجار\"\r\n"
             "2027-01-05,12.50,في سبيل الله,\"قال \"\"جزاك الله\"\"\"\r\n");
 }

@@ -93,6 +93,7 @@ TEST_F(BookWindowTest, AYearSavedAndPaidShowsWhatWasDuePaidAndLeft) {
   Form5& window = open();
   EXPECT_EQ(row(window, 1), (Cells{"1448 هـ", "250.00", "0.00", "250.00", "محفوظ"}));
   EXPECT_NE(window.caption("Label20").find("إجمالي الزكاة المستحقة"), std::string::npos);
+  EXPECT_NE(window.caption("Label20").find("والمستحق على قول الجمهور."), std::string::npos);
   EXPECT_TRUE(window.isVisible("Command7"));
 
   type(window, "Text6", "100");
@@ -112,7 +113,7 @@ TEST_F(BookWindowTest, AYearSavedAndPaidShowsWhatWasDuePaidAndLeft) {
   window.click("Command14");
   EXPECT_EQ(devices.calls().back(), "save دفعات الزكاة 1448.csv");
   EXPECT_EQ(devices.savedBytes(),
-            "التاريخ,المبلغ,المصرف,ملاحظة\r\n2026-12-13,100.00,المساكين,جمعية البر\r\n"
+            "\xEF\xBB\xBFالتاريخ,المبلغ,المصرف,ملاحظة\r\n2026-12-13,100.00,المساكين,جمعية البر\r\n"
             "2026-12-20,50.50,الغارمين,\r\n");
   close();
 
@@ -240,6 +241,11 @@ TEST_F(BookWindowTest, TheSummarySaysWhenAZakatDayHasComeWithTheYearNotSaved) {
   EXPECT_TRUE(sink.messages().empty());
 }
 
+constexpr const char* kNotAboveZero =
+    "اكتب مبلغ الدفعة رقمًا أكبر من الصفر بعد تقريبه إلى جزء من مئة: 0.01 فما فوق.";
+constexpr const char* kTooLarge = "لا يحفظ السجل دفعة أكبر من 999,999,999,999,999,999.99.";
+constexpr const char* kOutOfRange = "اكتب تاريخ الدفعة بالميلادي في عام من 1900 إلى 2200.";
+
 struct BadEntry {
   const char* name;
   const char* field;
@@ -268,24 +274,177 @@ TEST_P(BookWindowEntries, AreRefusedWithTheirMessageAndTheFocusBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BookWindowEntries,
-    ::testing::Values(BadEntry{"AmountNotANumber", "Text6", "مئة", "Command12",
-                               "القيمة المدخلة ليست عددية!", "Text6"},
-                      BadEntry{"AmountZero", "Text6", "0", "Command12",
-                               "اكتب مبلغ الدفعة رقمًا أكبر من الصفر.", "Text6"},
-                      BadEntry{"AmountNegative", "Text6", "-5", "Command12",
-                               "اكتب مبلغ الدفعة رقمًا أكبر من الصفر.", "Text6"},
-                      BadEntry{"DateNotADay", "Text5", "2026-02-30", "Command12",
-                               "اكتب تاريخ الدفعة بالميلادي هكذا: 2026-12-13", "Text5"},
-                      BadEntry{"YearNotANumber", "Text4", "هذا العام", "Command12",
-                               "اكتب العام الهجري الذي تُدفع عنه الزكاة.", "Text4"},
-                      BadEntry{"MissedYearToCome", "Text8", "1449", "Command17",
-                               "اكتب عامًا هجريًا مضى، مثل 1447.", "Text8"},
-                      BadEntry{"MissedYearNotGiven", "Text9", "5000", "Command17",
-                               "اكتب عامًا هجريًا مضى، مثل 1447.", "Text8"},
-                      BadEntry{"NameEmpty", "Text1", "", nullptr, "اكتب اسم الفرد.", "Text1"},
-                      BadEntry{"MonthPastTwelve", "Text3", "13", nullptr,
-                               "اكتب يوم الزكاة: يومًا من 1 إلى 30 وشهرًا من 1 إلى 12.", "Text2"}),
+    ::testing::Values(
+        BadEntry{"AmountNotANumber", "Text6", "مئة", "Command12", "القيمة المدخلة ليست عددية!",
+                 "Text6"},
+        BadEntry{"AmountZero", "Text6", "0", "Command12", kNotAboveZero, "Text6"},
+        BadEntry{"AmountNegative", "Text6", "-5", "Command12", kNotAboveZero, "Text6"},
+        // Amounts are kept to the cent: what rounds to nothing is nothing.
+        BadEntry{"AmountBelowHalfACent", "Text6", "0.004", "Command12", kNotAboveZero, "Text6"},
+        BadEntry{"AmountBelowHalfACentInExponent", "Text6", "1e-3", "Command12", kNotAboveZero,
+                 "Text6"},
+        BadEntry{"AmountOfThirtyFiveDigits", "Text6", "12345678901234567890123456789012345",
+                 "Command12", kTooLarge, "Text6"},
+        BadEntry{"AmountOfFortyDigits", "Text6", "1234567890123456789012345678901234567890",
+                 "Command12", kTooLarge, "Text6"},
+        BadEntry{"DateNotADay", "Text5", "2026-02-30", "Command12",
+                 "لا يوجد يوم 30 في الشهر 2 من عام 2026: تحقق من اليوم والشهر.", "Text5"},
+        BadEntry{"DateNotInTheFormat", "Text5", "13/12/2026", "Command12",
+                 "اكتب تاريخ الدفعة بالميلادي هكذا: 2026-12-13", "Text5"},
+        BadEntry{"DateOfTheFirstYear", "Text5", "0001-01-01", "Command12", kOutOfRange, "Text5"},
+        BadEntry{"DateOfAFiveDigitYear", "Text5", "10000-01-01", "Command12", kOutOfRange, "Text5"},
+        BadEntry{"YearNotANumber", "Text4", "هذا العام", "Command12",
+                 "اكتب العام الهجري الذي تُدفع عنه الزكاة.", "Text4"},
+        BadEntry{"MissedYearToCome", "Text8", "1449", "Command17", "اكتب عامًا هجريًا مضى، مثل 1447.",
+                 "Text8"},
+        BadEntry{"MissedYearNotGiven", "Text9", "5000", "Command17",
+                 "اكتب عامًا هجريًا مضى، مثل 1447.", "Text8"},
+        BadEntry{"NameEmpty", "Text1", "", nullptr, "اكتب اسم الفرد.", "Text1"},
+        BadEntry{"MonthPastTwelve", "Text3", "13", nullptr,
+                 "اكتب يوم الزكاة: يومًا من 1 إلى 30 وشهرًا من 1 إلى 12.", "Text2"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A payment typed as the user may type it, and what the book keeps of it.
+struct GoodPayment {
+  const char* name;
+  const char* date;
+  const char* amount;
+  const char* kept;  // the date as the book writes it
+  const char* keptAmount;
+};
+
+class BookWindowPayments : public BookWindowTest,
+                           public ::testing::WithParamInterface<GoodPayment> {};
+
+TEST_P(BookWindowPayments, AreKeptAsTyped) {
+  Form5& window = open();
+  type(window, "Text5", GetParam().date);
+  type(window, "Text6", GetParam().amount);
+  window.click("Command12");
+  EXPECT_TRUE(sink.messages().empty()) << sink.texts()[0];
+  close();
+  start();  // read back from the file
+  const std::vector<Payment> payments = book().payments(1, 1448);
+  ASSERT_EQ(payments.size(), 1u);
+  EXPECT_EQ(IsoText(payments[0].date), GetParam().kept);
+  EXPECT_EQ(payments[0].amount.text(2, true), GetParam().keptAmount);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BookWindowPayments,
+    ::testing::Values(GoodPayment{"HalfACentRoundsUp", "2026-12-20", "0.005", "2026-12-20", "0.01"},
+                      GoodPayment{"ArabicIndicDigits", "٢٠٢٦-١٢-٢٠", "١٢٬٥٠٠٫٧٥", "2026-12-20",
+                                  "12,500.75"},
+                      GoodPayment{"PersianDigits", "۲۰۲۶-۰۱-۰۵", "50", "2026-01-05", "50.00"},
+                      GoodPayment{"SpacesAround", "  2026-12-20 ", " 100 ", "2026-12-20", "100.00"},
+                      GoodPayment{"FirstDayOfTheRange", "1900-01-01", "1", "1900-01-01", "1.00"},
+                      GoodPayment{"LastDayOfTheRange", "2200-12-31", "1", "2200-12-31", "1.00"},
+                      GoodPayment{"LeapDay", "2028-02-29", "1", "2028-02-29", "1.00"},
+                      GoodPayment{"LargestAmount", "2026-12-20", "999999999999999999.99",
+                                  "2026-12-20", "999,999,999,999,999,999.99"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Parses a CSV file's text as a spreadsheet does: quoted fields, doubled quotes, CRLF lines.
+std::vector<std::vector<std::string>> ReadCsv(std::string_view text) {
+  std::vector<std::vector<std::string>> lines(1, std::vector<std::string>(1));
+  bool quoted = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    std::string& field = lines.back().back();
+    if (quoted) {
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+        field += '"';
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        field += c;
+      }
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      lines.back().emplace_back();
+    } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      ++i;
+      lines.emplace_back(1);
+    } else {
+      field += c;
+    }
+  }
+  if (lines.back() == std::vector<std::string>(1)) lines.pop_back();
+  return lines;
+}
+
+TEST_F(BookWindowTest, PaymentsCsvKeepsFormulaLikeNotesAsTextAndOpensAsUtf8) {
+  const std::vector<std::string> notes = {"=1+1",  "+SUM(A1:A9)", "-2+3", "@cmd",
+                                          "\tx=1", "\r=2",        "عادي", "a,=b"};
+  Form5& window = open();
+  for (const std::string& note : notes) {
+    type(window, "Text6", "10");
+    type(window, "Text7", note.c_str());
+    window.click("Command12");
+  }
+  ASSERT_TRUE(sink.messages().empty()) << sink.texts()[0];
+  window.click("Command14");
+  const std::string csv = devices.savedBytes();
+  ASSERT_TRUE(csv.starts_with("\xEF\xBB\xBF"));
+  const auto lines = ReadCsv(std::string_view(csv).substr(3));
+  ASSERT_EQ(lines.size(), notes.size() + 1);
+  EXPECT_EQ(lines[0], (std::vector<std::string>{"التاريخ", "المبلغ", "المصرف", "ملاحظة"}));
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    SCOPED_TRACE(notes[i]);
+    ASSERT_EQ(lines[i + 1].size(), 4u);
+    const bool formula = std::string_view("=+-@\t\r").find(notes[i][0]) != std::string::npos;
+    EXPECT_EQ(lines[i + 1][3], (formula ? "'" : "") + notes[i]);
+  }
+}
+
+TEST_F(BookWindowTest, TheLineUnderTheTablesSaysWhatWasSaved) {
+  saveThisYear();
+  Form5& window = open();
+  type(window, "Text6", "10");
+  window.click("Command12");
+  const struct {
+    const char* button;
+    const char* line;
+  } kSaves[] = {
+      {"Command9", "حُفظ تقرير عام 1448 هـ في الملف: "},
+      {"Command14", "حُفظت دفعات عام 1448 هـ في الملف: "},
+      {"Command18", "حُفظت نسخة من سجل الزكاة كله في الملف: "},
+  };
+  for (const auto& save : kSaves) {
+    SCOPED_TRACE(save.button);
+    window.click(save.button);
+    EXPECT_TRUE(window.caption("Label21").starts_with(save.line)) << window.caption("Label21");
+  }
+}
+
+TEST_F(BookWindowTest, AYearSavedInASchoolsViewSaysWhoseReckoningItsDueIs) {
+  main().click("Option3");
+  main().edit("Text21", "10000");
+  main().click("Command12");
+  session().summary()->edit("Text2", "1");
+  session().summary()->click("Option12");
+  session().summary()->click("Command5");
+  session().summary()->click("Command4");
+  session().collect();
+  Form5& window = open();
+  EXPECT_NE(window.caption("Label20").find("والمستحق على قول الشافعية."), std::string::npos);
+  EXPECT_EQ(book().recordHeads(1)[0].dueView, SummaryView::Shafii);
+}
+
+TEST_F(BookWindowTest, ThePaymentsNameTheirYearAndAMissedYearAddedIsSaidToBeShown) {
+  Form5& window = open();
+  EXPECT_EQ(window.caption("Frame4"), "دفعات عام 1448 هـ :");
+  EXPECT_EQ(window.caption("Frame5"), "دفعة جديدة عن عام 1448 هـ :");
+  type(window, "Text8", "1446");
+  type(window, "Text9", "1000");
+  type(window, "Text11", "1");
+  window.click("Command17");
+  EXPECT_EQ(window.text("Text4"), "1446");
+  EXPECT_EQ(window.caption("Frame4"), "دفعات عام 1446 هـ :");
+  EXPECT_EQ(window.caption("Label21"), "أُضيف العام الفائت 1446 هـ، وهو المعروض الآن بدفعاته.");
+}
 
 TEST_F(BookWindowTest, MissedYearFiguresAreJudgedOneByOne) {
   Form5& window = open();

@@ -77,5 +77,20 @@ TEST(ExactArithmetic, BeyondItsDigitsIsTooLargeAndStaysSo) {
   EXPECT_EQ(huge.text(2, true), "");
 }
 
+// What a value writes to the cent reads back as that value, to its last digit: the book keeps
+// its sums so.
+TEST(ExactReading, ReadsBackEveryValueItWrites) {
+  for (const char* text : {"0", "12500.75", "-2.5", "45000000000000000000000000000000000",
+                           "999999999999999999999999999999999999",
+                           "9999999999999999999999999999999999.99", "0.000000000000000001"}) {
+    SCOPED_TRACE(text);
+    const Exact value = X(text);
+    ASSERT_FALSE(value.tooLarge());
+    for (const bool grouped : {false, true}) {
+      EXPECT_EQ(Exact::Read(value.text(2, grouped)), value);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace mirvalen

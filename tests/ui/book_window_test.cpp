@@ -93,6 +93,25 @@ class BookWindowTest : public QObject, private ProgramOnScreen {
     QCOMPARE(this->book->payments(1, 1448).size(), std::size_t{1});
   }
 
+  // Tab from the note comes into the recipients on the one selected, and back from the button
+  // after them likewise.
+  void theFirstTabIntoTheRecipientsLandsOnTheOneSelected() {
+    withBook([&](QWidget* book) {
+      QApplication::setActiveWindow(book);
+      QVERIFY(QTest::qWaitForWindowActive(book));
+      for (const char* selected : {"Option1", "Option5"}) {
+        auto* recipient = find<QRadioButton>(book, selected);
+        if (!recipient->isChecked()) QTest::mouseClick(recipient, Qt::LeftButton);
+        type(book, "Text7", "ملاحظة");
+        QCOMPARE(QApplication::focusWidget(), recipient);
+        auto* add = find<QPushButton>(book, "Command12");
+        add->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(add, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), recipient);
+      }
+    });
+  }
+
   // A saved year typed back puts its first kind on show and opens the summary with its figures,
   // once the book has closed.
   void aSavedYearTypedBackOpensTheSummaryOnItsFirstKind() {

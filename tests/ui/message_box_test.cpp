@@ -108,6 +108,50 @@ class MessageBoxTest : public QObject {
     QVERIFY(inside.contains(place));
   }
 
+  void aQuestionOfChoicesGivesTheOnePickedOrNothing_data() {
+    QTest::addColumn<int>("pick");  // -1: Escape
+    QTest::newRow("the first") << 0;
+    QTest::newRow("the third") << 2;
+    QTest::newRow("the last") << 3;
+    QTest::newRow("none") << -1;
+  }
+
+  // A button a choice, each caption whole inside the box, and Cancel, which Escape presses.
+  void aQuestionOfChoicesGivesTheOnePickedOrNothing() {
+    QFETCH(int, pick);
+    const Message message{"على قول أي مذهب يُحفظ مستحق العام؟",
+                          MessageKind::Question,
+                          "سجل الزكاة",
+                          {"الحنفية", "المالكية", "الشافعية", "الحنابلة"}};
+    bool drawnWhole = false;
+    QTimer::singleShot(0, this, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !QTest::qWaitForWindowExposed(box)) return;
+      const QRect inside = box->rect().marginsRemoved(box->layout()->contentsMargins());
+      const auto buttons = box->findChildren<QPushButton*>();
+      drawnWhole = buttons.size() == 5;
+      for (const QPushButton* button : buttons) {
+        const QRect place(button->mapTo(box, QPoint()), button->size());
+        drawnWhole = drawnWhole && CaptionWidth(button) <= ContentsOf(button).width() &&
+                     inside.contains(place);
+      }
+      if (pick < 0) {
+        QTest::keyClick(box, Qt::Key_Escape);
+        return;
+      }
+      for (QPushButton* button : buttons) {
+        if (button->text() == QString::fromStdString(message.choices[std::size_t(pick)])) {
+          button->click();
+        }
+      }
+    });
+    MessageBoxSink sink{std::chrono::milliseconds(0)};
+    const std::optional<std::size_t> chosen = sink.choose(message);
+    QVERIFY(drawnWhole);
+    QCOMPARE(chosen.has_value(), pick >= 0);
+    if (pick >= 0) QCOMPARE(*chosen, std::size_t(pick));
+  }
+
   void screenReadersHearTheKindAndOneFocusedButton_data() {
     QTest::addColumn<int>("kind");
     QTest::newRow("information") << int(MessageKind::Information);

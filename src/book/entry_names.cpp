@@ -1,0 +1,127 @@
+#include "book/entry_names.h"
+
+#include <algorithm>
+
+#include "book/book.h"
+
+namespace mirvalen {
+
+namespace {
+
+constexpr std::string_view kMain = kMainWindow;
+constexpr std::string_view kSummary = kSummaryWindow;
+
+// A field of the main window: books of version 1 keyed it by the control's name.
+constexpr EntryName Field(std::string_view stable, std::string_view control) {
+  return {stable, kMain, control, control};
+}
+
+constexpr EntryName kEntryNames[] = {
+    // The gold panel, a row a carat.
+    Field("gold.carat24.grams", "Text1"),
+    Field("gold.carat24.gramPrice", "Text2"),
+    Field("gold.carat24.value", "Text3"),
+    Field("gold.carat24.zakat", "Text4"),
+    Field("gold.carat21.grams", "Text5"),
+    Field("gold.carat21.gramPrice", "Text6"),
+    Field("gold.carat21.value", "Text7"),
+    Field("gold.carat21.zakat", "Text8"),
+    Field("gold.carat18.grams", "Text9"),
+    Field("gold.carat18.gramPrice", "Text10"),
+    Field("gold.carat18.value", "Text11"),
+    Field("gold.carat18.zakat", "Text12"),
+    Field("silver.grams", "Text15"),
+    Field("silver.gramPrice", "Text16"),
+    Field("silver.value", "Text17"),
+    Field("silver.zakat", "Text18"),
+    Field("cash.inHand", "Text29"),
+    Field("cash.savingsAccounts", "Text21"),
+    Field("cash.currentAccounts", "Text23"),
+    Field("cash.fixedDeposits", "Text25"),
+    Field("crops.rainWatered.value", "Text27"),
+    Field("crops.irrigated.value", "Text34"),
+    Field("crops.bothWatered.value", "Text32"),
+    Field("investment.stockForSale", "Text37"),
+    Field("investment.salesOnCredit", "Text41"),
+    Field("investment.paidInAdvance", "Text43"),
+    Field("investment.doubtfulDebts", "Text44"),
+    Field("rikaz.value", "Text38"),
+    Field("livestock.camels.count", "Text45"),
+    Field("livestock.camels.duePrice", "Text49"),
+    Field("livestock.camels.otherDuePrice", "Text50"),
+    Field("livestock.cattle.count", "Text51"),
+    Field("livestock.cattle.duePrice", "Text55"),
+    Field("livestock.cattle.otherDuePrice", "Text56"),
+    Field("livestock.sheep.count", "Text57"),
+    Field("livestock.sheep.duePrice", "Text61"),
+    Field("fitr.persons", "Text63"),
+    Field("fitr.saKg", "Text64"),
+    Field("fitr.kgPrice", "Text65"),
+    Field("fitr.amountPerPerson", "Text66"),
+    // The summary's own entries.
+    {"summary.goldPrice", kSummary, "Text1", "gold"},
+    {"summary.silverPrice", kSummary, "Text2", "silver"},
+    {"summary.debts", kSummary, "Text3", "debts"},
+    {"summary.cropsKg", kSummary, "Text4", "cropsKg"},
+    {"summary.wornJewellery", kSummary, "Text5", "wornJewellery"},
+    {"summary.wornCarat", kSummary, "Text9", {}},
+    {"summary.partner.camels", kSummary, "Text6", "partnerCamels"},
+    {"summary.partner.cattle", kSummary, "Text7", "partnerCattle"},
+    {"summary.partner.sheep", kSummary, "Text8", "partnerSheep"},
+    // Its choices, an entry for the option chosen.
+    {"summary.standard.gold", kSummary, "Option1", "standard=0"},
+    {"summary.standard.silver", kSummary, "Option2", "standard=1"},
+    {"summary.standard.lower", kSummary, "Option3", "standard=2"},
+    // Version 1 had one choice for a treasure of gold or silver and one for their mine.
+    {"summary.find.treasureOfGold", kSummary, "Option4", "rikaz=0"},
+    {"summary.find.treasureOfOther", kSummary, "Option5", "rikaz=1"},
+    {"summary.find.mineOfGold", kSummary, "Option6", "rikaz=2"},
+    {"summary.find.mineThatMelts", kSummary, "Option7", "rikaz=3"},
+    {"summary.find.mineThatDoesNotMelt", kSummary, "Option8", "rikaz=4"},
+    {"summary.find.treasureOfSilver", kSummary, "Option15", {}},
+    {"summary.find.mineOfSilver", kSummary, "Option16", {}},
+    {"summary.view.majority", kSummary, "Option9", "view=0"},
+    {"summary.view.hanafi", kSummary, "Option10", "view=1"},
+    {"summary.view.maliki", kSummary, "Option11", "view=2"},
+    {"summary.view.shafii", kSummary, "Option12", "view=3"},
+    {"summary.view.hanbali", kSummary, "Option13", "view=4"},
+    {"summary.view.comparison", kSummary, "Option14", "view=5"},
+};
+
+template <class Matches>
+const EntryName* Find(Matches&& matches) {
+  const auto found = std::ranges::find_if(kEntryNames, matches);
+  return found == std::end(kEntryNames) ? nullptr : &*found;
+}
+
+}  // namespace
+
+std::span<const EntryName> EntryNames() {
+  return kEntryNames;
+}
+
+const EntryName* EntryByStableName(std::string_view stable) {
+  return Find([stable](const EntryName& entry) { return entry.stable == stable; });
+}
+
+const EntryName* EntryByControl(std::string_view window, std::string_view control) {
+  return Find(
+      [&](const EntryName& entry) { return entry.window == window && entry.control == control; });
+}
+
+std::optional<RenamedEntry> VersionOneEntry(std::string_view window, std::string_view key,
+                                            std::string_view text) {
+  for (const EntryName& entry : kEntryNames) {
+    if (entry.window != window || entry.versionOne.empty()) continue;
+    if (entry.versionOne == key) return RenamedEntry{entry.stable, text};
+    // A choice: "rikaz=2" matches the key "rikaz" with the text "2".
+    const std::string_view choice = entry.versionOne;
+    if (choice.size() == key.size() + 1 + text.size() && choice.starts_with(key) &&
+        choice[key.size()] == '=' && choice.ends_with(text)) {
+      return RenamedEntry{entry.stable, kChosen};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace mirvalen
