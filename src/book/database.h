@@ -50,8 +50,12 @@ class Statement {
 // An open SQLite database, closed with its owner.
 class Database {
  public:
-  enum class Mode { ReadWrite, ReadOnly };
-  // Opens the file, creating it when writing and not there yet; throws DatabaseError.
+  enum class Mode {
+    ReadWrite,  // created when not there yet
+    ReadOnly,   // read with its -wal, never written, never checkpointed into
+    AsItStands  // the file alone: its -wal, if any, is not read
+  };
+  // Opens the file; throws DatabaseError.
   Database(const std::string& path, Mode mode);
   ~Database();
   Database(const Database&) = delete;
@@ -64,6 +68,10 @@ class Database {
   std::int64_t pragma(std::string_view name);
   // The one number a query gives: "SELECT count(*) FROM ...".
   std::int64_t count(std::string_view sql);
+  // The first line a query gives: "PRAGMA integrity_check".
+  std::string line(std::string_view sql);
+  // True when SQLite opened the file for reading alone, as it does a file it may not write.
+  bool readOnly() const;
 
  private:
   sqlite3* db_ = nullptr;
