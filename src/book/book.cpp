@@ -207,6 +207,10 @@ std::optional<std::string_view> WriteRefused(const std::string& file, const std:
   for (const std::string& place : {file, folder}) {
     if (::access(place.c_str(), W_OK) == 0) continue;
     if (errno == EROFS) return "القرص الذي هو عليه للقراءة فقط";
+    struct stat status {};
+    if (::stat(place.c_str(), &status) == 0 && status.st_uid != ::geteuid()) {
+      return place == file ? "الملف لمستخدم آخر" : "مجلده لمستخدم آخر";
+    }
     return place == file ? "الملف للقراءة فقط" : "مجلده لا يقبل الكتابة";
   }
 #else
