@@ -293,7 +293,8 @@ void Book::open() {
     openChecked();
   } catch (const DatabaseError& failure) {
     db_.reset();
-    switch (failure.code()) {
+    const int code = failure.noRoom() ? SQLITE_FULL : failure.code();
+    switch (code) {
       case SQLITE_CORRUPT:
       case SQLITE_NOTADB:
         return fail(BookState::Unusable, BookReason::Damaged,
@@ -345,6 +346,7 @@ void Book::openChecked() {
   Identity read;
   bool whole = false;
   bool listed = false;
+  bool noRoom = false;
   try {
     try {
       read = Identify(*reader);
@@ -352,7 +354,10 @@ void Book::openChecked() {
       // SQLite reads a book kept in WAL mode only where it may make the files it keeps beside
       // it; with no -wal, the file alone is the whole book, and is read as it stands.
       const int code = failure.code();
-      if (walKept || (code != SQLITE_CANTOPEN && code != SQLITE_READONLY)) throw;
+      if (walKept || (code != SQLITE_CANTOPEN && code != SQLITE_READONLY && !failure.noRoom())) {
+        throw;
+      }
+      noRoom = failure.noRoom();
       reader = std::make_unique<Database>(path(), Database::Mode::AsItStands);
       read = Identify(*reader);
     }
@@ -390,6 +395,7 @@ void Book::openChecked() {
          "لا يمكن الكتابة في سجل الزكاة " + Quoted(path()) + ": " + std::string(why) +
              "، فهو يُفتح للقراءة فقط. لم يُغيَّر فيه شيء.");
   };
+  if (noRoom) return readOnly(BookReason::DiskFull, "القرص ممتلئ");
   if (const auto refused = WriteRefused(path(), folder_)) {
     return readOnly(BookReason::CannotWrite, *refused);
   }
@@ -401,7 +407,7 @@ void Book::openChecked() {
     if (read.version < kVersion) create();
   } catch (const DatabaseError& failure) {
     db_.reset();
-    if (failure.code() == SQLITE_FULL) return readOnly(BookReason::DiskFull, "القرص ممتلئ");
+    if (failure.noRoom()) return readOnly(BookReason::DiskFull, "القرص ممتلئ");
     if (failure.code() == SQLITE_BUSY || failure.code() == SQLITE_LOCKED) {
       return readOnly(BookReason::InUse, "يكتب فيه الآن برنامج آخر");
     }
@@ -450,7 +456,9 @@ Database& Book::writable() {
 
 void Book::failed(const std::exception& error) const {
   const auto* database = dynamic_cast<const DatabaseError*>(&error);
-  const std::string_view reason = database ? Reason(database->code()) : Reason(SQLITE_CANTOPEN);
+  const std::string_view reason = database
+                                      ? Reason(database->noRoom() ? SQLITE_FULL : database->code())
+                                      : Reason(SQLITE_CANTOPEN);
   throw BookError("تعذّر الحفظ في سجل الزكاة " + Quoted(path()) + ": " + std::string(reason) +
                   ". لم يضِع شيء مما حُفظ فيه من قبل.");
 }

@@ -2,12 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace mirvalen {
 
 namespace {
 
 [[noreturn]] void Fail(sqlite3* db, int code) {
-  throw DatabaseError(code & 0xff, db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+  throw DatabaseError(code & 0xff, db ? sqlite3_errmsg(db) : sqlite3_errstr(code),
+                      db ? sqlite3_system_errno(db) : 0);
 }
 
 void Check(sqlite3* db, int code) {
@@ -15,6 +18,13 @@ void Check(sqlite3* db, int code) {
 }
 
 }  // namespace
+
+bool DatabaseError::noRoom() const {
+#ifdef EDQUOT
+  if (systemError_ == EDQUOT) return true;
+#endif
+  return code_ == SQLITE_FULL || systemError_ == ENOSPC;
+}
 
 Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
   Check(db_,
@@ -105,7 +115,8 @@ Database::Database(const std::string& path, Mode mode) {
   }
   const int code = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
   if (code != SQLITE_OK) {
-    const DatabaseError error(code & 0xff, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
+    const DatabaseError error(code & 0xff, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code),
+                              db_ ? sqlite3_system_errno(db_) : 0);
     sqlite3_close(db_);
     throw error;
   }

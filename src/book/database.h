@@ -14,12 +14,18 @@ namespace mirvalen {
 // What SQLite refused, with its own words and the kind of refusal.
 class DatabaseError : public std::runtime_error {
  public:
-  DatabaseError(int code, const std::string& what) : std::runtime_error(what), code_(code) {}
+  DatabaseError(int code, const std::string& what, int systemError = 0)
+      : std::runtime_error(what), code_(code), systemError_(systemError) {}
   // SQLite's primary result code: SQLITE_BUSY, SQLITE_FULL, SQLITE_NOTADB...
   int code() const { return code_; }
+  // The system's errno behind it, when the system refused: ENOSPC, EACCES...; 0 when not.
+  int systemError() const { return systemError_; }
+  // The disk, or the user's share of it, has no room left.
+  bool noRoom() const;
 
  private:
   int code_;
+  int systemError_;
 };
 
 // One prepared statement; parameters are bound from 1, columns read from 0.

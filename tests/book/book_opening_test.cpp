@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <random>
@@ -14,6 +15,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -237,7 +239,7 @@ TEST_P(KeptBookTest, IsNamedForWhatKeepsItAndNeverSetAside) {
   const std::string before = Bytes(file());
   {
     const Holder kept = GetParam().keep(folder(), file());
-    if (kept.use_count() == 0) GTEST_SKIP() << "this file system has no immutable flag";
+    if (kept.use_count() == 0) GTEST_SKIP() << "not to be had on this system, or by this user";
     Book book(folder());
     EXPECT_EQ(book.state(), GetParam().state) << book.problem();
     EXPECT_EQ(book.reason(), GetParam().reason);
@@ -280,6 +282,27 @@ Holder Refuse(const std::string& place, fs::perms perms) {
   return Holder(nullptr, [place, was](void*) { fs::permissions(place, was); });
 }
 
+// Puts the book on a disk of its own, a small one, and fills it: root alone may make one.
+Holder OnAFullDisk(const std::string& folder, const std::string& file) {
+#ifdef __linux__
+  if (!RunningAsRoot()) return {};
+  const std::string book = Bytes(file);
+  if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=512k,mode=0700") != 0) return {};
+  const Holder mounted(nullptr, [folder](void*) { ::umount2(folder.c_str(), MNT_DETACH); });
+  Write(file, book);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  std::ofstream filler(folder + "/filler", std::ios::binary);
+  const std::string block(4096, 'f');
+  while (filler.write(block.data(), static_cast<std::streamsize>(block.size())).flush()) {
+  }
+  return mounted;
+#else
+  (void)folder;
+  (void)file;
+  return {};
+#endif
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Causes, KeptBookTest,
     ::testing::Values(
@@ -290,6 +313,8 @@ INSTANTIATE_TEST_SUITE_P(
                                                "EXCLUSIVE; UPDATE member SET name = name;");
                            },
                            BookState::Unusable, BookReason::InUse, "برنامج آخر", false},
+        KeptFromTheProgram{"OnAFullDisk", &OnAFullDisk, BookState::ReadOnly, BookReason::DiskFull,
+                           "ممتلئ", false},
         KeptFromTheProgram{"AFileNoOneMayRead",
                            [](const std::string&, const std::string& file) {
                              return Refuse(file, fs::perms::none);
