@@ -855,33 +855,36 @@ std::vector<YearAccount> Book::accounts(std::int64_t member) const {
 
 std::string Book::snapshot() const {
   if (!db_) throw BookError("سجل الزكاة فارغ بعد، فلا شيء يُصدَّر.");
-  const auto failed = [this](int code) {
-    throw BookError("تعذّر تصدير سجل الزكاة " + Quoted(path()) + ": " + std::string(Reason(code)) +
-                    ".");
-  };
   // Written beside the book, or in the system's temporary folder when the book's own takes no
-  // writing, and read back: a copy of the committed book, whole, that only the user reads.
+  // writing or has no room, and read back: a copy of the committed book, whole, that only the
+  // user reads.
   std::error_code error;
-  fs::path copy = fs::path(folder_) / "zakat-book.export.sqlite";
-  fs::remove(copy, error);
   std::random_device random;
-  for (int tries = 0; !MakePrivateFile(copy.string()); ++tries) {
-    if (tries == 20) failed(SQLITE_CANTOPEN);
-    copy = fs::temp_directory_path(error) /
-           ("mirvalen-export-" + std::to_string(random()) + ".sqlite");
-  }
-  try {
-    Statement vacuum = db_->prepare("VACUUM INTO ?");
-    vacuum.bind(1, copy.string()).run();
-  } catch (const DatabaseError& failure) {
+  int code = SQLITE_CANTOPEN;
+  for (int tries = 0; tries < 20; ++tries) {
+    const fs::path copy = tries == 0
+                              ? fs::path(folder_) / "zakat-book.export.sqlite"
+                              : fs::temp_directory_path(error) /
+                                    ("mirvalen-export-" + std::to_string(random()) + ".sqlite");
+    if (tries == 0) fs::remove(copy, error);
+    if (!MakePrivateFile(copy.string())) continue;
+    try {
+      Statement vacuum = db_->prepare("VACUUM INTO ?");
+      vacuum.bind(1, copy.string()).run();
+    } catch (const DatabaseError& failure) {
+      fs::remove(copy, error);
+      code = failure.noRoom() ? SQLITE_FULL : failure.code();
+      if (IsDamage(code)) break;  // the book itself, wherever the copy goes
+      continue;
+    }
+    std::ifstream in(copy, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
     fs::remove(copy, error);
-    failed(failure.code());
+    return bytes;
   }
-  std::ifstream in(copy, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  in.close();
-  fs::remove(copy, error);
-  return bytes;
+  throw BookError("تعذّر تصدير سجل الزكاة " + Quoted(path()) + ": " + std::string(Reason(code)) +
+                  ".");
 }
 
 // LEFT-TO-RIGHT ISOLATE and FIRST STRONG ISOLATE, each closed by POP DIRECTIONAL ISOLATE: the

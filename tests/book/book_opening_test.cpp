@@ -251,6 +251,10 @@ TEST_P(KeptBookTest, IsNamedForWhatKeepsItAndNeverSetAside) {
     if (book.state() == BookState::ReadOnly) {
       EXPECT_EQ(book.members().size(), 2u);
       EXPECT_EQ(book.accounts(1).front().left(), Money("242.50"));
+      // What can be read can be exported, wherever the copy has to be made on its way.
+      fs::create_directories(elsewhere("copy"));
+      Write(elsewhere("copy") + "/" + std::string(kBookFileName), book.snapshot());
+      EXPECT_EQ(Book(elsewhere("copy")).recordHeads(1).size(), 1u);
     }
     EXPECT_THROW(book.addMember("ابني"), BookError);
   }
