@@ -277,6 +277,7 @@ void Book::setWalAside() {
 }
 
 void Book::open() {
+  inWalMode_ = false;
   state_ = BookState::Ready;
   reason_ = BookReason::None;
   problem_.clear();
@@ -342,6 +343,12 @@ void Book::openChecked() {
   if (hasWal && (SizeOf(path()) == 0 || !KeepsAWal(path()))) setWalAside();
 
   const bool walKept = SizeOf(path() + "-wal") > 0;
+  // A write cut short in a book kept with a rollback journal, as an exported copy put back is
+  // until it is first written, is undone by SQLite on the first read, which a reader may not do.
+  if (!walKept && SizeOf(path() + "-journal") > 0 && !WriteRefused(path(), folder_)) {
+    Database writer(path(), Database::Mode::ReadWrite);
+    writer.count("SELECT count(*) FROM sqlite_schema");
+  }
   auto reader = std::make_unique<Database>(path(), Database::Mode::ReadOnly);
   Identity read;
   bool whole = false;
@@ -418,6 +425,7 @@ void Book::openChecked() {
 // Brings the book up to this version's schema, each step in a transaction of its own.
 void Book::create() {
   db_->execute("PRAGMA journal_mode = WAL");
+  inWalMode_ = true;
   for (int version = static_cast<int>(db_->pragma("user_version")); version < kVersion; ++version) {
     Transaction transaction(*db_);
     db_->execute(kMigrations[version]);
@@ -435,7 +443,13 @@ void Book::makeFolder(std::error_code& error) {
 
 Database& Book::writable() {
   if (state_ != BookState::Ready) throw BookError(problem_);
-  if (db_) return *db_;
+  if (db_) {
+    // Every change in WAL mode, in a book put back from an exported copy too; nothing is written
+    // by opening a book, or by reading it.
+    if (!inWalMode_) db_->execute("PRAGMA journal_mode = WAL");
+    inWalMode_ = true;
+    return *db_;
+  }
   std::error_code made;
   makeFolder(made);
   if (made) throw fs::filesystem_error("the book's folder cannot be made", folder_, made);

@@ -199,6 +199,7 @@ class Book {
   mutable std::string problem_;
   std::string notice_;
   std::unique_ptr<Database> db_;  // nullptr until the file exists
+  bool inWalMode_ = false;
 };
 
 // A file's path in an Arabic sentence: «path», kept left to right as a whole.

@@ -39,6 +39,12 @@ std::string IntegrityOf(const std::string& file) {
   return result;
 }
 
+std::uintmax_t SizeOf(const std::string& file) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(file, error);
+  return error ? 0 : size;
+}
+
 bool RunningAsRoot() {
 #ifndef _WIN32
   return ::geteuid() == 0;
@@ -214,6 +220,36 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A book put back from an exported copy keeps a rollback journal until it is first written; a
+// write cut short in it, by another program or a kill, is undone before the book is read, never
+// taken for damage, and the book's first change puts it in WAL mode.
+TEST_F(BookOpeningTest, AWriteCutShortInABookKeptWithARollbackJournalIsUndone) {
+  std::string exported;
+  {
+    Book book(folder());
+    book.saveRecord(ARecord(1, 1448, "342.50"));
+    exported = book.snapshot();
+  }
+  const std::string live = elsewhere("live.sqlite");
+  Write(live, exported);
+  {
+    std::string names;
+    for (int i = 0; i < 300; ++i) names += "INSERT INTO member(name) VALUES(hex(randomblob(200)));";
+    Holder open = Connection(live, "PRAGMA cache_size = 2; BEGIN; DROP TABLE record_text;" + names);
+    ASSERT_GT(SizeOf(live + "-journal"), 0u);
+    Write(file(), Bytes(live));
+    Write(file() + "-journal", Bytes(live + "-journal"));
+  }
+  Book book(folder());
+  ASSERT_EQ(book.state(), BookState::Ready) << book.problem();
+  EXPECT_EQ(book.members().size(), 1u);
+  EXPECT_EQ(book.recordHeads(1).size(), 1u);
+  EXPECT_FALSE(fs::exists(file() + "-journal") && SizeOf(file() + "-journal") > 0);
+  book.addMember("ابني");
+  EXPECT_EQ(Bytes(file())[18], 2) << "WAL mode";
+  EXPECT_EQ(IntegrityOf(file()), "ok");
+}
 
 // Each cause of a book the program cannot open or write is named for what it is; the book stays
 // where it is, as it was, and no new book is offered in its place.
