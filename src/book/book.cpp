@@ -553,6 +553,9 @@ std::string Book::importBook(const std::string& file) {
   const std::string named = Quoted(file);
   if (reason_ == BookReason::InUse) throw BookError(problem_);
   std::error_code error;
+  if (fs::equivalent(file, path(), error)) {
+    throw BookError("الملف " + named + " هو سجل الزكاة نفسه، فلا يُستورد.");
+  }
   makeFolder(error);
   // The copy is made beside the book, read there, and only then put in the book's place.
   const std::string incoming = keptName("incoming");

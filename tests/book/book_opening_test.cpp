@@ -565,7 +565,8 @@ TEST_F(BookOpeningTest, AnExportedBookIsImportedAndTheBookItReplacesKept) {
 
 struct NotABook {
   const char* name;
-  void (*make)(const std::string& file);
+  // Makes the file at the path given, or elsewhere; returns the path of the file to choose.
+  std::string (*make)(const std::string& file);
   const char* says;
 };
 
@@ -573,8 +574,7 @@ class ImportRefusedTest : public BookOpeningTest, public ::testing::WithParamInt
 
 TEST_P(ImportRefusedTest, LeavesTheBookAsItWas) {
   makeBook();
-  const std::string chosen = elsewhere("chosen.sqlite");
-  GetParam().make(chosen);
+  const std::string chosen = GetParam().make(elsewhere("chosen.sqlite"));
   Book book(folder());
   try {
     book.importBook(chosen);
@@ -595,31 +595,41 @@ TEST_P(ImportRefusedTest, LeavesTheBookAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ImportRefusedTest,
-    ::testing::Values(NotABook{"AnotherProgramsDatabase",
-                               [](const std::string& f) { Sql(f, "CREATE TABLE notes(t TEXT)"); },
-                               "ليس سجل زكاة"},
-                      NotABook{"NotADatabase",
-                               [](const std::string& f) { Write(f, std::string(5000, 'x')); },
-                               "ليس سجل زكاة"},
-                      NotABook{"ADamagedBook",
-                               [](const std::string& f) {
-                                 const std::string folder =
-                                     (fs::path(f).parent_path() / "damaged").string();
-                                 {
-                                   Book book(folder);
-                                   for (int i = 0; i < 300; ++i)
-                                     book.addMember("فرد " + std::to_string(i));
-                                 }
-                                 const std::string book = folder + "/" + std::string(kBookFileName);
-                                 Sql(book, "PRAGMA journal_mode = DELETE");
-                                 std::string bytes = Bytes(book);
-                                 const auto size =
-                                     static_cast<std::size_t>(Number(book, "PRAGMA page_size"));
-                                 bytes[2 * size + 3] ^= 0x7f;
-                                 Write(f, bytes);
-                               },
-                               "تالف"},
-                      NotABook{"NoFile", [](const std::string&) {}, "لا يمكن قراءته"}),
+    ::testing::Values(
+        NotABook{"AnotherProgramsDatabase",
+                 [](const std::string& f) {
+                   Sql(f, "CREATE TABLE notes(t TEXT)");
+                   return f;
+                 },
+                 "ليس سجل زكاة"},
+        NotABook{"NotADatabase",
+                 [](const std::string& f) {
+                   Write(f, std::string(5000, 'x'));
+                   return f;
+                 },
+                 "ليس سجل زكاة"},
+        NotABook{"ADamagedBook",
+                 [](const std::string& f) {
+                   const std::string folder = (fs::path(f).parent_path() / "damaged").string();
+                   {
+                     Book book(folder);
+                     for (int i = 0; i < 300; ++i) book.addMember("فرد " + std::to_string(i));
+                   }
+                   const std::string book = folder + "/" + std::string(kBookFileName);
+                   Sql(book, "PRAGMA journal_mode = DELETE");
+                   std::string bytes = Bytes(book);
+                   const auto size = static_cast<std::size_t>(Number(book, "PRAGMA page_size"));
+                   bytes[2 * size + 3] ^= 0x7f;
+                   Write(f, bytes);
+                   return f;
+                 },
+                 "تالف"},
+        NotABook{"NoFile", [](const std::string& f) { return f; }, "لا يمكن قراءته"},
+        NotABook{"TheBookItself",
+                 [](const std::string& f) {
+                   return (fs::path(f).parent_path() / "mirvalen" / kBookFileName).string();
+                 },
+                 "سجل الزكاة نفسه"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
