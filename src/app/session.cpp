@@ -144,7 +144,7 @@ std::string Session::reminder() const {
       }
       if (!HawlPassedUnsaved(member.hawl, today.gregorian, saved)) continue;
       if (!line.empty()) line += " ";
-      line += "حلّ يوم زكاة «" + member.name + "» (" +
+      line += "حلّ يوم زكاة " + QuotedName(member.name) + " (" +
               HijriText(HawlDate(member.hawl, today.hijri.year)) +
               ") ولم يُحفظ حساب هذا العام في السجل.";
     }

@@ -3,16 +3,25 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
+#include <random>
 #include <utility>
 
 #include "book/database.h"
 #include "book/entry_names.h"
 #include "book/hijri.h"
 #include "book/report_record.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace mirvalen {
 
@@ -111,15 +120,17 @@ UPDATE year_record SET due_view = coalesce((SELECT CAST(text AS INTEGER) FROM re
 constexpr int kVersion = static_cast<int>(std::size(kMigrations));
 
 std::string Quoted(const std::string& path) {
-  return "«" + path + "»";
+  return QuotedPath(path);
 }
 
 std::string AmountText(const Exact& amount) {
   return amount.text(2, false);
 }
 
+// A stored figure that does not read as one is damage, never a zero.
 Exact ReadAmount(const std::string& text) {
-  return Exact::Read(text).value_or(Exact());
+  if (const std::optional<Exact> amount = Exact::Read(text)) return *amount;
+  throw DatabaseError(SQLITE_CORRUPT, "a stored amount that is not one: " + text);
 }
 
 SummaryView ReadDueView(std::int64_t view) {
@@ -129,7 +140,8 @@ SummaryView ReadDueView(std::int64_t view) {
 }
 
 CalendarDate ReadDate(const std::string& text) {
-  return ReadDateNumbers(text).value_or(CalendarDate{});
+  if (const std::optional<CalendarDate> date = ReadDateNumbers(text)) return *date;
+  throw DatabaseError(SQLITE_CORRUPT, "a stored date that is not one: " + text);
 }
 
 // Why a change could not be written, in the user's words.
@@ -146,6 +158,114 @@ std::string_view Reason(int code) {
     default:
       return "لا يمكن الكتابة في الملف أو في مجلده";
   }
+}
+
+// What a file says it is: whose, of which version, and whether it holds anything yet.
+struct Identity {
+  std::int64_t id = 0;
+  std::int64_t version = 0;
+  bool blank = true;  // no tables: a book whose making was cut short, or an empty file
+
+  bool isBook() const { return id == kApplicationId; }
+  bool isBlank() const { return id == 0 && blank; }
+};
+
+Identity Identify(Database& db) {
+  return {db.pragma("application_id"), db.pragma("user_version"),
+          db.count("SELECT count(*) FROM sqlite_schema") == 0};
+}
+
+bool Whole(Database& db) {
+  return db.line("PRAGMA integrity_check(1)") == "ok";
+}
+
+// The tables and indexes, as their statements made them.
+std::string SchemaOf(Database& db) {
+  return db.line(
+      "SELECT group_concat(type || ' ' || name || ' ' || ifnull(sql, ''), char(10)) "
+      "FROM (SELECT type, name, sql FROM sqlite_schema ORDER BY name)");
+}
+
+// The schema a book of the version has: each step up to it, run as the book ran them.
+std::string SchemaOfVersion(std::int64_t version) {
+  Database made(":memory:", Database::Mode::ReadWrite);
+  for (std::int64_t step = 0; step < version && step < kVersion; ++step) {
+    made.execute(kMigrations[step].sql);
+  }
+  return SchemaOf(made);
+}
+
+// A statement of the book's own that SQLite cannot run on the file: its tables are not the ones
+// this program made.
+bool IsDamage(int code) {
+  return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR ||
+         code == SQLITE_MISMATCH || code == SQLITE_SCHEMA;
+}
+
+// True when a -wal read over the file leaves it the book it was: a -wal of the book itself.
+bool Fits(const Identity& alone, const Identity& withWal) {
+  if (alone.isBlank()) return withWal.isBlank() || withWal.isBook();
+  return withWal.isBook() && withWal.version >= alone.version;
+}
+
+std::uintmax_t SizeOf(const std::string& file) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(file, error);
+  return error ? 0 : size;
+}
+
+// A file whose header says it keeps its changes in a -wal: one that never did, an exported copy
+// among them, has no -wal of its own.
+bool KeepsAWal(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  char header[20] = {};
+  in.read(header, sizeof header);
+  return in && header[18] == 2 && header[19] == 2;
+}
+
+// Only the user reads the book and the files SQLite keeps beside it.
+void MendMode(const std::string& file) {
+#ifndef _WIN32
+  struct stat status {};
+  if (::lstat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return;
+  if (status.st_uid != ::geteuid() || (status.st_mode & 077) == 0) return;
+  ::chmod(file.c_str(), status.st_mode & 0700);
+#else
+  (void)file;
+#endif
+}
+
+// Makes an empty file only its owner reads, failing when something is there already.
+bool MakePrivateFile(const std::string& file) {
+#ifndef _WIN32
+  const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
+  if (descriptor < 0) return false;
+  ::close(descriptor);
+  return true;
+#else
+  std::error_code error;
+  if (fs::exists(fs::symlink_status(file, error))) return false;
+  return static_cast<bool>(std::ofstream(file, std::ios::binary));
+#endif
+}
+
+// Why the book cannot be written where it is, or nothing when it can.
+std::optional<std::string_view> WriteRefused(const std::string& file, const std::string& folder) {
+#ifndef _WIN32
+  for (const std::string& place : {file, folder}) {
+    if (::access(place.c_str(), W_OK) == 0) continue;
+    if (errno == EROFS) return "القرص الذي هو عليه للقراءة فقط";
+    struct stat status {};
+    if (::stat(place.c_str(), &status) == 0 && status.st_uid != ::geteuid()) {
+      return place == file ? "الملف لمستخدم آخر" : "مجلده لمستخدم آخر";
+    }
+    return place == file ? "الملف للقراءة فقط" : "مجلده لا يقبل الكتابة";
+  }
+#else
+  (void)file;
+  (void)folder;
+#endif
+  return std::nullopt;
 }
 
 }  // namespace
@@ -167,51 +287,193 @@ bool Book::linkAtItsName() const {
   return fs::is_symlink(fs::symlink_status(path(), error));
 }
 
-void Book::open() {
-  std::error_code error;
-  if (linkAtItsName()) {
-    state_ = BookState::Unusable;
-    problem_ = "في مكان سجل الزكاة " + Quoted(path()) +
-               " رابط إلى ملف آخر، فلا يُقرأ ولا يُكتب فيه. لم يُغيَّر فيه شيء، ويمكنك أن تبدأ "
-               "سجلًا جديدًا ويبقى الرابط محفوظًا باسم آخر.";
-    return;
+void Book::fail(BookState state, BookReason reason, std::string problem) {
+  state_ = state;
+  reason_ = reason;
+  problem_ = std::move(problem);
+}
+
+// A name beside the book not taken yet: "zakat-book.unread-1.sqlite".
+std::string Book::keptName(std::string_view kind) const {
+  for (int n = 1;; ++n) {
+    const std::string kept = (fs::path(folder_) / ("zakat-book." + std::string(kind) + "-" +
+                                                   std::to_string(n) + ".sqlite"))
+                                 .string();
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(kept, error)) &&
+        !fs::exists(fs::symlink_status(kept + "-wal", error))) {
+      return kept;
+    }
   }
+}
+
+// A -wal that is not the book's own is never read into it: it is kept beside it, under a name
+// of its own, and the book is read as it stands.
+void Book::setWalAside() {
+  const std::string kept = keptName("unapplied") + "-wal";
+  std::error_code error;
+  fs::rename(path() + "-wal", kept, error);
+  if (error) {
+    throw DatabaseError(SQLITE_CANTOPEN, "the -wal cannot be set aside: " + error.message());
+  }
+  // The index SQLite keeps of the -wal goes with it; it holds nothing of the book.
+  fs::remove(path() + "-shm", error);
+  notice_ = "كان بجانب سجل الزكاة " + Quoted(path()) +
+            " ملف ‎-wal‎ ليس منه، فلم يُقرأ فيه، وبقي محفوظًا "
+            "باسم " +
+            Quoted(kept) + ". لم يُغيَّر في السجل شيء.";
+}
+
+void Book::open() {
+  inWalMode_ = false;
+  state_ = BookState::Ready;
+  reason_ = BookReason::None;
+  problem_.clear();
+  db_.reset();
+  if (linkAtItsName()) {
+    return fail(BookState::Unusable, BookReason::Foreign,
+                "في مكان سجل الزكاة " + Quoted(path()) +
+                    " رابط إلى ملف آخر، فلا يُقرأ ولا يُكتب فيه. لم يُغيَّر فيه شيء، ويمكنك أن "
+                    "تبدأ سجلًا جديدًا ويبقى الرابط محفوظًا باسم آخر.");
+  }
+  std::error_code error;
   if (!fs::exists(path(), error)) return;  // made on the first save
   try {
-    db_ = std::make_unique<Database>(path(), Database::Mode::ReadWrite);
-    const std::int64_t id = db_->pragma("application_id");
-    const std::int64_t version = db_->pragma("user_version");
-    // A file with no tables is a book whose making was cut short, or an empty file.
-    const bool empty = db_->count("SELECT count(*) FROM sqlite_schema") == 0;
-    if (id != kApplicationId && !(id == 0 && empty)) {
-      db_.reset();
-      state_ = BookState::Unusable;
-      problem_ = "الملف " + Quoted(path()) +
-                 " ليس سجل زكاة من هذا البرنامج. لم يُغيَّر فيه شيء، ويمكنك أن تبدأ سجلًا جديدًا "
-                 "ويبقى الملف محفوظًا باسم آخر.";
-      return;
-    }
-    if (version > kVersion) {
-      db_ = std::make_unique<Database>(path(), Database::Mode::ReadOnly);
-      state_ = BookState::ReadOnly;
-      problem_ = "سجل الزكاة " + Quoted(path()) +
-                 " كتبه إصدار أحدث من البرنامج، فهو يُفتح للقراءة فقط ولا يُكتب فيه.";
-      return;
-    }
-    db_->execute("PRAGMA foreign_keys = ON; PRAGMA synchronous = FULL");
-    if (version < kVersion) create();
-  } catch (const DatabaseError&) {
+    openChecked();
+  } catch (const DatabaseError& failure) {
     db_.reset();
-    state_ = BookState::Unusable;
-    problem_ = "سجل الزكاة " + Quoted(path()) +
-               " تالف فلا يمكن قراءته. لم يُغيَّر فيه شيء، ويمكنك أن تبدأ سجلًا جديدًا ويبقى "
-               "الملف محفوظًا باسم آخر.";
+    const int code = failure.noRoom() ? SQLITE_FULL : failure.code();
+    switch (code) {
+      case SQLITE_CORRUPT:
+      case SQLITE_NOTADB:
+        return fail(BookState::Unusable, BookReason::Damaged,
+                    "سجل الزكاة " + Quoted(path()) +
+                        " تالف فلا يمكن قراءته. لم يُغيَّر فيه شيء، ويمكنك أن تبدأ سجلًا جديدًا "
+                        "ويبقى الملف محفوظًا باسم آخر.");
+      case SQLITE_BUSY:
+      case SQLITE_LOCKED:
+        return fail(BookState::Unusable, BookReason::InUse,
+                    "سجل الزكاة " + Quoted(path()) +
+                        " يمسكه الآن برنامج آخر فلا يمكن قراءته. لم يُغيَّر فيه شيء؛ أغلق ذلك "
+                        "البرنامج ثم افتح السجل من جديد.");
+      case SQLITE_FULL:
+        return fail(BookState::Unusable, BookReason::DiskFull,
+                    "القرص الذي عليه سجل الزكاة " + Quoted(path()) +
+                        " ممتلئ فلا يمكن فتحه. لم يُغيَّر فيه شيء؛ أفرغ مكانًا ثم افتح السجل من "
+                        "جديد.");
+      default:
+        return fail(BookState::Unusable, BookReason::CannotRead,
+                    "لا يسمح النظام للبرنامج بقراءة سجل الزكاة " + Quoted(path()) +
+                        "، لصلاحيات الملف أو مجلده أو لأن مالكه غيرك. لم يُغيَّر فيه شيء.");
+    }
+  }
+}
+
+// Reads what the file is before anything may write it: the file alone, then with its -wal, and
+// only then, when it is a whole book of this version or an older one and may be written, opens it
+// for writing. A reader never writes the -wal into the file.
+void Book::openChecked() {
+  if (!std::ifstream(path(), std::ios::binary)) throw DatabaseError(SQLITE_PERM, "unreadable");
+  Identity alone;
+  {
+    Database file(path(), Database::Mode::AsItStands);
+    alone = Identify(file);
+  }
+  if (!alone.isBook() && !alone.isBlank()) {
+    return fail(BookState::Unusable, BookReason::Foreign,
+                "الملف " + Quoted(path()) +
+                    " ليس سجل زكاة من هذا البرنامج. لم يُغيَّر فيه شيء، ويمكنك أن تبدأ سجلًا "
+                    "جديدًا ويبقى الملف محفوظًا باسم آخر.");
+  }
+  for (std::string_view file : {"", "-wal", "-shm"}) MendMode(path() + std::string(file));
+  const bool hasWal = SizeOf(path() + "-wal") > 0;
+  // SQLite reads a -wal over whatever file it finds it beside, and drops one beside an empty file.
+  if (hasWal && (SizeOf(path()) == 0 || !KeepsAWal(path()))) setWalAside();
+
+  const bool walKept = SizeOf(path() + "-wal") > 0;
+  // A write cut short in a book kept with a rollback journal, as an exported copy put back is
+  // until it is first written, is undone by SQLite on the first read, which a reader may not do.
+  if (!walKept && SizeOf(path() + "-journal") > 0 && !WriteRefused(path(), folder_)) {
+    Database writer(path(), Database::Mode::ReadWrite);
+    writer.count("SELECT count(*) FROM sqlite_schema");
+  }
+  auto reader = std::make_unique<Database>(path(), Database::Mode::ReadOnly);
+  Identity read;
+  bool whole = false;
+  bool listed = false;
+  bool noRoom = false;
+  try {
+    try {
+      read = Identify(*reader);
+    } catch (const DatabaseError& failure) {
+      // SQLite reads a book kept in WAL mode only where it may make the files it keeps beside
+      // it; with no -wal, the file alone is the whole book, and is read as it stands.
+      const int code = failure.code();
+      if (walKept || (code != SQLITE_CANTOPEN && code != SQLITE_READONLY && !failure.noRoom())) {
+        throw;
+      }
+      noRoom = failure.noRoom();
+      reader = std::make_unique<Database>(path(), Database::Mode::AsItStands);
+      read = Identify(*reader);
+    }
+    listed = true;
+    // A book's tables are those its version made, byte for byte; a change in them is damage
+    // the integrity check does not see.
+    whole = Whole(*reader) && (read.version > kVersion || read.isBlank() ||
+                               SchemaOf(*reader) == SchemaOfVersion(read.version));
+  } catch (const DatabaseError& failure) {
+    const bool damaged = failure.code() == SQLITE_CORRUPT || failure.code() == SQLITE_NOTADB;
+    // A file whose very tables cannot be listed is read no further.
+    if (!damaged || (!walKept && !listed)) throw;
+  }
+  if (walKept && (!whole || !Fits(alone, read))) {
+    Database file(path(), Database::Mode::AsItStands);
+    if (!Fits(alone, read) || Whole(file)) {
+      reader.reset();
+      setWalAside();
+      return openChecked();
+    }
+  }
+  if (!whole) {
+    db_ = std::move(reader);
+    return damagedWhileReading();
+  }
+  if (read.version > kVersion) {
+    db_ = std::move(reader);
+    return fail(BookState::ReadOnly, BookReason::NewerVersion,
+                "سجل الزكاة " + Quoted(path()) +
+                    " كتبه إصدار أحدث من البرنامج، فهو يُفتح للقراءة فقط ولا يُكتب فيه.");
+  }
+  const auto readOnly = [&](BookReason reason, std::string_view why) {
+    db_ = std::move(reader);
+    fail(BookState::ReadOnly, reason,
+         "لا يمكن الكتابة في سجل الزكاة " + Quoted(path()) + ": " + std::string(why) +
+             "، فهو يُفتح للقراءة فقط. لم يُغيَّر فيه شيء.");
+  };
+  if (noRoom) return readOnly(BookReason::DiskFull, "القرص ممتلئ");
+  if (const auto refused = WriteRefused(path(), folder_)) {
+    return readOnly(BookReason::CannotWrite, *refused);
+  }
+  try {
+    auto writer = std::make_unique<Database>(path(), Database::Mode::ReadWrite);
+    if (writer->readOnly()) return readOnly(BookReason::CannotWrite, "الملف للقراءة فقط");
+    writer->execute("PRAGMA foreign_keys = ON; PRAGMA synchronous = FULL");
+    db_ = std::move(writer);
+    if (read.version < kVersion) create();
+  } catch (const DatabaseError& failure) {
+    db_.reset();
+    if (failure.noRoom()) return readOnly(BookReason::DiskFull, "القرص ممتلئ");
+    if (failure.code() == SQLITE_BUSY || failure.code() == SQLITE_LOCKED) {
+      return readOnly(BookReason::InUse, "يكتب فيه الآن برنامج آخر");
+    }
+    return readOnly(BookReason::CannotWrite, Reason(failure.code()));
   }
 }
 
 // Brings the book up to this version's schema, each step in a transaction of its own.
 void Book::create() {
   db_->execute("PRAGMA journal_mode = WAL");
+  inWalMode_ = true;
   for (int version = static_cast<int>(db_->pragma("user_version")); version < kVersion; ++version) {
     Transaction transaction(*db_);
     db_->execute(kMigrations[version].sql);
@@ -222,13 +484,31 @@ void Book::create() {
   }
 }
 
+// Only the user reads the book: a folder made for it is theirs alone, and so is the file.
+void Book::makeFolder(std::error_code& error) {
+  fs::create_directories(folder_, error);
+  if (!error) fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::replace, error);
+}
+
 Database& Book::writable() {
   if (state_ != BookState::Ready) throw BookError(problem_);
-  if (db_) return *db_;
-  // Only the user reads the book: its folder is theirs alone, and so is the file.
-  fs::create_directories(folder_);
-  fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::replace);
+  if (db_) {
+    // Every change in WAL mode, in a book put back from an exported copy too; nothing is written
+    // by opening a book, or by reading it.
+    if (!inWalMode_) db_->execute("PRAGMA journal_mode = WAL");
+    inWalMode_ = true;
+    return *db_;
+  }
+  std::error_code made;
+  makeFolder(made);
+  if (made) throw fs::filesystem_error("the book's folder cannot be made", folder_, made);
   if (linkAtItsName()) throw fs::filesystem_error("a link at the book's name", path(), {});
+  // A -wal left with no book beside it would be read into the new book, or dropped by SQLite.
+  std::error_code error;
+  if (fs::exists(fs::symlink_status(path() + "-wal", error))) setWalAside();
+  // Made by the program before SQLite opens it, so that it is never anyone else's to read, not
+  // even for the moment before its mode is set; SQLite gives the files beside it the same mode.
+  MakePrivateFile(path());
   db_ = std::make_unique<Database>(path(), Database::Mode::ReadWrite);
   fs::permissions(path(), fs::perms::owner_read | fs::perms::owner_write,
                   fs::perm_options::replace);
@@ -239,7 +519,9 @@ Database& Book::writable() {
 
 void Book::failed(const std::exception& error) const {
   const auto* database = dynamic_cast<const DatabaseError*>(&error);
-  const std::string_view reason = database ? Reason(database->code()) : Reason(SQLITE_CANTOPEN);
+  const std::string_view reason = database
+                                      ? Reason(database->noRoom() ? SQLITE_FULL : database->code())
+                                      : Reason(SQLITE_CANTOPEN);
   throw BookError("تعذّر الحفظ في سجل الزكاة " + Quoted(path()) + ": " + std::string(reason) +
                   ". لم يضِع شيء مما حُفظ فيه من قبل.");
 }
@@ -269,19 +551,30 @@ auto Book::read(Query&& query) const {
   try {
     return query(*db_);
   } catch (const DatabaseError& error) {
+    if (IsDamage(error.code())) {
+      damagedWhileReading();
+      throw BookError("تعذّرت قراءة شيء من سجل الزكاة " + Quoted(path()) +
+                      ": الملف تالف في بعضه، فلا يُكتب فيه بعد الآن. ما يُقرأ منه يمكن طباعته "
+                      "وتصديره.");
+    }
     throw BookError("تعذّرت قراءة سجل الزكاة " + Quoted(path()) + ": " +
                     std::string(Reason(error.code())) + ".");
   }
 }
 
-std::string Book::setAsideAndStartNew() {
+void Book::damagedWhileReading() const {
+  if (state_ == BookState::Unusable) return;
+  state_ = BookState::ReadOnly;
+  reason_ = BookReason::Damaged;
+  problem_ = "سجل الزكاة " + Quoted(path()) +
+             " تالف في بعضه، فهو يُفتح للقراءة فقط ولا يُكتب فيه. ما يُقرأ منه يمكن طباعته "
+             "وتصديره، ويمكنك أن تبدأ سجلًا جديدًا ويبقى الملف محفوظًا باسم آخر.";
+}
+
+// Moves the book and the files SQLite keeps beside it to a name of their own, which it returns.
+std::string Book::moveAside(std::string_view kind) {
   db_.reset();
-  std::string kept;
-  for (int n = 1;; ++n) {
-    kept = (fs::path(folder_) / ("zakat-book.unread-" + std::to_string(n) + ".sqlite")).string();
-    std::error_code error;
-    if (!fs::exists(kept, error)) break;
-  }
+  const std::string kept = keptName(kind);
   std::error_code error;
   fs::rename(path(), kept, error);
   if (error) {
@@ -293,8 +586,65 @@ std::string Book::setAsideAndStartNew() {
     std::error_code error;
     fs::rename(path() + std::string(suffix), kept + std::string(suffix), error);
   }
+  return kept;
+}
+
+std::string Book::setAsideAndStartNew() {
+  if (!mayStartAgain()) throw BookError(problem_);
+  const std::string kept = moveAside("unread");
   state_ = BookState::Ready;
+  reason_ = BookReason::None;
   problem_.clear();
+  return kept;
+}
+
+std::string Book::importBook(const std::string& file) {
+  const std::string named = Quoted(file);
+  if (reason_ == BookReason::InUse) throw BookError(problem_);
+  std::error_code error;
+  if (fs::equivalent(file, path(), error)) {
+    throw BookError("الملف " + named + " هو سجل الزكاة نفسه، فلا يُستورد.");
+  }
+  makeFolder(error);
+  // The copy is made beside the book, read there, and only then put in the book's place.
+  const std::string incoming = keptName("incoming");
+  if (error || !MakePrivateFile(incoming)) {
+    throw BookError("تعذّر استيراد " + named + ": لا يمكن الكتابة في مجلد سجل الزكاة " +
+                    Quoted(folder_) + ". لم يُغيَّر في السجل شيء.");
+  }
+  const auto refuse = [&](std::string_view why) {
+    fs::remove(incoming, error);
+    throw BookError("لم يُستورد " + named + ": " + std::string(why) +
+                    ". لم يُغيَّر في سجل الزكاة شيء.");
+  };
+  {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) refuse("لا يمكن قراءته");
+    std::ofstream out(incoming, std::ios::binary | std::ios::trunc);
+    out << in.rdbuf();
+    out.flush();
+    if (!out) refuse("لا يتسع له القرص أو لا يمكن الكتابة في مجلد السجل");
+  }
+  try {
+    Database copy(incoming, Database::Mode::AsItStands);
+    if (!Identify(copy).isBook()) refuse("ليس سجل زكاة من هذا البرنامج");
+    if (!Whole(copy)) refuse("الملف تالف");
+  } catch (const DatabaseError&) {
+    refuse("ليس سجل زكاة يمكن قراءته");
+  }
+  std::string kept;
+  if (fs::exists(fs::symlink_status(path(), error))) kept = moveAside("before-import");
+  fs::rename(incoming, path(), error);
+  if (error) {
+    const std::string why = error.message();
+    if (!kept.empty()) fs::rename(kept, path(), error);
+    fs::remove(incoming, error);
+    open();
+    throw BookError("تعذّر وضع " + named + " مكان سجل الزكاة " + Quoted(path()) + ": " + why +
+                    ". لم يُغيَّر في السجل شيء.");
+  }
+  notice_.clear();
+  open();
   return kept;
 }
 
@@ -418,7 +768,9 @@ std::optional<YearRecord> Book::record(std::int64_t id) const {
     record.hijriYear = static_cast<int>(query.integer(1));
     record.saved = {ReadDate(query.text(2)), ReadDate(query.text(3))};
     record.due = ReadAmount(query.text(4));
-    record.report = DecodeReport(query.text(5)).value_or(Report{});
+    const std::optional<Report> report = DecodeReport(query.text(5));
+    if (!report) throw DatabaseError(SQLITE_CORRUPT, "a stored report that cannot be read");
+    record.report = *report;
     record.dueView = ReadDueView(query.integer(6));
     Statement texts = db.prepare(
         "SELECT window, control, text FROM record_text WHERE record_id = ? ORDER BY position");
@@ -572,23 +924,74 @@ std::vector<YearAccount> Book::accounts(std::int64_t member) const {
 
 std::string Book::snapshot() const {
   if (!db_) throw BookError("سجل الزكاة فارغ بعد، فلا شيء يُصدَّر.");
-  // Written beside the book and read back: a copy of the committed book, whole.
-  const fs::path copy = fs::path(folder_) / "zakat-book.export.sqlite";
+  // Written beside the book, or in the system's temporary folder when the book's own takes no
+  // writing or has no room, and read back: a copy of the committed book, whole, that only the
+  // user reads.
   std::error_code error;
-  fs::remove(copy, error);
-  try {
-    Statement vacuum = db_->prepare("VACUUM INTO ?");
-    vacuum.bind(1, copy.string()).run();
-  } catch (const DatabaseError& failure) {
+  std::random_device random;
+  int code = SQLITE_CANTOPEN;
+  for (int tries = 0; tries < 20; ++tries) {
+    const fs::path copy = tries == 0
+                              ? fs::path(folder_) / "zakat-book.export.sqlite"
+                              : fs::temp_directory_path(error) /
+                                    ("mirvalen-export-" + std::to_string(random()) + ".sqlite");
+    if (tries == 0) fs::remove(copy, error);
+    if (!MakePrivateFile(copy.string())) continue;
+    try {
+      Statement vacuum = db_->prepare("VACUUM INTO ?");
+      vacuum.bind(1, copy.string()).run();
+    } catch (const DatabaseError& failure) {
+      fs::remove(copy, error);
+      code = failure.noRoom() ? SQLITE_FULL : failure.code();
+      if (IsDamage(code)) break;  // the book itself, wherever the copy goes
+      continue;
+    }
+    std::ifstream in(copy, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
     fs::remove(copy, error);
-    throw BookError("تعذّر تصدير سجل الزكاة " + Quoted(path()) + ": " +
-                    std::string(Reason(failure.code())) + ".");
+    return bytes;
   }
-  std::ifstream in(copy, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  in.close();
-  fs::remove(copy, error);
-  return bytes;
+  throw BookError("تعذّر تصدير سجل الزكاة " + Quoted(path()) + ": " + std::string(Reason(code)) +
+                  ".");
+}
+
+// LEFT-TO-RIGHT ISOLATE and FIRST STRONG ISOLATE, each closed by POP DIRECTIONAL ISOLATE: the
+// text inside takes its own direction and leaves the sentence's around it as it was.
+std::string QuotedPath(std::string_view path) {
+  return "«\u2066" + std::string(path) + "\u2069»";
+}
+
+std::string QuotedName(std::string_view name) {
+  return "«\u2068" + std::string(name) + "\u2069»";
+}
+
+namespace {
+
+// The spaces of Unicode (White_Space) and the marks that show nothing (format characters).
+bool ShowsNothing(char32_t c) {
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0xAD ||
+         c == 0x034F || c == 0x061C || c == 0x115F || c == 0x1160 || c == 0x1680 || c == 0x180E ||
+         (c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) ||
+         (c >= 0x205F && c <= 0x206F) || c == 0x3000 || c == 0x3164 || c == 0xFEFF || c == 0xFFA0 ||
+         (c >= 0xFFF0 && c <= 0xFFFB) || (c >= 0xE0000 && c <= 0xE0FFF);
+}
+
+}  // namespace
+
+bool IsBlankName(std::string_view name) {
+  for (std::size_t i = 0; i < name.size();) {
+    const auto lead = static_cast<unsigned char>(name[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    if (i + length > name.size()) return false;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+      c = (c << 6) | (static_cast<unsigned char>(name[i + k]) & 0x3F);
+    }
+    if (!ShowsNothing(c)) return false;
+    i += length;
+  }
+  return true;
 }
 
 namespace {

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "book/hawl.h"
@@ -96,8 +98,20 @@ struct YearAccount {
 // What opening a book found.
 enum class BookState {
   Ready,     // read and written; also before the first save, with no file yet
-  ReadOnly,  // written by a newer version of the program: read, never written
-  Unusable,  // damaged, or not a zakat book: neither read nor written, and kept as it is
+  ReadOnly,  // read, never written: see the book's reason
+  Unusable,  // neither read nor written, and kept as it is
+};
+
+// Why a book is read-only or unusable, which says what the user can do about it.
+enum class BookReason {
+  None,
+  NewerVersion,  // written by a newer version of the program
+  Damaged,       // fails its check, or a stored figure cannot be read
+  Foreign,       // not a zakat book of this program, or a link at its name
+  CannotRead,    // the system does not let the program read it
+  CannotWrite,   // its folder, its disk or the file itself takes no writing
+  InUse,         // another program holds it
+  DiskFull,
 };
 
 // The household's zakat book: one SQLite file in the folder given, made on the first save, read
@@ -110,12 +124,24 @@ class Book {
   Book& operator=(const Book&) = delete;
 
   BookState state() const { return state_; }
+  BookReason reason() const { return reason_; }
   // Why the book is read-only or unusable, naming its file; empty when it is ready.
   const std::string& problem() const { return problem_; }
+  // A damaged or foreign file, which the user may set aside to begin a new book.
+  bool mayStartAgain() const {
+    return reason_ == BookReason::Damaged || reason_ == BookReason::Foreign;
+  }
+  // What opening did that the user should know of, once: a -wal file not the book's own, set
+  // aside.
+  std::string takeNotice() { return std::exchange(notice_, {}); }
   std::string path() const;
-  // Moves an unusable file aside, keeping it, and starts an empty book in its place; returns the
-  // name the old file is kept under.
+  // Moves a damaged or foreign file aside, keeping it, and starts an empty book in its place;
+  // returns the name the old file is kept under.
   std::string setAsideAndStartNew();
+  // Puts a copy of the book file given in the book's place once it reads whole as a zakat book,
+  // keeping the book it replaces under another name, which it returns (empty when there was no
+  // book yet). The file given is only read.
+  std::string importBook(const std::string& file);
 
   std::vector<Member> members() const;
   std::int64_t addMember(std::string_view name);
@@ -152,6 +178,14 @@ class Book {
 
  private:
   void open();
+  void openChecked();
+  void setWalAside();
+  void fail(BookState state, BookReason reason, std::string problem);
+  // A stored figure that cannot be read: the book is read from now on, never written.
+  void damagedWhileReading() const;
+  std::string keptName(std::string_view kind) const;
+  std::string moveAside(std::string_view kind);
+  void makeFolder(std::error_code& error);
   void create();
   Database& writable();
   [[noreturn]] void failed(const std::exception& error) const;
@@ -163,10 +197,21 @@ class Book {
   std::string folder_;
   bool linkAtItsName() const;
 
-  BookState state_ = BookState::Ready;
-  std::string problem_;
+  mutable BookState state_ = BookState::Ready;
+  mutable BookReason reason_ = BookReason::None;
+  mutable std::string problem_;
+  std::string notice_;
   std::unique_ptr<Database> db_;  // nullptr until the file exists
+  bool inWalMode_ = false;
 };
+
+// A file's path in an Arabic sentence: «path», kept left to right as a whole.
+std::string QuotedPath(std::string_view path);
+// A member's name in a sentence: «name», its letters kept in their own direction, whatever
+// marks it holds.
+std::string QuotedName(std::string_view name);
+// A name of nothing but spaces, of any kind, and invisible marks: no name at all.
+bool IsBlankName(std::string_view name);
 
 // The payments as a CSV file's text in UTF-8 with its byte order mark, a payment a line: date,
 // amount, recipient, note.

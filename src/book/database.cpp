@@ -2,12 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace mirvalen {
 
 namespace {
 
 [[noreturn]] void Fail(sqlite3* db, int code) {
-  throw DatabaseError(code & 0xff, db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+  throw DatabaseError(code & 0xff, db ? sqlite3_errmsg(db) : sqlite3_errstr(code),
+                      db ? sqlite3_system_errno(db) : 0);
 }
 
 void Check(sqlite3* db, int code) {
@@ -15,6 +18,13 @@ void Check(sqlite3* db, int code) {
 }
 
 }  // namespace
+
+bool DatabaseError::noRoom() const {
+#ifdef EDQUOT
+  if (systemError_ == EDQUOT) return true;
+#endif
+  return code_ == SQLITE_FULL || systemError_ == ENOSPC;
+}
 
 Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
   Check(db_,
@@ -64,17 +74,58 @@ std::string Statement::text(int column) const {
           static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))};
 }
 
+namespace {
+
+// The file's name as an SQLite URI, every byte but the plainest written as %XX.
+std::string Uri(const std::string& path, std::string_view query) {
+  std::string uri = "file:";
+  std::string name = path;
+#ifdef _WIN32
+  for (char& c : name) {
+    if (c == '\\') c = '/';
+  }
+  if (name.size() > 1 && name[1] == ':') uri += '/';
+#endif
+  constexpr char kHex[] = "0123456789ABCDEF";
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+        (byte >= '0' && byte <= '9') || byte == '/' || byte == '-' || byte == '_' || byte == '.' ||
+        byte == ':') {
+      uri += c;
+    } else {
+      uri += '%';
+      uri += kHex[byte >> 4];
+      uri += kHex[byte & 0xf];
+    }
+  }
+  return uri.append("?").append(query);
+}
+
+}  // namespace
+
 Database::Database(const std::string& path, Mode mode) {
-  const int flags =
-      mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-  const int code = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  std::string name = path;
+  if (mode == Mode::ReadOnly) flags = SQLITE_OPEN_READONLY;
+  if (mode == Mode::AsItStands) {
+    // "immutable": no lock taken and no -wal looked for, as of a file on a read-only disc.
+    flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    name = Uri(path, "immutable=1");
+  }
+  const int code = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
   if (code != SQLITE_OK) {
-    const DatabaseError error(code & 0xff, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
+    const DatabaseError error(code & 0xff, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code),
+                              db_ ? sqlite3_system_errno(db_) : 0);
     sqlite3_close(db_);
     throw error;
   }
   // Another copy writing at this moment is waited for a little, not failed at once.
   sqlite3_busy_timeout(db_, 2000);
+  // A reader never writes the -wal into the file, even were SQLite to allow it on closing.
+  if (mode != Mode::ReadWrite) {
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  }
 }
 
 Database::~Database() {
@@ -98,6 +149,15 @@ std::int64_t Database::pragma(std::string_view name) {
 std::int64_t Database::count(std::string_view sql) {
   Statement statement(db_, sql);
   return statement.step() ? statement.integer(0) : 0;
+}
+
+std::string Database::line(std::string_view sql) {
+  Statement statement(db_, sql);
+  return statement.step() ? statement.text(0) : std::string();
+}
+
+bool Database::readOnly() const {
+  return sqlite3_db_readonly(db_, "main") == 1;
 }
 
 Transaction::Transaction(Database& db) : db_(db) {

@@ -14,12 +14,18 @@ namespace mirvalen {
 // What SQLite refused, with its own words and the kind of refusal.
 class DatabaseError : public std::runtime_error {
  public:
-  DatabaseError(int code, const std::string& what) : std::runtime_error(what), code_(code) {}
+  DatabaseError(int code, const std::string& what, int systemError = 0)
+      : std::runtime_error(what), code_(code), systemError_(systemError) {}
   // SQLite's primary result code: SQLITE_BUSY, SQLITE_FULL, SQLITE_NOTADB...
   int code() const { return code_; }
+  // The system's errno behind it, when the system refused: ENOSPC, EACCES...; 0 when not.
+  int systemError() const { return systemError_; }
+  // The disk, or the user's share of it, has no room left.
+  bool noRoom() const;
 
  private:
   int code_;
+  int systemError_;
 };
 
 // One prepared statement; parameters are bound from 1, columns read from 0.
@@ -50,8 +56,12 @@ class Statement {
 // An open SQLite database, closed with its owner.
 class Database {
  public:
-  enum class Mode { ReadWrite, ReadOnly };
-  // Opens the file, creating it when writing and not there yet; throws DatabaseError.
+  enum class Mode {
+    ReadWrite,  // created when not there yet
+    ReadOnly,   // read with its -wal, never written, never checkpointed into
+    AsItStands  // the file alone: its -wal, if any, is not read
+  };
+  // Opens the file; throws DatabaseError.
   Database(const std::string& path, Mode mode);
   ~Database();
   Database(const Database&) = delete;
@@ -64,6 +74,10 @@ class Database {
   std::int64_t pragma(std::string_view name);
   // The one number a query gives: "SELECT count(*) FROM ...".
   std::int64_t count(std::string_view sql);
+  // The first line a query gives: "PRAGMA integrity_check".
+  std::string line(std::string_view sql);
+  // True when SQLite opened the file for reading alone, as it does a file it may not write.
+  bool readOnly() const;
 
  private:
   sqlite3* db_ = nullptr;

@@ -72,7 +72,8 @@ constexpr std::string_view kTabOrder[] = {
     "Command10", "Command11", "Label20",  "Frame4",    "Command15", "Command16", "Text5",
     "Text6",     "Text7",     "Option1",  "Option2",   "Option3",   "Option4",   "Option5",
     "Option6",   "Option7",   "Option8",  "Command12", "Command13", "Command14", "Text8",
-    "Text9",     "Text10",    "Text11",   "Command17", "Command18", "Label21",   "Command19",
+    "Text9",     "Text10",    "Text11",   "Command17", "Command18", "Command20", "Label21",
+    "Command19",
 };
 
 constexpr WindowSpec kWindow = {
@@ -97,6 +98,7 @@ constexpr HandlerRow<Form5> kHandlers[] = {
     {"Command14", &Form5::Command14_Click}, {"Command15", &Form5::Command15_Click},
     {"Command16", &Form5::Command16_Click}, {"Command17", &Form5::Command17_Click},
     {"Command18", &Form5::Command18_Click}, {"Command19", &Form5::Command19_Click},
+    {"Command20", &Form5::Command20_Click},
 };
 
 ControlSpec Tip(ControlSpec row, std::string_view tooltip) {
@@ -284,7 +286,8 @@ BookLayout::BookLayout() {
       ButtonRow("Command17", "Frame6", "إضافة العام", {120, 270, 1500, kButton}),
 
       ButtonRow("Command18", {}, "تصدير السجل", {7200, kBottomTop, 1680, 435}),
-      Announced(Named(LabelRow("Label21", {}, {}, {1440, kBottomTop + 75, 5640, kLine}), "ما جرى")),
+      ButtonRow("Command20", {}, "استيراد سجل", {5400, kBottomTop, 1680, 435}),
+      Announced(Named(LabelRow("Label21", {}, {}, {1440, kBottomTop + 75, 3840, kLine}), "ما جرى")),
       ButtonRow("Command19", {}, "إغلاق", {kMargin, kBottomTop, 1200, 435}),
   };
   const auto cells = [this](std::string_view frame, int rows, auto cellName, const auto& columns,
@@ -319,20 +322,28 @@ Form5::Form5(MessageSink& sink, Platform& platform, Book& book, ReportDevices& d
 
 void Form5::Form_Load() {
   write("Text5", IsoText(today_.gregorian));
-  if (book_.state() == BookState::Unusable) {
+  if (const std::string notice = book_.takeNotice(); !notice.empty()) {
+    ShowMessage(notice, MessageKind::Information, kBookTitle);
+  }
+  // A new book is offered only in place of a file that is damaged or not a book; a book the
+  // system keeps from the program is named with what keeps it, and left where it is.
+  if (book_.mayStartAgain()) {
     const std::string question =
         book_.problem() + "\r\n\r\nأتبدأ سجلًا جديدًا؟ يبقى الملف القديم محفوظًا باسم آخر.";
     if (ShowMessage(question, MessageKind::Question, kBookTitle) == Answer::Yes) {
       try {
         const std::string kept = book_.setAsideAndStartNew();
-        ShowMessage("بدأ سجل جديد، وبقي الملف القديم محفوظًا باسم «" + kept + "».",
+        ShowMessage("بدأ سجل جديد، وبقي الملف القديم محفوظًا باسم " + QuotedPath(kept) + ".",
                     MessageKind::Information, kBookTitle);
       } catch (const BookError& error) {
         ShowMessage(error.what(), MessageKind::Error, kBookTitle);
       }
     }
-  } else if (book_.state() == BookState::ReadOnly) {
-    ShowMessage(book_.problem(), MessageKind::Information, kBookTitle);
+  } else if (book_.state() != BookState::Ready) {
+    ShowMessage(
+        book_.problem(),
+        book_.state() == BookState::Unusable ? MessageKind::Error : MessageKind::Information,
+        kBookTitle);
   }
   try {
     members_ = book_.members();
@@ -536,7 +547,7 @@ void Form5::Command3_Click() {
   const auto added =
       std::find_if(members_.begin(), members_.end(), [id](const Member& m) { return m.id == id; });
   chooseMember(static_cast<std::size_t>(added - members_.begin()));
-  setCaption("Label21", "أُضيف «" + name + "»؛ اكتب اسمه.");
+  setCaption("Label21", "أُضيف " + QuotedName(name) + "؛ اكتب اسمه.");
   requestFocus("Text1");
 }
 
@@ -547,14 +558,14 @@ void Form5::Command4_Click() {
     ShowMessage("لا يُحذف الفرد الوحيد في السجل.", MessageKind::Information, kBookTitle);
     return;
   }
-  const std::string question =
-      "أتحذف «" + shown->name + "» وكل ما حُفظ له من أعوام ودفعات؟ لا يمكن التراجع عن هذا.";
+  const std::string question = "أتحذف " + QuotedName(shown->name) +
+                               " وكل ما حُفظ له من أعوام ودفعات؟ لا يمكن التراجع عن هذا.";
   if (ShowMessage(question, MessageKind::Question, kBookTitle) != Answer::Yes) return;
   const std::string name = shown->name;
   if (!tryChange([&] { book_.removeMember(shown->id); })) return;
   refresh();
   chooseMember(0);
-  setCaption("Label21", "حُذف «" + name + "».");
+  setCaption("Label21", "حُذف " + QuotedName(name) + ".");
 }
 
 void Form5::Command5_Click() {
@@ -737,12 +748,30 @@ void Form5::Command19_Click() {
   platform_.unload(*this);
 }
 
+// A book exported before, put back in the book's place once it reads whole; the book it replaces
+// is kept under another name.
+void Form5::Command20_Click() {
+  const std::string file = devices_.chooseFile(".sqlite");
+  if (file.empty()) return;
+  const std::string question = "يحلّ السجل الذي في " + QuotedPath(file) +
+                               " محلّ سجل الزكاة، ويبقى السجل الحالي محفوظًا باسم آخر. أتتابع؟";
+  if (ShowMessage(question, MessageKind::Question, kBookTitle) != Answer::Yes) return;
+  std::string kept;
+  if (!tryChange([&] { kept = book_.importBook(file); })) return;
+  std::string told = "استُورد سجل الزكاة من " + QuotedPath(file) + ".";
+  if (!kept.empty()) told += " بقي السجل السابق محفوظًا باسم " + QuotedPath(kept) + ".";
+  if (book_.state() != BookState::Ready) told += "\r\n\r\n" + book_.problem();
+  ShowMessage(told, MessageKind::Information, kBookTitle);
+  members_.clear();
+  chooseMember(0);
+}
+
 // A name is kept once it is not empty; a zakat day once both its day and month are given.
 void Form5::Form_Leave() {
   const Member* shown = member();
   if (!shown) return;
   const std::string name = text("Text1");
-  if (name.find_first_not_of(' ') == std::string::npos) {
+  if (IsBlankName(name)) {
     write("Text1", shown->name);
     return fail("Text1", "اكتب اسم الفرد.");
   }

@@ -68,6 +68,7 @@ class Form5 : private BookLayout, public Form {
   void Command17_Click();
   void Command18_Click();
   void Command19_Click();
+  void Command20_Click();
   // The name and the zakat day are kept when the user leaves their fields.
   void Form_Leave();
 

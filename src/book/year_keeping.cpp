@@ -163,14 +163,15 @@ void KeepYear(Book& book, const Member& member, const YearRecord& shown, Form& s
   try {
     for (const YearRecord& saved : book.recordHeads(member.id)) {
       if (saved.hijriYear != record.hijriYear) continue;
-      const std::string question =
-          "في سجل الزكاة حساب " + SavedYearText(record.hijriYear) + " باسم «" + member.name +
-          "»، حُفظ في " + GregorianText(saved.saved.gregorian) + ". أتضع هذا الحساب مكانه؟";
+      const std::string question = "في سجل الزكاة حساب " + SavedYearText(record.hijriYear) +
+                                   " باسم " + QuotedName(member.name) + "، حُفظ في " +
+                                   GregorianText(saved.saved.gregorian) +
+                                   ". أتضع هذا الحساب مكانه؟";
       if (summary.ShowMessage(question, MessageKind::Question, kBookTitle) != Answer::Yes) return;
     }
     book.saveRecord(record);
-    summary.ShowMessage("حُفظ حساب " + SavedYearText(record.hijriYear) + " في سجل الزكاة باسم «" +
-                            member.name + "».",
+    summary.ShowMessage("حُفظ حساب " + SavedYearText(record.hijriYear) + " في سجل الزكاة باسم " +
+                            QuotedName(member.name) + ".",
                         MessageKind::Information, kBookTitle);
   } catch (const BookError& error) {
     summary.ShowMessage(error.what(), MessageKind::Error, kBookTitle);

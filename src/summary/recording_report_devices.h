@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "summary/report_devices.h"
@@ -29,7 +30,14 @@ class RecordingReportDevices : public ReportDevices {
     return savePdf(Report{}, suggestedName);
   }
 
+  std::string chooseFile(std::string_view suffix) override {
+    calls_.push_back("choose " + std::string(suffix));
+    return std::exchange(chosen_, {});
+  }
+
   void setToday(SummaryDate date) { date_ = date; }
+  // The file the next choice gives back; none after it.
+  void choose(std::string file) { chosen_ = std::move(file); }
   // What the next print or save gives back, and why a save fails.
   void answer(DeviceOutcome outcome, SaveFailure failure = SaveFailure::Unknown) {
     outcome_ = outcome;
@@ -56,6 +64,7 @@ class RecordingReportDevices : public ReportDevices {
   Report report_;
   std::string copied_;
   std::string saved_;
+  std::string chosen_;
 };
 
 }  // namespace mirvalen

@@ -34,6 +34,9 @@ class ReportDevices {
   // Asks where to save, as for the PDF, a file of the kind its suggested name ends with (".csv",
   // ".sqlite"), and writes the bytes there whole or not at all.
   virtual SaveOutcome saveFile(std::string_view bytes, std::string_view suggestedName) = 0;
+  // Asks which file of a kind (".sqlite") to open, in the platform's own dialog; the whole path,
+  // or empty when the user chose none.
+  virtual std::string chooseFile(std::string_view suffix) = 0;
 };
 
 }  // namespace mirvalen

@@ -1,6 +1,7 @@
 #include "ui/program.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
@@ -16,12 +17,6 @@
 namespace mirvalen {
 
 namespace {
-
-// The user's own data folder: $XDG_DATA_HOME/mirvalen here, %LOCALAPPDATA%\\mirvalen on Windows.
-std::string BookFolder() {
-  return (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/mirvalen")
-      .toStdString();
-}
 
 bool IsSetInEnvironment(const char* variable) {
   const char* value = std::getenv(variable);
@@ -52,6 +47,19 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
 }
 
 }  // namespace
+
+// A relative XDG_DATA_HOME is no folder at all, the XDG rules say, and the default is taken in
+// its place, never a folder under wherever the program was started from.
+std::string BookFolder() {
+  QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+  const QString configured = qEnvironmentVariable("XDG_DATA_HOME");
+  if (!configured.isEmpty() && QDir::isRelativePath(configured)) {
+    data = QDir::homePath() + "/.local/share";
+  }
+#endif
+  return (data + "/mirvalen").toStdString();
+}
 
 int RunProgram(int argc, char* argv[], const MainWindowShown& shown) {
   LetWritesFailAtTheFileSizeLimit();

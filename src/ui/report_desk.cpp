@@ -64,6 +64,14 @@ QDir OfferedFolder() {
   return QDir::home();
 }
 
+QString AskWithOpenDialog(QWidget* parent, const QString& filter) {
+  QFileDialog dialog(parent, Q("استيراد سجل الزكاة"), OfferedFolder().path(), filter);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().front();
+}
+
 // The dialogs belong above the summary window, the modal window that asked for them.
 QWidget* DialogParent() {
   return QApplication::activeModalWidget();
@@ -86,10 +94,12 @@ PrintEntry PrintingModuleEntry() {
   return entry;
 }
 
-ReportDesk::ReportDesk() : ReportDesk(AskWithSaveDialog, PrintThroughModule) {}
+ReportDesk::ReportDesk() : ReportDesk(AskWithSaveDialog, PrintThroughModule, AskWithOpenDialog) {}
 
-ReportDesk::ReportDesk(AskSavePath askSavePath, Printing printing)
-    : askSavePath_(std::move(askSavePath)), printing_(std::move(printing)) {}
+ReportDesk::ReportDesk(AskSavePath askSavePath, Printing printing, AskOpenPath askOpenPath)
+    : askSavePath_(std::move(askSavePath)),
+      askOpenPath_(askOpenPath ? std::move(askOpenPath) : AskWithOpenDialog),
+      printing_(std::move(printing)) {}
 
 SummaryDate ReportDesk::today() const {
   const QDate date = QDate::currentDate();
@@ -116,7 +126,19 @@ void ReportDesk::copy(std::string_view text) {
 SaveOutcome ReportDesk::saveFile(std::string_view bytes, std::string_view suggestedName) {
   const QString path = askSavePath_(DialogParent(), OfferedFolder().filePath(Q(suggestedName)));
   if (path.isEmpty()) return {.outcome = DeviceOutcome::Cancelled, .file = {}, .failure = {}};
-  return WriteFileWhole(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), path);
+  // A copy of the book is as private as the book.
+  const bool onlyTheUser = QFileInfo(Q(suggestedName)).suffix() == QLatin1String("sqlite");
+  return WriteFileWhole(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), path,
+                        onlyTheUser);
+}
+
+std::string ReportDesk::chooseFile(std::string_view suffix) {
+  const std::string_view extension = suffix.substr(suffix.find_first_not_of('.'));
+  QString filter = Q("*.") + Q(extension);
+  for (const FileKind& known : kFileKinds) {
+    if (extension == known.suffix) filter = Q(known.filter);
+  }
+  return askOpenPath_(DialogParent(), filter).toStdString();
 }
 
 }  // namespace mirvalen

@@ -16,21 +16,25 @@ class ReportDesk : public ReportDevices {
  public:
   // Asks where to save, offering a path; an empty answer is a cancel.
   using AskSavePath = std::function<QString(QWidget* parent, const QString& offered)>;
+  // Asks which file to open, of the kind a filter names; an empty answer is a cancel.
+  using AskOpenPath = std::function<QString(QWidget* parent, const QString& filter)>;
   // Prints a job, asking which printer and how.
   using Printing = std::function<DeviceOutcome(const PrintJob& job)>;
 
   // The platform's dialogs; printing through the printing module, loaded when first asked for.
   ReportDesk();
-  ReportDesk(AskSavePath askSavePath, Printing printing);
+  ReportDesk(AskSavePath askSavePath, Printing printing, AskOpenPath askOpenPath = {});
 
   SummaryDate today() const override;
   DeviceOutcome print(const Report& report) override;
   SaveOutcome savePdf(const Report& report, std::string_view suggestedName) override;
   void copy(std::string_view text) override;
   SaveOutcome saveFile(std::string_view bytes, std::string_view suggestedName) override;
+  std::string chooseFile(std::string_view suffix) override;
 
  private:
   AskSavePath askSavePath_;
+  AskOpenPath askOpenPath_;
   Printing printing_;
 };
 

@@ -248,13 +248,19 @@ SaveOutcome WriteReportPdf(const Report& report, const QString& path) {
   return WriteFileWhole(pdf, path);
 }
 
-SaveOutcome WriteFileWhole(const QByteArray& bytes, const QString& path) {
+SaveOutcome WriteFileWhole(const QByteArray& bytes, const QString& path, bool onlyTheUser) {
   const auto failed = [](SaveFailure failure) {
     return SaveOutcome{.outcome = DeviceOutcome::Failed, .file = {}, .failure = failure};
   };
   if (!QFileInfo(path).dir().exists()) return failed(SaveFailure::FolderMissing);
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return failed(FailureOf(errno));
+  // The file written to is the one put in place on commit: set before a byte goes in.
+  if (onlyTheUser && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+    const int cause = errno;
+    file.cancelWriting();
+    return failed(FailureOf(cause));
+  }
   // One write of the whole: a file that cannot take it all is caught here, while errno still
   // says why, since Qt reports a write that stops part way as no error at all.
   if (file.write(bytes) != bytes.size()) {

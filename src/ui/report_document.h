@@ -23,7 +23,8 @@ bool PaintReport(const Report& report, QPagedPaintDevice& device);
 // once it is whole: a failure leaves no file, and an earlier file at the path as it was, and
 // says why when the system does.
 SaveOutcome WriteReportPdf(const Report& report, const QString& path);
-// Writes the bytes to the path whole, or leaves what was there as it was.
-SaveOutcome WriteFileWhole(const QByteArray& bytes, const QString& path);
+// Writes the bytes to the path whole, or leaves what was there as it was; a file only the user
+// reads from the moment it is made, when asked.
+SaveOutcome WriteFileWhole(const QByteArray& bytes, const QString& path, bool onlyTheUser = false);
 
 }  // namespace mirvalen

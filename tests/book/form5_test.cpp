@@ -7,6 +7,7 @@
 
 #include "app/form1.h"
 #include "app/session.h"
+#include "book/book_files.h"
 #include "book/temporary_folder.h"
 #include "fields/focus_requests.h"
 #include "summary/recording_report_devices.h"
@@ -232,7 +233,7 @@ TEST_F(BookWindowTest, TheSummarySaysWhenAZakatDayHasComeWithTheYearNotSaved) {
   close();
   main().click("Command12");
   EXPECT_EQ(session().summary()->caption("Label10"),
-            "حلّ يوم زكاة «أنا» (1 رجب 1448 هـ) ولم يُحفظ حساب هذا العام في السجل.");
+            "حلّ يوم زكاة «\u2068أنا\u2069» (1 رجب 1448 هـ) ولم يُحفظ حساب هذا العام في السجل.");
   session().summary()->click("Command4");
   session().collect();
   saveThisYear();
@@ -300,6 +301,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadEntry{"MissedYearNotGiven", "Text9", "5000", "Command17",
                  "اكتب عامًا هجريًا مضى، مثل 1447.", "Text8"},
         BadEntry{"NameEmpty", "Text1", "", nullptr, "اكتب اسم الفرد.", "Text1"},
+        BadEntry{"NameOfNoBreakSpaces", "Text1", "\u00a0 \u00a0", nullptr, "اكتب اسم الفرد.",
+                 "Text1"},
+        BadEntry{"NameOfZeroWidthSpaces", "Text1", "\u200b\u200b", nullptr, "اكتب اسم الفرد.",
+                 "Text1"},
+        BadEntry{"NameOfInvisibleMarks", "Text1", "\u2060\ufeff\u200f\u3000", nullptr,
+                 "اكتب اسم الفرد.", "Text1"},
         BadEntry{"MonthPastTwelve", "Text3", "13", nullptr,
                  "اكتب يوم الزكاة: يومًا من 1 إلى 30 وشهرًا من 1 إلى 12.", "Text2"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -519,6 +526,87 @@ TEST_F(BookWindowTest, TheWholeBookIsExportedAsAFileThatOpensAsABook) {
   std::filesystem::create_directories(folder_.path() / "copy");
   std::ofstream(folder_.path() / "copy" / kBookFileName, std::ios::binary) << devices.savedBytes();
   EXPECT_EQ(Book((folder_.path() / "copy").string()).recordHeads(1).size(), 1u);
+}
+
+// A name keeps its own direction inside the sentences that name it, whatever marks it holds.
+TEST_F(BookWindowTest, AMembersNameKeepsItsOwnDirectionInTheSentencesNamingIt) {
+  const std::string name = "\u202eعلي";
+  Form5& window = open();
+  window.click("Command3");
+  EXPECT_EQ(window.caption("Label21"), "أُضيف «\u2068فرد 2\u2069»؛ اكتب اسمه.");
+  type(window, "Text1", name.c_str());
+  window.click("Command4");
+  ASSERT_EQ(sink.messages().size(), 1u);
+  EXPECT_EQ(
+      sink.messages()[0].text,
+      "أتحذف «\u2068" + name + "\u2069» وكل ما حُفظ له من أعوام ودفعات؟ لا يمكن التراجع عن هذا.");
+  EXPECT_EQ(window.caption("Label21"), "حُذف «\u2068" + name + "\u2069».");
+}
+
+// A book another program holds is named for that, left as it is, and no new book is offered.
+TEST_F(BookWindowTest, ABookAnotherProgramHoldsIsNamedAndNeverSetAside) {
+  Book(folder()).addMember("زوجتي");
+  const std::string file = (std::filesystem::path(folder()) / kBookFileName).string();
+  Holder other = Connection(
+      file, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE member SET name = name");
+  start();
+  sink.clear();
+  Form5& window = open();
+  ASSERT_EQ(sink.messages().size(), 1u);
+  EXPECT_EQ(sink.messages()[0].kind, MessageKind::Error);
+  EXPECT_NE(sink.messages()[0].text.find(QuotedPath(file)), std::string::npos);
+  EXPECT_NE(sink.messages()[0].text.find("برنامج آخر"), std::string::npos);
+  EXPECT_EQ(window.caption("Label20"), book().problem());
+  close();
+  other.reset();
+  EXPECT_FALSE(std::filesystem::exists(folder() + "/zakat-book.unread-1.sqlite"));
+  start();
+  EXPECT_EQ(book().members().size(), 2u);
+}
+
+// A -wal set aside on opening is told once, when the book's window opens.
+TEST_F(BookWindowTest, AWalNotTheBooksOwnIsToldWhenTheBookOpens) {
+  Book(folder()).addMember("زوجتي");
+  const std::string file = (std::filesystem::path(folder()) / kBookFileName).string();
+  std::ofstream(file + "-wal", std::ios::binary)
+      << ForeignWal((folder_.path() / "other.sqlite").string());
+  start();
+  open();
+  ASSERT_EQ(sink.messages().size(), 1u);
+  EXPECT_EQ(sink.messages()[0].kind, MessageKind::Information);
+  EXPECT_NE(sink.messages()[0].text.find("zakat-book.unapplied-1.sqlite-wal"), std::string::npos);
+  close();
+  open();
+  EXPECT_EQ(sink.messages().size(), 1u);
+  EXPECT_EQ(book().members().size(), 2u);
+}
+
+// "استيراد سجل": a book exported before takes the book's place, which is kept.
+TEST_F(BookWindowTest, ABookExportedBeforeIsImportedAndTheBookItReplacesKept) {
+  saveThisYear();
+  Form5& window = open();
+  window.click("Command18");
+  const std::string exported = (folder_.path() / "exported.sqlite").string();
+  std::ofstream(exported, std::ios::binary) << devices.savedBytes();
+  type(window, "Text6", "100");
+  window.click("Command12");
+  ASSERT_EQ(book().payments(1, 1448).size(), 1u);
+
+  sink.clear();
+  window.click("Command20");  // chose nothing
+  EXPECT_TRUE(sink.messages().empty());
+  devices.choose(exported);
+  sink.answerNext(Answer::No);
+  window.click("Command20");
+  EXPECT_EQ(book().payments(1, 1448).size(), 1u);
+  devices.choose(exported);
+  window.click("Command20");
+  ASSERT_EQ(sink.messages().size(), 3u);
+  EXPECT_NE(sink.messages()[2].text.find("zakat-book.before-import-1.sqlite"), std::string::npos);
+  EXPECT_TRUE(book().payments(1, 1448).empty());
+  EXPECT_EQ(window.caption(Form5::YearCell(1, 2)), "0.00");
+  EXPECT_EQ(window.caption(Form5::YearCell(1, 1)), "250.00");
+  EXPECT_EQ(devices.calls().back(), "choose .sqlite");
 }
 
 }  // namespace

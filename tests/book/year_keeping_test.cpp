@@ -89,8 +89,8 @@ TEST_F(YearKeepingTest, TheSummarySavesTheYearForTheFirstMemberAndSaysSo) {
   summary.click("Command5");
   ASSERT_EQ(program.sink.messages().size(), 1u);
   EXPECT_EQ(program.sink.messages()[0],
-            (Message{"حُفظ حساب العام 1448 هـ في سجل الزكاة باسم «أنا».", MessageKind::Information,
-                     std::string(kBookTitle)}));
+            (Message{"حُفظ حساب العام 1448 هـ في سجل الزكاة باسم «\u2068أنا\u2069».",
+                     MessageKind::Information, std::string(kBookTitle)}));
 
   const std::vector<YearRecord> heads = program.book.recordHeads(1);
   ASSERT_EQ(heads.size(), 1u);
@@ -272,27 +272,51 @@ TEST_F(YearKeepingTest, ATotalTooLargeToAddIsNotSaved) {
 // the summary's choices by their numbers.
 void WriteVersionOneBook(const std::string& folder, const std::string& entries) {
   std::filesystem::create_directories(folder);
-  Database(folder + "/" + std::string(kBookFileName), Database::Mode::ReadWrite).execute(R"sql(
+  // The tables exactly as version 1 made them: the book checks them against its own steps.
+  Database(folder + "/" + std::string(kBookFileName), Database::Mode::ReadWrite)
+      .execute(R"sql(
 PRAGMA application_id = 1297763138;
-CREATE TABLE member(id INTEGER PRIMARY KEY, name TEXT NOT NULL,
-  hawl_month INTEGER NOT NULL DEFAULT 0, hawl_day INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE member(
+  id INTEGER PRIMARY KEY,
+  name TEXT NOT NULL,
+  hawl_month INTEGER NOT NULL DEFAULT 0,
+  hawl_day INTEGER NOT NULL DEFAULT 0);
 INSERT INTO member(name) VALUES('أنا');
-CREATE TABLE year_record(id INTEGER PRIMARY KEY,
+CREATE TABLE year_record(
+  id INTEGER PRIMARY KEY,
   member_id INTEGER NOT NULL REFERENCES member(id) ON DELETE CASCADE,
-  hijri_year INTEGER NOT NULL, saved_gregorian TEXT NOT NULL, saved_hijri TEXT NOT NULL,
-  due TEXT NOT NULL, report TEXT NOT NULL, UNIQUE(member_id, hijri_year));
-CREATE TABLE record_text(record_id INTEGER NOT NULL REFERENCES year_record(id) ON DELETE CASCADE,
-  position INTEGER NOT NULL, window TEXT NOT NULL, control TEXT NOT NULL, text TEXT NOT NULL,
+  hijri_year INTEGER NOT NULL,
+  saved_gregorian TEXT NOT NULL,
+  saved_hijri TEXT NOT NULL,
+  due TEXT NOT NULL,
+  report TEXT NOT NULL,
+  UNIQUE(member_id, hijri_year));
+CREATE TABLE record_text(
+  record_id INTEGER NOT NULL REFERENCES year_record(id) ON DELETE CASCADE,
+  position INTEGER NOT NULL,
+  window TEXT NOT NULL,
+  control TEXT NOT NULL,
+  text TEXT NOT NULL,
   PRIMARY KEY(record_id, position));
-CREATE TABLE payment(id INTEGER PRIMARY KEY,
+CREATE TABLE payment(
+  id INTEGER PRIMARY KEY,
   member_id INTEGER NOT NULL REFERENCES member(id) ON DELETE CASCADE,
-  hijri_year INTEGER NOT NULL, paid_on TEXT NOT NULL, amount TEXT NOT NULL,
-  recipient INTEGER NOT NULL CHECK(recipient BETWEEN 0 AND 7), note TEXT NOT NULL);
+  hijri_year INTEGER NOT NULL,
+  paid_on TEXT NOT NULL,
+  amount TEXT NOT NULL,
+  recipient INTEGER NOT NULL CHECK(recipient BETWEEN 0 AND 7),
+  note TEXT NOT NULL);
 CREATE INDEX payment_by_year ON payment(member_id, hijri_year);
-CREATE TABLE missed_year(member_id INTEGER NOT NULL REFERENCES member(id) ON DELETE CASCADE,
-  hijri_year INTEGER NOT NULL, wealth TEXT NOT NULL, gold_price TEXT NOT NULL,
-  silver_price TEXT NOT NULL, standard INTEGER NOT NULL, PRIMARY KEY(member_id, hijri_year));
-INSERT INTO year_record VALUES(1, 1, 1447, '2025-12-1', '1447-6-10', '250.00', '');
+CREATE TABLE missed_year(
+  member_id INTEGER NOT NULL REFERENCES member(id) ON DELETE CASCADE,
+  hijri_year INTEGER NOT NULL,
+  wealth TEXT NOT NULL,
+  gold_price TEXT NOT NULL,
+  silver_price TEXT NOT NULL,
+  standard INTEGER NOT NULL,
+  PRIMARY KEY(member_id, hijri_year));
+INSERT INTO year_record VALUES(1, 1, 1447, '2025-12-1', '1447-6-10', '250.00', ')sql" +
+               EncodeReport(Report{}) + R"sql(');
 PRAGMA user_version = 1;
 )sql" + entries);
 }

@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QCalendar>
 #include <QDate>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -110,6 +112,35 @@ class BookWindowTest : public QObject, private ProgramOnScreen {
         QCOMPARE(QApplication::focusWidget(), recipient);
       }
     });
+  }
+
+  // "استيراد سجل" with its real button: the book exported before takes the book's place, its
+  // tables show what it holds, and the book it replaced is kept.
+  void aBookExportedBeforeIsImportedWithItsButton() {
+    withBook([&](QWidget* book) {
+      type(book, "Text6", "120.5");
+      QTest::mouseClick(find<QPushButton>(book, "Command12"), Qt::LeftButton);
+    });
+    const QString exported = bookFolder->filePath("exported.sqlite");
+    {
+      QFile file(exported);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      const std::string bytes = this->book->snapshot();
+      file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    withBook([&](QWidget* book) {
+      type(book, "Text6", "75");
+      QTest::mouseClick(find<QPushButton>(book, "Command12"), Qt::LeftButton);
+      QCOMPARE(find<QTableWidget>(book, "Frame4Table")->item(1, 1)->text(), QString("75.00"));
+      devices.choose(exported.toStdString());
+      QTest::mouseClick(find<QPushButton>(book, "Command20"), Qt::LeftButton);
+      auto* payments = find<QTableWidget>(book, "Frame4Table");
+      QCOMPARE(payments->item(0, 1)->text(), QString("120.50"));
+      QCOMPARE(payments->item(1, 1)->text(), QString(""));
+      QCOMPARE(find<QTableWidget>(book, "Frame2Table")->item(0, 2)->text(), QString("120.50"));
+    });
+    QVERIFY(QFileInfo::exists(bookFolder->filePath("mirvalen/zakat-book.before-import-1.sqlite")));
+    QCOMPARE(this->book->payments(1, 1448).size(), std::size_t{1});
   }
 
   // A saved year typed back puts its first kind on show and opens the summary with its figures,

@@ -89,6 +89,27 @@ class ProgramTest : public QObject {
 
   void cleanup() { temporary.reset(); }
 
+  // The book's folder from XDG_DATA_HOME when it is a whole path; a relative one, which the XDG
+  // rules say to ignore, never makes a folder under wherever the program was started from.
+  void theBooksFolderIsNeverTakenRelativeToWhereTheProgramStarted() {
+    const QByteArray homeWas = qgetenv("HOME");
+    const QByteArray dataWas = qgetenv("XDG_DATA_HOME");
+    qputenv("HOME", home().toUtf8());
+    qputenv("XDG_DATA_HOME", "relative/data");
+    const std::string relative = BookFolder();
+    const QString absolute = temporary->filePath("data");
+    qputenv("XDG_DATA_HOME", absolute.toUtf8());
+    const std::string whole = BookFolder();
+    qputenv("HOME", homeWas);
+    if (dataWas.isNull()) {
+      qunsetenv("XDG_DATA_HOME");
+    } else {
+      qputenv("XDG_DATA_HOME", dataWas);
+    }
+    QCOMPARE(QString::fromStdString(relative), home() + "/.local/share/mirvalen");
+    QCOMPARE(QString::fromStdString(whole), absolute + "/mirvalen");
+  }
+
   void firstSaveOnANewAccountMakesTheDocumentsFolderAndNamesTheFile() {
     QVERIFY(!QFileInfo::exists(documents()));
     const QStringList lines = saveTheSummary().split('\n', Qt::SkipEmptyParts);

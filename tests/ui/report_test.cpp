@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -412,6 +413,22 @@ class ReportTest : public QObject {
     SetImmutable(home, false);
     QCOMPARE(QFileInfo(offeredPath).dir().absolutePath(), QDir(home).absolutePath());
     QVERIFY(!QFileInfo::exists(home + "/Documents"));
+  }
+
+  // A copy of the zakat book is the user's alone from the moment it is written, whatever the
+  // mask the program was started with; a report is written as any other file.
+  void anExportedBookIsTheUsersAloneAndAReportAsAnyFile() {
+    const mode_t was = ::umask(022);
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                            QFileDevice::ReadOther | QFileDevice::WriteOther;
+    savePath = folder.filePath("سجل الزكاة 2026-12-13.sqlite");
+    const SaveOutcome book = devices->saveFile("SQLite format 3", "سجل الزكاة 2026-12-13.sqlite");
+    QCOMPARE(book.outcome, DeviceOutcome::Done);
+    QCOMPARE(QFileInfo(savePath).permissions() & others, QFileDevice::Permissions{});
+    savePath = folder.filePath("دفعات.csv");
+    QCOMPARE(devices->saveFile("a,b", "دفعات.csv").outcome, DeviceOutcome::Done);
+    ::umask(was);
+    QVERIFY(QFileInfo(savePath).permissions() & QFileDevice::ReadOther);
   }
 
   void saveThatRunsOutOfSpaceLeavesTheEarlierFileAsItWas() {
