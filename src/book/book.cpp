@@ -262,6 +262,21 @@ bool MakePrivateFile(const std::string& file) {
 #endif
 }
 
+// Puts what was written into the file on the disk, so that the name it is given next never
+// stands for less than the whole of it; false when the system says it could not.
+bool SyncToDisk(const std::string& file) {
+#ifndef _WIN32
+  const int descriptor = ::open(file.c_str(), O_RDONLY);
+  if (descriptor < 0) return false;
+  const bool synced = ::fsync(descriptor) == 0;
+  ::close(descriptor);
+  return synced;
+#else
+  (void)file;
+  return true;
+#endif
+}
+
 // Why the book cannot be written where it is, or nothing when it can.
 std::optional<std::string_view> WriteRefused(const std::string& file, const std::string& folder) {
 #ifndef _WIN32
@@ -1087,6 +1102,7 @@ bool Book::exportTo(const std::string& file, const Progress& progress) const {
            : code == SQLITE_FULL ? "القرص ممتلئ"
                                  : "لا يمكن الكتابة في ذلك المجلد");
   }
+  if (!SyncToDisk(copy.string())) failed("لا يمكن الكتابة في ذلك المجلد");
   fs::rename(copy, target, error);
   if (error) failed("لا يمكن وضع النسخة باسمها");
   if (progress) progress(1.0);
