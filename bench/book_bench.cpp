@@ -36,6 +36,7 @@ void Open(benchmark::State& state, const std::string& folder) {
 
 void Save(benchmark::State& state, const std::string& folder) {
   mirvalen::Book book(folder);
+  book.state();  // the check of the whole file, which opening leaves to come, is not the save's
   const mirvalen::YearRecord record = AYear(1, 1500);
   for (auto _ : state) benchmark::DoNotOptimize(book.saveRecord(record));
 }
