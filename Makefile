@@ -106,7 +106,7 @@ fuzz: configure
 bench:
 	@scripts/install-deps bench
 	@$(CONFIGURE) -B build-release -DCMAKE_BUILD_TYPE=Release -DMIRVALEN_TESTS=OFF -DMIRVALEN_BENCH=ON >/dev/null
-	@cmake --build build-release --target mirvalen_first_paint floor_window bare_window startup_runner keystroke_bench core_bench book_bench
+	@cmake --build build-release --target mirvalen_first_paint floor_window bare_window startup_runner make_book keystroke_bench core_bench book_bench
 	@bench/run-bench build-release
 
 .PHONY: windows test-windows

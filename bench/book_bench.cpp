@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/book_filler.h"
 #include "bench/table_row.h"
 #include "book/book.h"
 
@@ -23,59 +23,7 @@ constexpr int kMembers = 50;
 constexpr int kYears = 30;
 constexpr int kPayments = 50;
 
-mirvalen::YearRecord AYear(std::int64_t member, int year) {
-  mirvalen::YearRecord record;
-  record.member = member;
-  record.hijriYear = year;
-  record.saved = {{2026, 12, 13}, {1448, 6, 24}};
-  for (int i = 0; i < 40; ++i) {
-    record.entries.push_back({"main", "Text" + std::to_string(i), std::to_string(1000 + i)});
-  }
-  record.due = mirvalen::Exact::Whole(342);
-  record.report.title = "ملخص الزكاة";
-  record.report.rows.assign(9, {"الذهب", "13,700.00", "2.5٪", "342.50", "تجب"});
-  record.report.verdict = std::string(600, 'v');
-  return record;
-}
-
-void Execute(sqlite3* db, const std::string& sql) {
-  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-    std::fprintf(stderr, "book_bench: %s\n", sqlite3_errmsg(db));
-    std::exit(EXIT_FAILURE);
-  }
-}
-
-// The household's book, made by the book itself for its first year and filled, for speed, by
-// copying that year's rows in one transaction.
-void FillBook(const std::string& folder) {
-  {
-    mirvalen::Book book(folder);
-    book.saveRecord(AYear(1, 1400));
-  }
-  sqlite3* db = nullptr;
-  sqlite3_open((fs::path(folder) / mirvalen::kBookFileName).string().c_str(), &db);
-  Execute(db, "BEGIN");
-  for (int member = 2; member <= kMembers; ++member) {
-    Execute(db, "INSERT INTO member(name, hawl_month, hawl_day) VALUES('فرد " +
-                    std::to_string(member) + "', 9, 1)");
-  }
-  Execute(db,
-          "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 1499) "
-          "INSERT INTO year_record(member_id, hijri_year, saved_gregorian, saved_hijri, due, "
-          "report) SELECT 1 + i / 30, 1401 + i % 30, saved_gregorian, saved_hijri, due, report "
-          "FROM n, year_record WHERE year_record.id = 1 AND NOT (i / 30 = 0 AND i % 30 = 29)");
-  Execute(db,
-          "INSERT INTO record_text(record_id, position, window, control, text) "
-          "SELECT r.id, t.position, t.window, t.control, t.text FROM year_record r, record_text t "
-          "WHERE r.id <> 1 AND t.record_id = 1");
-  Execute(db, "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-                  std::to_string(kPayments - 1) +
-                  ") INSERT INTO payment(member_id, hijri_year, paid_on, amount, recipient, note) "
-                  "SELECT r.member_id, r.hijri_year, '2026-12-13', '6.85', i % 8, 'جمعية' "
-                  "FROM year_record r, n");
-  Execute(db, "COMMIT");
-  sqlite3_close(db);
-}
+using mirvalen::bench::AYear;
 
 void Open(benchmark::State& state, const std::string& folder) {
   for (auto _ : state) {
@@ -88,6 +36,7 @@ void Open(benchmark::State& state, const std::string& folder) {
 
 void Save(benchmark::State& state, const std::string& folder) {
   mirvalen::Book book(folder);
+  book.state();  // the check of the whole file, which opening leaves to come, is not the save's
   const mirvalen::YearRecord record = AYear(1, 1500);
   for (auto _ : state) benchmark::DoNotOptimize(book.saveRecord(record));
 }
@@ -123,7 +72,7 @@ int main(int argc, char* argv[]) {
   const std::string empty = (root / "empty").string();
   const std::string household = (root / "household").string();
   { mirvalen::Book(empty).saveRecord(AYear(1, 1400)); }
-  FillBook(household);
+  mirvalen::bench::FillBook(household, kMembers, kYears, kPayments);
   const std::string size = std::to_string(kMembers) + " members x " + std::to_string(kYears) +
                            " years x " + std::to_string(kPayments) + " payments";
   benchmark::RegisterBenchmark("open, book of one year", Open, empty)

@@ -21,13 +21,18 @@
 // each until its first paint and its end, round after round, and prints the median start-up
 // time and peak memory of each with their spread and their ratios.
 // Usage: startup_runner RUNS offscreen|xvfb PROGRAM FLOOR BARE
+// With --book it starts the program alone, in turn with no book and with the book in DATA (the
+// book in DATA/mirvalen, as the program keeps it under XDG_DATA_HOME), and prints how much longer
+// it takes with the book:
+//        startup_runner RUNS offscreen|xvfb --book DATA PROGRAM
+// Every other run has a data folder of the runner's own, empty: no book, whatever the user keeps.
 // With "xvfb" it starts an X server of its own (Xvfb) for the runs and stops it afterwards.
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kTimeoutMs = 20'000;
-constexpr int kPrograms = 3;  // ours, the floor, the bare window
+constexpr int kPrograms = 3;  // ours, the floor, the bare window; or ours with a book, with none
 
 struct Run {
   double firstPaintMs = 0;
@@ -53,7 +58,8 @@ std::string ReadAll(int fd, pid_t child) {
   return {};
 }
 
-std::optional<Run> RunOnce(const std::string& program) {
+// Runs the program once with its data folder, where it looks for its book.
+std::optional<Run> RunOnce(const std::string& program, const std::string& data) {
   int out[2];
   if (pipe(out) != 0) return std::nullopt;
   const Clock::duration started = Clock::now().time_since_epoch();
@@ -62,6 +68,7 @@ std::optional<Run> RunOnce(const std::string& program) {
     dup2(out[1], STDOUT_FILENO);
     close(out[0]);
     close(out[1]);
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
     execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -145,13 +152,16 @@ constexpr const char* kNoSessionBus = "unix:path=/nonexistent/mirvalen-bench/bus
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  const bool withBook = argc == 6 && std::strcmp(argv[3], "--book") == 0;
   const bool onX = argc == 6 && std::strcmp(argv[2], "xvfb") == 0;
   if (argc != 6 || (!onX && std::strcmp(argv[2], "offscreen") != 0)) {
-    std::fputs("usage: startup_runner RUNS offscreen|xvfb PROGRAM FLOOR BARE\n", stderr);
+    std::fputs(
+        "usage: startup_runner RUNS offscreen|xvfb PROGRAM FLOOR BARE\n"
+        "       startup_runner RUNS offscreen|xvfb --book DATA PROGRAM\n",
+        stderr);
     return EXIT_FAILURE;
   }
   const int runs = std::atoi(argv[1]);
-  const std::array<std::string, kPrograms> programs = {argv[3], argv[4], argv[5]};
   XServer server;
   if (onX) {
     // Nothing of the user's session: no bus for the accessibility bridge to find, no other X.
@@ -173,17 +183,35 @@ int main(int argc, char* argv[]) {
   const std::filesystem::path runtime = PrivateRuntimeFolder();
   if (runtime.empty()) return EXIT_FAILURE;
   const std::filesystem::path lock = runtime / "mirvalen.lock";
+  const std::string noBook = (runtime / "data").string();
+  std::filesystem::create_directory(noBook);
 
-  // One run each that is not counted, to bring the libraries into the page cache. Then rounds
-  // of one run each, in an order that turns every round, so that no program always comes first.
-  for (const std::string& program : programs) {
-    if (!RunOnce(program)) return EXIT_FAILURE;
+  struct Start {
+    std::string program;
+    std::string data;
+  };
+  std::vector<Start> starts;
+  if (withBook) {
+    starts.push_back({argv[5], argv[4]});
+    starts.push_back({argv[5], noBook});
+  } else {
+    for (int program = 3; program < 6; ++program) starts.push_back({argv[program], noBook});
+  }
+  const int programs = static_cast<int>(starts.size());
+
+  // One run each that is not counted, to bring the libraries and the book into the page cache.
+  // Then rounds of one run each, in an order that turns every round, so that no program always
+  // comes first.
+  for (int which = 0; which < programs; ++which) {
+    const Start& start = starts[static_cast<std::size_t>(which)];
+    if (!RunOnce(start.program, start.data)) return EXIT_FAILURE;
   }
   std::array<std::vector<Run>, kPrograms> measured;
   for (int round = 0; round < runs; ++round) {
-    for (int turn = 0; turn < kPrograms; ++turn) {
-      const int which = (round + turn) % kPrograms;
-      const std::optional<Run> run = RunOnce(programs[static_cast<std::size_t>(which)]);
+    for (int turn = 0; turn < programs; ++turn) {
+      const int which = (round + turn) % programs;
+      const Start& start = starts[static_cast<std::size_t>(which)];
+      const std::optional<Run> run = RunOnce(start.program, start.data);
       if (!run) return EXIT_FAILURE;
       if (std::filesystem::exists(lock)) {
         std::fprintf(stderr, "startup_runner: round %d left %s behind\n", round, lock.c_str());
@@ -195,16 +223,31 @@ int main(int argc, char* argv[]) {
   std::filesystem::remove_all(runtime);
 
   using mirvalen::bench::Figure;
+  using mirvalen::bench::Ratios;
   using mirvalen::bench::SpreadOf;
   const std::string command = mirvalen::bench::CommandLine(argc, argv);
   const std::string setting =
       std::string(onX ? " (Xvfb" : " (offscreen") + ", " + std::to_string(runs) + " runs each)";
+  if (withBook) {
+    // The program with the book, beside the same program with none: the floor of this row.
+    const auto row = [&](const std::string& figure, auto field, int decimals, const char* unit,
+                         const char* goal) {
+      const std::vector<double> book = Values(measured[0], field);
+      const std::vector<double> none = Values(measured[1], field);
+      mirvalen::bench::PrintRow({figure + setting, Figure(SpreadOf(book), decimals, unit),
+                                 Figure(SpreadOf(none), decimals, unit) + " with no book", "",
+                                 Figure(SpreadOf(Ratios(book, none)), 2, "x"), "", goal, command});
+    };
+    row("Start-up with a large book: process start to first paint", &Run::firstPaintMs, 1, "ms",
+        "<= 1.05x no book");
+    row("Start-up and quit with a large book: process start to exit", &Run::exitMs, 1, "ms", "");
+    return EXIT_SUCCESS;
+  }
   const auto row = [&](const std::string& figure, auto field, int decimals, const char* unit,
                        const char* goal) {
     const std::vector<double> ours = Values(measured[0], field);
     const std::vector<double> floor = Values(measured[1], field);
     const std::vector<double> bare = Values(measured[2], field);
-    using mirvalen::bench::Ratios;
     mirvalen::bench::PrintRow({figure + setting, Figure(SpreadOf(ours), decimals, unit),
                                Figure(SpreadOf(floor), decimals, unit),
                                Figure(SpreadOf(bare), decimals, unit),

@@ -136,13 +136,11 @@ std::string Session::reminder() const {
   if (!book_ || !devices_) return {};
   try {
     const SummaryDate today = devices_->today();
+    const int year = HijriYearOn(today.gregorian);
     std::string line;
-    for (const Member& member : book_->members()) {
-      std::vector<int> saved;
-      for (const YearAccount& year : book_->accounts(member.id)) {
-        if (year.source == YearSource::Saved) saved.push_back(year.hijriYear);
-      }
-      if (!HawlPassedUnsaved(member.hawl, today.gregorian, saved)) continue;
+    // Only the members with this year unsaved are read, whatever else the book holds.
+    for (const Member& member : book_->membersWithoutYear(year)) {
+      if (!HawlPassedUnsaved(member.hawl, today.gregorian, {})) continue;
       if (!line.empty()) line += " ";
       line += "حلّ يوم زكاة " + QuotedName(member.name) + " (" +
               HijriText(HawlDate(member.hawl, today.hijri.year)) +

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -175,6 +177,17 @@ Identity Identify(Database& db) {
           db.count("SELECT count(*) FROM sqlite_schema") == 0};
 }
 
+// Members as their rows give them: id, name, hawl_month, hawl_day.
+std::vector<Member> ReadMembers(Statement& query) {
+  std::vector<Member> members;
+  while (query.step()) {
+    members.push_back({query.integer(0),
+                       query.text(1),
+                       {static_cast<int>(query.integer(2)), static_cast<int>(query.integer(3))}});
+  }
+  return members;
+}
+
 bool Whole(Database& db) {
   return db.line("PRAGMA integrity_check(1)") == "ok";
 }
@@ -249,6 +262,21 @@ bool MakePrivateFile(const std::string& file) {
 #endif
 }
 
+// Puts what was written into the file on the disk, so that the name it is given next never
+// stands for less than the whole of it; false when the system says it could not.
+bool SyncToDisk(const std::string& file) {
+#ifndef _WIN32
+  const int descriptor = ::open(file.c_str(), O_RDONLY);
+  if (descriptor < 0) return false;
+  const bool synced = ::fsync(descriptor) == 0;
+  ::close(descriptor);
+  return synced;
+#else
+  (void)file;
+  return true;
+#endif
+}
+
 // Why the book cannot be written where it is, or nothing when it can.
 std::optional<std::string_view> WriteRefused(const std::string& file, const std::string& folder) {
 #ifndef _WIN32
@@ -270,11 +298,80 @@ std::optional<std::string_view> WriteRefused(const std::string& file, const std:
 
 }  // namespace
 
+// The check of the whole file, run on a connection and a thread of its own; stopped when the
+// book no longer wants it.
+struct Book::PendingCheck {
+  PendingCheck(std::string file, Database::Mode mode, std::int64_t version, bool noRoom,
+               std::unique_ptr<Database> reader)
+      : file(std::move(file)),
+        mode(mode),
+        version(version),
+        noRoom(noRoom),
+        reader(std::move(reader)) {}
+  ~PendingCheck() {
+    if (!whole.valid()) return;
+    // The check stops at its next page; asked again should it not have begun yet.
+    do {
+      checker->interrupt();
+    } while (whole.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready);
+  }
+
+  // On a connection of its own, opened here; one that cannot be opened leaves the check to be
+  // run when the book is first asked for anything, which says what is wrong.
+  void start() {
+    if (whole.valid()) return;
+    try {
+      checker = std::make_unique<Database>(file, mode);
+    } catch (const DatabaseError&) {
+      return;
+    }
+    whole = std::async(std::launch::async, [this] { return Whole(*checker); });
+  }
+  bool result() {
+    if (!whole.valid()) return Whole(*reader);
+    return whole.get();
+  }
+
+  const std::string file;
+  const Database::Mode mode;
+  const std::int64_t version;
+  const bool noRoom;
+  std::unique_ptr<Database> reader;
+  std::unique_ptr<Database> checker;
+  std::future<bool> whole;
+};
+
 Book::Book(std::string folder) : folder_(std::move(folder)) {
   open();
 }
 
 Book::~Book() = default;
+
+void Book::checkInBackground() {
+  if (pending_) pending_->start();
+}
+
+// What is settled is what opening would have found had it checked the whole file at once:
+// the book's state, which reading it may change already.
+void Book::settle() const {
+  if (pending_) const_cast<Book*>(this)->finishOpening();
+}
+
+void Book::finishOpening() {
+  const std::unique_ptr<PendingCheck> pending = std::move(pending_);
+  try {
+    bool whole = false;
+    try {
+      whole = pending->result();
+    } catch (const DatabaseError& failure) {
+      if (failure.code() != SQLITE_CORRUPT && failure.code() != SQLITE_NOTADB) throw;
+    }
+    openAs(whole, pending->version, pending->noRoom, std::move(pending->reader));
+  } catch (const DatabaseError& failure) {
+    db_.reset();
+    unopened(failure);
+  }
+}
 
 std::string Book::path() const {
   return (fs::path(folder_) / kBookFileName).string();
@@ -325,6 +422,7 @@ void Book::setWalAside() {
 }
 
 void Book::open() {
+  pending_.reset();
   inWalMode_ = false;
   state_ = BookState::Ready;
   reason_ = BookReason::None;
@@ -342,36 +440,42 @@ void Book::open() {
     openChecked();
   } catch (const DatabaseError& failure) {
     db_.reset();
-    const int code = failure.noRoom() ? SQLITE_FULL : failure.code();
-    switch (code) {
-      case SQLITE_CORRUPT:
-      case SQLITE_NOTADB:
-        return fail(BookState::Unusable, BookReason::Damaged,
-                    "سجل الزكاة " + Quoted(path()) +
-                        " تالف فلا يمكن قراءته. لم يُغيَّر فيه شيء، ويمكنك أن تبدأ سجلًا جديدًا "
-                        "ويبقى الملف محفوظًا باسم آخر.");
-      case SQLITE_BUSY:
-      case SQLITE_LOCKED:
-        return fail(BookState::Unusable, BookReason::InUse,
-                    "سجل الزكاة " + Quoted(path()) +
-                        " يمسكه الآن برنامج آخر فلا يمكن قراءته. لم يُغيَّر فيه شيء؛ أغلق ذلك "
-                        "البرنامج ثم افتح السجل من جديد.");
-      case SQLITE_FULL:
-        return fail(BookState::Unusable, BookReason::DiskFull,
-                    "القرص الذي عليه سجل الزكاة " + Quoted(path()) +
-                        " ممتلئ فلا يمكن فتحه. لم يُغيَّر فيه شيء؛ أفرغ مكانًا ثم افتح السجل من "
-                        "جديد.");
-      default:
-        return fail(BookState::Unusable, BookReason::CannotRead,
-                    "لا يسمح النظام للبرنامج بقراءة سجل الزكاة " + Quoted(path()) +
-                        "، لصلاحيات الملف أو مجلده أو لأن مالكه غيرك. لم يُغيَّر فيه شيء.");
-    }
+    unopened(failure);
+  }
+}
+
+void Book::unopened(const DatabaseError& failure) {
+  const int code = failure.noRoom() ? SQLITE_FULL : failure.code();
+  switch (code) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return fail(BookState::Unusable, BookReason::Damaged,
+                  "سجل الزكاة " + Quoted(path()) +
+                      " تالف فلا يمكن قراءته. لم يُغيَّر فيه شيء، ويمكنك أن تبدأ سجلًا جديدًا "
+                      "ويبقى الملف محفوظًا باسم آخر.");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return fail(BookState::Unusable, BookReason::InUse,
+                  "سجل الزكاة " + Quoted(path()) +
+                      " يمسكه الآن برنامج آخر فلا يمكن قراءته. لم يُغيَّر فيه شيء؛ أغلق ذلك "
+                      "البرنامج ثم افتح السجل من جديد.");
+    case SQLITE_FULL:
+      return fail(BookState::Unusable, BookReason::DiskFull,
+                  "القرص الذي عليه سجل الزكاة " + Quoted(path()) +
+                      " ممتلئ فلا يمكن فتحه. لم يُغيَّر فيه شيء؛ أفرغ مكانًا ثم افتح السجل من "
+                      "جديد.");
+    default:
+      return fail(BookState::Unusable, BookReason::CannotRead,
+                  "لا يسمح النظام للبرنامج بقراءة سجل الزكاة " + Quoted(path()) +
+                      "، لصلاحيات الملف أو مجلده أو لأن مالكه غيرك. لم يُغيَّر فيه شيء.");
   }
 }
 
 // Reads what the file is before anything may write it: the file alone, then with its -wal, and
 // only then, when it is a whole book of this version or an older one and may be written, opens it
-// for writing. A reader never writes the -wal into the file.
+// for writing. A reader never writes the -wal into the file. Where there is no -wal and the tables
+// are the book's own, the check of the whole file, the one step that reads all of it, is left to
+// come (settle()).
 void Book::openChecked() {
   if (!std::ifstream(path(), std::ios::binary)) throw DatabaseError(SQLITE_PERM, "unreadable");
   Identity alone;
@@ -397,7 +501,8 @@ void Book::openChecked() {
     Database writer(path(), Database::Mode::ReadWrite);
     writer.count("SELECT count(*) FROM sqlite_schema");
   }
-  auto reader = std::make_unique<Database>(path(), Database::Mode::ReadOnly);
+  Database::Mode mode = Database::Mode::ReadOnly;
+  auto reader = std::make_unique<Database>(path(), mode);
   Identity read;
   bool whole = false;
   bool listed = false;
@@ -413,14 +518,21 @@ void Book::openChecked() {
         throw;
       }
       noRoom = failure.noRoom();
-      reader = std::make_unique<Database>(path(), Database::Mode::AsItStands);
+      mode = Database::Mode::AsItStands;
+      reader = std::make_unique<Database>(path(), mode);
       read = Identify(*reader);
     }
     listed = true;
     // A book's tables are those its version made, byte for byte; a change in them is damage
     // the integrity check does not see.
-    whole = Whole(*reader) && (read.version > kVersion || read.isBlank() ||
-                               SchemaOf(*reader) == SchemaOfVersion(read.version));
+    const bool itsTables = read.version > kVersion || read.isBlank() ||
+                           SchemaOf(*reader) == SchemaOfVersion(read.version);
+    if (itsTables && !walKept) {
+      pending_ =
+          std::make_unique<PendingCheck>(path(), mode, read.version, noRoom, std::move(reader));
+      return;
+    }
+    whole = itsTables && Whole(*reader);
   } catch (const DatabaseError& failure) {
     const bool damaged = failure.code() == SQLITE_CORRUPT || failure.code() == SQLITE_NOTADB;
     // A file whose very tables cannot be listed is read no further.
@@ -434,11 +546,16 @@ void Book::openChecked() {
       return openChecked();
     }
   }
+  openAs(whole, read.version, noRoom, std::move(reader));
+}
+
+// Opens the book read, and checked whole or not: for writing when it may be written.
+void Book::openAs(bool whole, std::int64_t version, bool noRoom, std::unique_ptr<Database> reader) {
   if (!whole) {
     db_ = std::move(reader);
     return damagedWhileReading();
   }
-  if (read.version > kVersion) {
+  if (version > kVersion) {
     db_ = std::move(reader);
     return fail(BookState::ReadOnly, BookReason::NewerVersion,
                 "سجل الزكاة " + Quoted(path()) +
@@ -459,7 +576,7 @@ void Book::openChecked() {
     if (writer->readOnly()) return readOnly(BookReason::CannotWrite, "الملف للقراءة فقط");
     writer->execute("PRAGMA foreign_keys = ON; PRAGMA synchronous = FULL");
     db_ = std::move(writer);
-    if (read.version < kVersion) create();
+    if (version < kVersion) create();
   } catch (const DatabaseError& failure) {
     db_.reset();
     if (failure.noRoom()) return readOnly(BookReason::DiskFull, "القرص ممتلئ");
@@ -491,6 +608,7 @@ void Book::makeFolder(std::error_code& error) {
 }
 
 Database& Book::writable() {
+  settle();
   if (state_ != BookState::Ready) throw BookError(problem_);
   if (db_) {
     // Every change in WAL mode, in a book put back from an exported copy too; nothing is written
@@ -547,6 +665,7 @@ auto Book::change(Change&& apply) {
 template <class Query>
 auto Book::read(Query&& query) const {
   using Result = decltype(query(std::declval<Database&>()));
+  settle();
   if (!db_) return Result{};
   try {
     return query(*db_);
@@ -573,6 +692,7 @@ void Book::damagedWhileReading() const {
 
 // Moves the book and the files SQLite keeps beside it to a name of their own, which it returns.
 std::string Book::moveAside(std::string_view kind) {
+  pending_.reset();
   db_.reset();
   const std::string kept = keptName(kind);
   std::error_code error;
@@ -600,6 +720,7 @@ std::string Book::setAsideAndStartNew() {
 
 std::string Book::importBook(const std::string& file) {
   const std::string named = Quoted(file);
+  settle();
   if (reason_ == BookReason::InUse) throw BookError(problem_);
   std::error_code error;
   if (fs::equivalent(file, path(), error)) {
@@ -648,20 +769,26 @@ std::string Book::importBook(const std::string& file) {
   return kept;
 }
 
+std::vector<Member> Book::membersWithoutYear(int hijriYear) const {
+  return read([hijriYear](Database& db) {
+    // year_record's UNIQUE(member_id, hijri_year) is the index each member is looked up in.
+    Statement query = db.prepare(
+        "SELECT id, name, hawl_month, hawl_day FROM member WHERE hawl_month <> 0 AND NOT EXISTS "
+        "(SELECT 1 FROM year_record WHERE member_id = member.id AND hijri_year = ?) ORDER BY id");
+    query.bind(1, hijriYear);
+    return ReadMembers(query);
+  });
+}
+
 std::vector<Member> Book::members() const {
+  settle();
   if (!db_) {
     if (state_ == BookState::Unusable) return {};
     return {Member{1, std::string(kFirstMemberName), {}}};
   }
   return read([](Database& db) {
-    std::vector<Member> members;
     Statement query = db.prepare("SELECT id, name, hawl_month, hawl_day FROM member ORDER BY id");
-    while (query.step()) {
-      members.push_back({query.integer(0),
-                         query.text(1),
-                         {static_cast<int>(query.integer(2)), static_cast<int>(query.integer(3))}});
-    }
-    return members;
+    return ReadMembers(query);
   });
 }
 
@@ -922,38 +1049,64 @@ std::vector<YearAccount> Book::accounts(std::int64_t member) const {
   return accounts;
 }
 
-std::string Book::snapshot() const {
+void Book::mayExport() const {
+  settle();
   if (!db_) throw BookError("سجل الزكاة فارغ بعد، فلا شيء يُصدَّر.");
-  // Written beside the book, or in the system's temporary folder when the book's own takes no
-  // writing or has no room, and read back: a copy of the committed book, whole, that only the
-  // user reads.
+}
+
+// SQLite writes the copy straight from the book, pages as they are committed; its size against
+// the book's tells how far it has come.
+bool Book::exportTo(const std::string& file, const Progress& progress) const {
+  mayExport();
+  const fs::path target = fs::absolute(fs::path(file));
   std::error_code error;
-  std::random_device random;
-  int code = SQLITE_CANTOPEN;
-  for (int tries = 0; tries < 20; ++tries) {
-    const fs::path copy = tries == 0
-                              ? fs::path(folder_) / "zakat-book.export.sqlite"
-                              : fs::temp_directory_path(error) /
-                                    ("mirvalen-export-" + std::to_string(random()) + ".sqlite");
-    if (tries == 0) fs::remove(copy, error);
-    if (!MakePrivateFile(copy.string())) continue;
-    try {
-      Statement vacuum = db_->prepare("VACUUM INTO ?");
-      vacuum.bind(1, copy.string()).run();
-    } catch (const DatabaseError& failure) {
-      fs::remove(copy, error);
-      code = failure.noRoom() ? SQLITE_FULL : failure.code();
-      if (IsDamage(code)) break;  // the book itself, wherever the copy goes
-      continue;
-    }
-    std::ifstream in(copy, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();
-    fs::remove(copy, error);
-    return bytes;
+  if (fs::equivalent(target, path(), error)) {
+    throw BookError("الملف " + Quoted(file) + " هو سجل الزكاة نفسه، فلا يُصدَّر إليه.");
   }
-  throw BookError("تعذّر تصدير سجل الزكاة " + Quoted(path()) + ": " + std::string(Reason(code)) +
-                  ".");
+  std::random_device random;
+  fs::path copy;
+  for (int tries = 0; tries < 20 && copy.empty(); ++tries) {
+    const fs::path named = target.parent_path() / ("." + target.filename().string() + "." +
+                                                   std::to_string(random()) + ".part");
+    if (MakePrivateFile(named.string())) copy = named;
+  }
+  const auto failed = [&](std::string_view why) {
+    if (!copy.empty()) fs::remove(copy, error);
+    throw BookError("تعذّر تصدير سجل الزكاة إلى " + Quoted(file) + ": " + std::string(why) +
+                    ". لم يُغيَّر في السجل شيء.");
+  };
+  if (copy.empty()) failed("لا يمكن الكتابة في ذلك المجلد");
+  bool stopped = false;
+  try {
+    if (progress) {
+      const double bookBytes = static_cast<double>(
+          std::max<std::int64_t>(1, db_->pragma("page_count") * db_->pragma("page_size")));
+      db_->onProgress([&] {
+        std::error_code unknown;
+        const std::uintmax_t written = fs::file_size(copy, unknown);
+        stopped = !progress(std::min(0.99, static_cast<double>(unknown ? 0 : written) / bookBytes));
+        return !stopped;
+      });
+    }
+    Statement vacuum = db_->prepare("VACUUM INTO ?");
+    vacuum.bind(1, copy.string()).run();
+    db_->onProgress({});
+  } catch (const DatabaseError& failure) {
+    db_->onProgress({});
+    if (stopped) {
+      fs::remove(copy, error);
+      return false;
+    }
+    const int code = failure.noRoom() ? SQLITE_FULL : failure.code();
+    failed(IsDamage(code)        ? "الملف تالف"
+           : code == SQLITE_FULL ? "القرص ممتلئ"
+                                 : "لا يمكن الكتابة في ذلك المجلد");
+  }
+  if (!SyncToDisk(copy.string())) failed("لا يمكن الكتابة في ذلك المجلد");
+  fs::rename(copy, target, error);
+  if (error) failed("لا يمكن وضع النسخة باسمها");
+  if (progress) progress(1.0);
+  return true;
 }
 
 // LEFT-TO-RIGHT ISOLATE and FIRST STRONG ISOLATE, each closed by POP DIRECTIONAL ISOLATE: the

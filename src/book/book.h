@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -20,6 +21,7 @@
 namespace mirvalen {
 
 class Database;
+class DatabaseError;
 
 inline constexpr std::string_view kBookTitle = "سجل الزكاة";
 inline constexpr std::string_view kBookFileName = "zakat-book.sqlite";
@@ -114,6 +116,9 @@ enum class BookReason {
   DiskFull,
 };
 
+// How far a long piece of work has come, from 0 to 1; answering false stops it.
+using Progress = std::function<bool(double done)>;
+
 // The household's zakat book: one SQLite file in the folder given, made on the first save, read
 // and written by no one else. Every change is one transaction.
 class Book {
@@ -123,12 +128,29 @@ class Book {
   Book(const Book&) = delete;
   Book& operator=(const Book&) = delete;
 
-  BookState state() const { return state_; }
-  BookReason reason() const { return reason_; }
+  // Opening reads what the file is and its tables, which takes the same moment however large
+  // the book; the check of the whole file is left until the book is first asked for anything,
+  // or until this starts it on a thread of its own, as the program does once its window is up.
+  // Whatever asks the book anything waits for the check, and nothing is written into the book
+  // before it has passed.
+  void checkInBackground();
+
+  BookState state() const {
+    settle();
+    return state_;
+  }
+  BookReason reason() const {
+    settle();
+    return reason_;
+  }
   // Why the book is read-only or unusable, naming its file; empty when it is ready.
-  const std::string& problem() const { return problem_; }
+  const std::string& problem() const {
+    settle();
+    return problem_;
+  }
   // A damaged or foreign file, which the user may set aside to begin a new book.
   bool mayStartAgain() const {
+    settle();
     return reason_ == BookReason::Damaged || reason_ == BookReason::Foreign;
   }
   // What opening did that the user should know of, once: a -wal file not the book's own, set
@@ -172,13 +194,28 @@ class Book {
   // Every year of the member with what was due, paid and left, newest first.
   std::vector<YearAccount> accounts(std::int64_t member) const;
 
-  // The whole book as the bytes of one file, which this version and every later one opens as a
-  // book of its own.
-  std::string snapshot() const;
+  // The members whose zakat day is set and who have no year saved for the Hijri year given, in
+  // one query, however many years and payments the book holds.
+  std::vector<Member> membersWithoutYear(int hijriYear) const;
+
+  // Throws what keeps the book from being exported: nothing in it yet.
+  void mayExport() const;
+  // Writes the whole book into the file given, as a book this version and every later one opens
+  // as its own: first beside it under a name of its own, then put at its name once whole, so
+  // that a copy that fails or is stopped leaves nothing behind and an older file at that name as
+  // it was. Needs no room in the book's folder. Tells progress how far it has come; returns false
+  // when progress stopped it.
+  bool exportTo(const std::string& file, const Progress& progress = {}) const;
 
  private:
+  struct PendingCheck;
   void open();
   void openChecked();
+  void openAs(bool whole, std::int64_t version, bool noRoom, std::unique_ptr<Database> reader);
+  void unopened(const DatabaseError& failure);
+  // Finishes opening, waiting for the check of the whole file, when it is still to come.
+  void settle() const;
+  void finishOpening();
   void setWalAside();
   void fail(BookState state, BookReason reason, std::string problem);
   // A stored figure that cannot be read: the book is read from now on, never written.
@@ -203,6 +240,7 @@ class Book {
   std::string notice_;
   std::unique_ptr<Database> db_;  // nullptr until the file exists
   bool inWalMode_ = false;
+  std::unique_ptr<PendingCheck> pending_;  // the check of the whole file, while it is to come
 };
 
 // A file's path in an Arabic sentence: «path», kept left to right as a whole.

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <utility>
 
 namespace mirvalen {
 
@@ -158,6 +159,19 @@ std::string Database::line(std::string_view sql) {
 
 bool Database::readOnly() const {
   return sqlite3_db_readonly(db_, "main") == 1;
+}
+
+void Database::interrupt() {
+  sqlite3_interrupt(db_);
+}
+
+void Database::onProgress(std::function<bool()> keepGoing) {
+  keepGoing_ = std::move(keepGoing);
+  if (!keepGoing_) return sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+  // Every thousand steps of SQLite's machine: a few thousand times a second.
+  sqlite3_progress_handler(
+      db_, 1000,
+      [](void* database) { return static_cast<Database*>(database)->keepGoing_() ? 0 : 1; }, this);
 }
 
 Transaction::Transaction(Database& db) : db_(db) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -78,9 +79,15 @@ class Database {
   std::string line(std::string_view sql);
   // True when SQLite opened the file for reading alone, as it does a file it may not write.
   bool readOnly() const;
+  // Asked every so often while a statement runs whether to go on: false stops the statement,
+  // which fails with SQLITE_INTERRUPT. An empty one is no longer asked.
+  void onProgress(std::function<bool()> keepGoing);
+  // Stops the statement running now, from any thread: it fails with SQLITE_INTERRUPT.
+  void interrupt();
 
  private:
   sqlite3* db_ = nullptr;
+  std::function<bool()> keepGoing_;
 };
 
 // A change made whole or not at all: rolled back unless committed.

@@ -737,11 +737,20 @@ void Form5::Command17_Click() {
   setCaption("Label21", "أُضيف العام الفائت " + YearText(*year) + "، وهو المعروض الآن بدفعاته.");
 }
 
+// The copy is written by the book straight into the file the user chooses.
 void Form5::Command18_Click() {
-  std::string bytes;
-  if (!tryChange([&] { bytes = book_.snapshot(); })) return;
-  tellSaved(devices_.saveFile(bytes, "سجل الزكاة " + IsoText(today_.gregorian) + ".sqlite"),
-            "حُفظت نسخة من سجل الزكاة كله");
+  if (!tryChange([&] { book_.mayExport(); })) return;
+  SaveOutcome saved;
+  const auto exportTo = [this](const std::string& file, const Progress& progress) {
+    return book_.exportTo(file, progress);
+  };
+  if (!tryChange([&] {
+        saved =
+            devices_.saveWritten("سجل الزكاة " + IsoText(today_.gregorian) + ".sqlite", exportTo);
+      })) {
+    return;
+  }
+  tellSaved(saved, "حُفظت نسخة من سجل الزكاة كله");
 }
 
 void Form5::Command19_Click() {

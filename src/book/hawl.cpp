@@ -10,6 +10,10 @@ CalendarDate HawlDate(HawlDay hawl, int hijriYear) {
   return {hijriYear, hawl.month, std::min(hawl.day, HijriMonthLength(hijriYear, hawl.month))};
 }
 
+int HijriYearOn(const CalendarDate& gregorian) {
+  return HijriOfDayNumber(DayNumberOfGregorian(gregorian)).year;
+}
+
 NextHawl NextHawlDay(HawlDay hawl, const CalendarDate& todayGregorian) {
   const std::int64_t today = DayNumberOfGregorian(todayGregorian);
   const int year = HijriOfDayNumber(today).year;
@@ -22,9 +26,8 @@ NextHawl NextHawlDay(HawlDay hawl, const CalendarDate& todayGregorian) {
 bool HawlPassedUnsaved(HawlDay hawl, const CalendarDate& todayGregorian,
                        const std::vector<int>& savedYears) {
   if (!hawl.isSet()) return false;
-  const std::int64_t today = DayNumberOfGregorian(todayGregorian);
-  const int year = HijriOfDayNumber(today).year;
-  if (DayNumberOfHijri(HawlDate(hawl, year)) > today) return false;
+  const int year = HijriYearOn(todayGregorian);
+  if (DayNumberOfHijri(HawlDate(hawl, year)) > DayNumberOfGregorian(todayGregorian)) return false;
   return std::find(savedYears.begin(), savedYears.end(), year) == savedYears.end();
 }
 

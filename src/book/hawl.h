@@ -26,6 +26,8 @@ struct NextHawl {
 // The hawl day in a year: the 30th of a month of 29 days is its last day.
 CalendarDate HawlDate(HawlDay hawl, int hijriYear);
 NextHawl NextHawlDay(HawlDay hawl, const CalendarDate& todayGregorian);
+// The Hijri year the Gregorian day falls in, as the zakat days reckon it.
+int HijriYearOn(const CalendarDate& gregorian);
 // Whether this Hijri year's zakat day has come with no year saved for it.
 bool HawlPassedUnsaved(HawlDay hawl, const CalendarDate& todayGregorian,
                        const std::vector<int>& savedYears);

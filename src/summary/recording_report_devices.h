@@ -1,5 +1,9 @@
 #pragma once
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,12 +34,30 @@ class RecordingReportDevices : public ReportDevices {
     return savePdf(Report{}, suggestedName);
   }
 
+  // A file written rather than given as bytes is written into the folder of setSaveFolder(),
+  // and its bytes are kept as a saved file's are.
+  SaveOutcome saveWritten(std::string_view suggestedName, const FileWriting& write) override {
+    if (saveFolder_.empty()) throw std::logic_error("saveWritten() needs setSaveFolder() first");
+    const SaveOutcome outcome = savePdf(Report{}, suggestedName);
+    if (outcome.outcome != DeviceOutcome::Done) return outcome;
+    const std::filesystem::path file =
+        std::filesystem::path(saveFolder_) / std::filesystem::u8path(suggestedName);
+    if (!write(file.string(), [](double) { return true; })) {
+      return {.outcome = DeviceOutcome::Cancelled, .file = {}, .failure = {}};
+    }
+    std::ifstream in(file, std::ios::binary);
+    saved_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return {.outcome = DeviceOutcome::Done, .file = file.string(), .failure = {}};
+  }
+
   std::string chooseFile(std::string_view suffix) override {
     calls_.push_back("choose " + std::string(suffix));
     return std::exchange(chosen_, {});
   }
 
   void setToday(SummaryDate date) { date_ = date; }
+  // Where files written by saveWritten() go: a folder of the test's own.
+  void setSaveFolder(std::string folder) { saveFolder_ = std::move(folder); }
   // The file the next choice gives back; none after it.
   void choose(std::string file) { chosen_ = std::move(file); }
   // What the next print or save gives back, and why a save fails.
@@ -65,6 +87,7 @@ class RecordingReportDevices : public ReportDevices {
   std::string copied_;
   std::string saved_;
   std::string chosen_;
+  std::string saveFolder_;
 };
 
 }  // namespace mirvalen

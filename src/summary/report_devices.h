@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,14 @@ class ReportDevices {
   // Asks where to save, as for the PDF, a file of the kind its suggested name ends with (".csv",
   // ".sqlite"), and writes the bytes there whole or not at all.
   virtual SaveOutcome saveFile(std::string_view bytes, std::string_view suggestedName) = 0;
+  // Writes a file at the path given, telling how far it has come (0 to 1) as it goes, which
+  // stops it by answering false; false when it was stopped.
+  using FileWriting = std::function<bool(const std::string& file,
+                                         const std::function<bool(double done)>& progress)>;
+  // Asks where to save, as for the PDF, a file of the kind its suggested name ends with, and has
+  // it written there, showing how far it has come, with a way to stop it, when that takes more
+  // than a moment. What the writing throws goes to the caller.
+  virtual SaveOutcome saveWritten(std::string_view suggestedName, const FileWriting& write) = 0;
   // Asks which file of a kind (".sqlite") to open, in the platform's own dialog; the whole path,
   // or empty when the user chose none.
   virtual std::string chooseFile(std::string_view suffix) = 0;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "book/book.h"
+#include "ui/after_first_paint.h"
 #include "ui/desktop.h"
 #include "ui/file_size_limit.h"
 #include "ui/look.h"
@@ -83,7 +84,12 @@ int RunProgram(int argc, char* argv[], const MainWindowShown& shown) {
   desktop.session().setBook(book);
   desktop.session().start();
   if (desktop.session().ended()) return anotherCopyRunning ? EXIT_FAILURE : EXIT_SUCCESS;
-  if (QWidget* main = desktop.mainWidget(); main && shown) shown(*main);
+  if (QWidget* main = desktop.mainWidget()) {
+    // The book's check of its whole file, which takes longer the larger the book, runs once the
+    // main window is up, beside it.
+    AfterFirstPaint(*main, [&book] { book.checkInBackground(); });
+    if (shown) shown(*main);
+  }
   return QApplication::exec();
 }
 

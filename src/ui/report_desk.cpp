@@ -8,10 +8,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QProgressDialog>
 #include <QStandardPaths>
 #include <cstdio>
 #include <utility>
 
+#include "book/book.h"
 #include "ui/control_widget.h"
 #include "ui/report_document.h"
 
@@ -31,13 +33,19 @@ constexpr FileKind kFileKinds[] = {
     {"sqlite", "تصدير سجل الزكاة", "سجل الزكاة (*.sqlite)"},
 };
 
-// The dialog adds the suffix to a name typed without it, and asks before replacing a file.
-QString AskWithSaveDialog(QWidget* parent, const QString& offered) {
-  const QString suffix = QFileInfo(offered).suffix();
+// The kind of the file at the path, by its suffix; a PDF when none is known.
+const FileKind& KindOf(const QString& path) {
+  const QString suffix = QFileInfo(path).suffix();
   const FileKind* kind = &kFileKinds[0];
   for (const FileKind& known : kFileKinds) {
     if (suffix == QLatin1String(known.suffix)) kind = &known;
   }
+  return *kind;
+}
+
+// The dialog adds the suffix to a name typed without it, and asks before replacing a file.
+QString AskWithSaveDialog(QWidget* parent, const QString& offered) {
+  const FileKind* kind = &KindOf(offered);
   QFileDialog dialog(parent, Q(kind->title), offered, Q(kind->filter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(kind->suffix);
@@ -130,6 +138,29 @@ SaveOutcome ReportDesk::saveFile(std::string_view bytes, std::string_view sugges
   const bool onlyTheUser = QFileInfo(Q(suggestedName)).suffix() == QLatin1String("sqlite");
   return WriteFileWhole(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), path,
                         onlyTheUser);
+}
+
+// A moment, in milliseconds: writing that takes longer shows how far it has come.
+constexpr int kMoment = 400;
+
+SaveOutcome ReportDesk::saveWritten(std::string_view suggestedName, const FileWriting& write) {
+  const QString path = askSavePath_(DialogParent(), OfferedFolder().filePath(Q(suggestedName)));
+  if (path.isEmpty()) return {.outcome = DeviceOutcome::Cancelled, .file = {}, .failure = {}};
+  constexpr int kSteps = 1000;
+  QProgressDialog progress(Q("يُكتب " + QuotedPath(path.toStdString()) + "…"), Q("إيقاف"), 0, kSteps,
+                           DialogParent());
+  progress.setWindowTitle(Q(KindOf(path).title));
+  // Above its window only, which waits for it; the events of the dialog go on meanwhile.
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setMinimumDuration(kMoment);
+  progress.setAutoReset(false);
+  progress.setValue(0);
+  const bool written = write(path.toStdString(), [&progress](double done) {
+    progress.setValue(static_cast<int>(done * kSteps));
+    return !progress.wasCanceled();
+  });
+  if (!written) return {.outcome = DeviceOutcome::Cancelled, .file = {}, .failure = {}};
+  return {.outcome = DeviceOutcome::Done, .file = path.toStdString(), .failure = {}};
 }
 
 std::string ReportDesk::chooseFile(std::string_view suffix) {

@@ -30,6 +30,7 @@ class ReportDesk : public ReportDevices {
   SaveOutcome savePdf(const Report& report, std::string_view suggestedName) override;
   void copy(std::string_view text) override;
   SaveOutcome saveFile(std::string_view bytes, std::string_view suggestedName) override;
+  SaveOutcome saveWritten(std::string_view suggestedName, const FileWriting& write) override;
   std::string chooseFile(std::string_view suffix) override;
 
  private:

@@ -228,6 +228,7 @@ SoakedWindow BookWindow() {
               [kept](MessageSink& sink, Platform& platform) {
                 kept->book = std::make_unique<Book>(
                     (kept->folder.path() / std::to_string(++kept->loads)).string());
+                kept->devices.setSaveFolder(kept->folder.path().string());
                 return std::make_unique<Form5>(sink, platform, *kept->book, kept->devices, *kept);
               },
           // The entries of a payment, a missed year and the year shown are judged when used.

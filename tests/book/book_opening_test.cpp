@@ -172,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {
                       Book book(live);
                       book.saveRecord(ARecord(1, 1448, "3"));
-                      exported = book.snapshot();
+                      book.exportTo(scratch + "/exported.sqlite");
+                      exported = Bytes(scratch + "/exported.sqlite");
                     }
                     Holder open = Connection(live + "/" + std::string(kBookFileName),
                                              "PRAGMA wal_autocheckpoint = 0;");
@@ -229,7 +230,8 @@ TEST_F(BookOpeningTest, AWriteCutShortInABookKeptWithARollbackJournalIsUndone) {
   {
     Book book(folder());
     book.saveRecord(ARecord(1, 1448, "342.50"));
-    exported = book.snapshot();
+    book.exportTo(elsewhere("exported.sqlite"));
+    exported = Bytes(elsewhere("exported.sqlite"));
   }
   const std::string live = elsewhere("live.sqlite");
   Write(live, exported);
@@ -287,9 +289,9 @@ TEST_P(KeptBookTest, IsNamedForWhatKeepsItAndNeverSetAside) {
     if (book.state() == BookState::ReadOnly) {
       EXPECT_EQ(book.members().size(), 2u);
       EXPECT_EQ(book.accounts(1).front().left(), Money("242.50"));
-      // What can be read can be exported, wherever the copy has to be made on its way.
+      // What can be read can be exported, whatever the book's own folder allows.
       fs::create_directories(elsewhere("copy"));
-      Write(elsewhere("copy") + "/" + std::string(kBookFileName), book.snapshot());
+      book.exportTo(elsewhere("copy") + "/" + std::string(kBookFileName));
       EXPECT_EQ(Book(elsewhere("copy")).recordHeads(1).size(), 1u);
     }
     EXPECT_THROW(book.addMember("ابني"), BookError);
@@ -384,13 +386,17 @@ class DamagedBookTest : public BookOpeningTest {
 
   // The copy with its bytes changed, opened and read as the window reads it. Returns whether
   // it was read whole and so may be written.
-  bool readsTrueOrSaysItIsDamaged(const std::string& bytes, const std::string& about) {
+  // With inBackground, the whole file is checked on a thread of its own, as the program has it
+  // checked once its window is up.
+  bool readsTrueOrSaysItIsDamaged(const std::string& bytes, const std::string& about,
+                                  bool inBackground = false) {
     Write(file(), bytes);
     fs::remove(file() + "-wal");
     fs::remove(file() + "-shm");
     bool damaged = false;
     {
       Book book(folder());
+      if (inBackground) book.checkInBackground();
       if (book.state() == BookState::Ready) {
         EXPECT_EQ(IntegrityOf(file()), "ok") << about;
       } else {
@@ -468,7 +474,12 @@ TEST_F(DamagedBookTest, APageThatFailsItsCheckOpensTheBookForReadingOnly) {
     for (const std::size_t into : {1u, 3u, 5u, 8u}) {
       std::string bytes = whole_;
       bytes[(root - 1) * size + into] ^= 0x5a;
-      readsTrueOrSaysItIsDamaged(bytes, std::string(table) + " +" + std::to_string(into));
+      for (const bool inBackground : {false, true}) {
+        readsTrueOrSaysItIsDamaged(bytes,
+                                   std::string(table) + " +" + std::to_string(into) +
+                                       (inBackground ? ", checked in the background" : ""),
+                                   inBackground);
+      }
     }
   }
 }
@@ -502,7 +513,7 @@ TEST_F(DamagedBookTest, ABookDamagedInAnIndexIsExportedWithItsYears) {
   EXPECT_EQ(book.reason(), BookReason::Damaged);
   EXPECT_TRUE(book.mayStartAgain());
   fs::create_directories(elsewhere("copy"));
-  Write(elsewhere("copy") + "/" + std::string(kBookFileName), book.snapshot());
+  book.exportTo(elsewhere("copy") + "/" + std::string(kBookFileName));
   Book copy(elsewhere("copy"));
   EXPECT_EQ(copy.recordHeads(1).size(), 1u);
 }
@@ -545,7 +556,8 @@ TEST_F(BookOpeningTest, AnExportedBookIsImportedAndTheBookItReplacesKept) {
   {
     Book book(folder());
     book.saveRecord(ARecord(1, 1448, "342.50"));
-    exported = book.snapshot();
+    book.exportTo(elsewhere("exported.sqlite"));
+    exported = Bytes(elsewhere("exported.sqlite"));
     book.addPayment({0, 1, 1448, {2026, 12, 20}, Money("100"), Recipient::Needy, ""});
   }
   const std::string chosen = elsewhere("سجل الزكاة 2026-12-13.sqlite");

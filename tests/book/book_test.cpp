@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <vector>
 
 #include "book/book_files.h"
 #include "book/report_record.h"
@@ -15,6 +18,14 @@ namespace mirvalen {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::set<std::string> NamesIn(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
 
 class BookTest : public ::testing::Test {
  protected:
@@ -159,10 +170,105 @@ TEST_F(BookTest, AnExportedBookOpensAsABook) {
   Book book(folder());
   book.saveRecord(ARecord(1, 1448, "342.50"));
   fs::create_directory(folder_.path() / "other");
-  Write((folder_.path() / "other" / kBookFileName).string(), book.snapshot());
+  book.exportTo((folder_.path() / "other" / kBookFileName).string());
   Book copy((folder_.path() / "other").string());
   EXPECT_EQ(copy.state(), BookState::Ready);
   EXPECT_EQ(copy.recordHeads(1).size(), 1u);
+}
+
+// The copy is written at the name chosen and nowhere else: nothing beside the book, nothing left
+// beside the copy. How far it has come is told up to the whole.
+TEST_F(BookTest, AnExportIsWrittenAtTheChosenNameAndNowhereElse) {
+  Book book(folder());
+  book.saveRecord(ARecord(1, 1448, "342.50"));
+  const std::set<std::string> besideTheBook = NamesIn(folder());
+  const fs::path chosen = folder_.path() / "chosen";
+  fs::create_directory(chosen);
+  std::vector<double> told;
+  EXPECT_TRUE(book.exportTo((chosen / kBookFileName).string(), [&told](double done) {
+    told.push_back(done);
+    return true;
+  }));
+  EXPECT_EQ(NamesIn(chosen), std::set<std::string>{std::string(kBookFileName)});
+  EXPECT_EQ(NamesIn(folder()), besideTheBook);
+  ASSERT_FALSE(told.empty());
+  EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+  EXPECT_EQ(told.back(), 1.0);
+  EXPECT_EQ(Book(chosen.string()).recordHeads(1).size(), 1u);
+  // Never over the book itself.
+  EXPECT_THROW(book.exportTo(file()), BookError);
+  EXPECT_EQ(book.recordHeads(1).size(), 1u);
+}
+
+// An export that fails or is stopped leaves no file of its own, and a file it was to replace as
+// it was.
+TEST_F(BookTest, AnExportThatFailsOrIsStoppedLeavesNoPartOfItself) {
+  Book book(folder());
+  book.saveRecord(ARecord(1, 1448, "342.50"));
+  // Enough rows for SQLite to ask how far it has come before it ends.
+  for (int i = 0; i < 300; ++i) {
+    book.addPayment({0, 1, 1448, {2026, 12, 20}, Money("1"), Recipient::Poor, "جمعية"});
+  }
+  enum class Before { Nothing, AnOlderFile, AFolder };
+  struct Case {
+    const char* what;
+    const char* name;  // under the chosen folder
+    Before before;
+    bool stop;
+  };
+  const Case cases[] = {
+      {"into a folder that is not there", "missing/copy.sqlite", Before::Nothing, false},
+      {"stopped", "copy.sqlite", Before::Nothing, true},
+      {"stopped over an older file", "copy.sqlite", Before::AnOlderFile, true},
+      {"at the name of a folder", "copy.sqlite", Before::AFolder, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path chosen = folder_.path() / "chosen";
+    fs::remove_all(chosen);
+    fs::create_directory(chosen);
+    const fs::path target = chosen / c.name;
+    if (c.before == Before::AnOlderFile) Write(target.string(), "an older file");
+    if (c.before == Before::AFolder) {
+      fs::create_directory(target);
+      Write((target / "kept").string(), "kept");
+    }
+    const std::set<std::string> before = NamesIn(chosen);
+    if (c.stop) {
+      EXPECT_FALSE(book.exportTo(target.string(), [](double) { return false; }));
+    } else {
+      EXPECT_THROW(book.exportTo(target.string()), BookError);
+    }
+    EXPECT_EQ(NamesIn(chosen), before);
+    if (c.before == Before::AnOlderFile) {
+      EXPECT_EQ(Bytes(target.string()), "an older file");
+    }
+    if (c.before == Before::AFolder) {
+      EXPECT_EQ(Bytes((target / "kept").string()), "kept");
+    }
+  }
+  EXPECT_EQ(book.state(), BookState::Ready);
+  EXPECT_EQ(book.payments(1, 1448).size(), 300u);
+}
+
+// Who the zakat day's reminder is for: a member with a zakat day and no year saved for this
+// one, whatever else the member has for it.
+TEST_F(BookTest, TheMembersWithoutAYearAreThoseWithAZakatDayAndNoYearSavedForIt) {
+  Book book(folder());
+  book.setHawl(1, {9, 1});
+  book.saveRecord(ARecord(1, 1448, "342.50"));  // saved
+  const std::int64_t paidOnly = book.addMember("زوجتي");
+  book.setHawl(paidOnly, {9, 1});
+  book.addPayment({0, paidOnly, 1448, {2026, 12, 20}, Money("10"), Recipient::Poor, ""});
+  const std::int64_t noDay = book.addMember("ابني");
+  const std::int64_t lastYear = book.addMember("ابنتي");
+  book.setHawl(lastYear, {1, 10});
+  book.saveRecord(ARecord(lastYear, 1447, "1"));
+  book.saveRecord(ARecord(noDay, 1447, "1"));
+  std::vector<std::int64_t> ids;
+  for (const Member& member : book.membersWithoutYear(1448)) ids.push_back(member.id);
+  EXPECT_EQ(ids, (std::vector<std::int64_t>{paidOnly, lastYear}));
+  EXPECT_TRUE(Book((folder_.path() / "none").string()).membersWithoutYear(1448).empty());
 }
 
 // A file that is not this program's book is read by nothing and written by nothing, and stays

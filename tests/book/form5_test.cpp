@@ -18,7 +18,10 @@ namespace {
 // The program with its book in a folder of the test's own, on 13 December 2026 (3 Rajab 1448).
 class BookWindowTest : public ::testing::Test {
  protected:
-  void SetUp() override { start(); }
+  void SetUp() override {
+    devices.setSaveFolder(folder_.path().string());
+    start();
+  }
 
   void start() {
     book_ = std::make_unique<Book>(folder());

@@ -122,12 +122,7 @@ class BookWindowTest : public QObject, private ProgramOnScreen {
       QTest::mouseClick(find<QPushButton>(book, "Command12"), Qt::LeftButton);
     });
     const QString exported = bookFolder->filePath("exported.sqlite");
-    {
-      QFile file(exported);
-      QVERIFY(file.open(QIODevice::WriteOnly));
-      const std::string bytes = this->book->snapshot();
-      file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    }
+    this->book->exportTo(exported.toStdString());
     withBook([&](QWidget* book) {
       type(book, "Text6", "75");
       QTest::mouseClick(find<QPushButton>(book, "Command12"), Qt::LeftButton);

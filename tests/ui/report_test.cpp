@@ -8,15 +8,19 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include "../summary/kind_entries.h"
@@ -429,6 +433,48 @@ class ReportTest : public QObject {
     QCOMPARE(devices->saveFile("a,b", "دفعات.csv").outcome, DeviceOutcome::Done);
     ::umask(was);
     QVERIFY(QFileInfo(savePath).permissions() & QFileDevice::ReadOther);
+  }
+
+  // A file the program writes itself, as it does a copy of the book, is written at the path the
+  // user chose; writing that takes more than a moment shows how far it has come, and the user's
+  // stop there stops it, which is a cancel.
+  void aFileWrittenInPlaceGoesWhereTheUserChoseAndStopsWhenTheUserSays() {
+    savePath = folder.filePath("سجل الزكاة 2026-12-13.sqlite");
+    std::string writtenAt;
+    const auto writeAtOnce = [&writtenAt](const std::string& file, const auto& progress) {
+      writtenAt = file;
+      return progress(0.5) && progress(1.0);
+    };
+    const SaveOutcome done = devices->saveWritten("سجل الزكاة 2026-12-13.sqlite", writeAtOnce);
+    QCOMPARE(done.outcome, DeviceOutcome::Done);
+    QCOMPARE(QString::fromStdString(done.file), savePath);
+    QCOMPARE(QString::fromStdString(writtenAt), savePath);
+
+    // The user presses the progress dialog's stop once it shows.
+    bool stoppedByTheUser = false;
+    const auto writeUntilStopped = [&](const std::string&, const auto& progress) {
+      const QDeadlineTimer deadline(20'000);
+      for (double done = 0; !deadline.hasExpired(); done = std::min(0.99, done + 1e-7)) {
+        if (!progress(done)) return false;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+          auto* dialog = qobject_cast<QProgressDialog*>(window);
+          if (!dialog || !dialog->isVisible()) continue;
+          QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
+          stoppedByTheUser = true;
+        }
+      }
+      return true;
+    };
+    const SaveOutcome stopped =
+        devices->saveWritten("سجل الزكاة 2026-12-13.sqlite", writeUntilStopped);
+    QVERIFY(stoppedByTheUser);
+    QCOMPARE(stopped.outcome, DeviceOutcome::Cancelled);
+
+    savePath.clear();  // the save dialog cancelled: nothing is written
+    writtenAt.clear();
+    QCOMPARE(devices->saveWritten("سجل الزكاة 2026-12-13.sqlite", writeAtOnce).outcome,
+             DeviceOutcome::Cancelled);
+    QVERIFY(writtenAt.empty());
   }
 
   void saveThatRunsOutOfSpaceLeavesTheEarlierFileAsItWas() {
