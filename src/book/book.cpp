@@ -1081,7 +1081,7 @@ bool Book::exportTo(const std::string& file, const Progress& progress) const {
     if (progress) {
       const double bookBytes = static_cast<double>(
           std::max<std::int64_t>(1, db_->pragma("page_count") * db_->pragma("page_size")));
-      db_->onProgress([&] {
+      db_->onProgress([&, bookBytes] {
         std::error_code unknown;
         const std::uintmax_t written = fs::file_size(copy, unknown);
         stopped = !progress(std::min(0.99, static_cast<double>(unknown ? 0 : written) / bookBytes));
