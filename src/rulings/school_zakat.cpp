@@ -155,8 +155,9 @@ bool IsCrops(const KindEntry& kind) {
 }
 
 // The debts a school takes off the money, and what is left of them for the harvest.
-// - The Hanafis take them off the money and herds, never off the tenth of the harvest
-//   (al-Kasani, Bada'i' al-Sana'i', the zakat: «الدين يمنع ... إلا في العشر»).
+// - The Hanafis take them off the money and herds, never off the tenth of the harvest, which
+//   is owed on the land's yield whatever its owner owes (al-Marghinani, al-Hidaya, the chapter of
+//   the tenth; the words of the debts row of the rulings table).
 // - The Malikis take them off the money alone, and only what the user's other goods cannot pay:
 //   a harvest whose zakat was paid is such a good, at what is left of it (Ibn Abi Zayd,
 //   al-Risala, with al-Nafrawi's al-Fawakih al-Dawani and al-Abi's al-Thamar al-Dani 1/333-334).
