@@ -150,6 +150,9 @@ enum class WindowStyle {
   Sizable,  // minimise button, no maximise button, controls never move
   ToolDialog,
   Dialog,  // a fixed-size dialog with the program's icon in its title bar
+  // A dialog with the program's icon whose contents scroll inside it: it may be resized, and it
+  // opens no larger than the screen's free area, so that the whole of it is always reachable.
+  ScrollingDialog,
 };
 
 // The program's windows, by what they are for.

@@ -71,9 +71,11 @@ class FormWindow : public FormObserver {
   void focusFirst();
   void toResultAndBack();
   void centre(QWidget* over);
+  void fitScreen(QWidget* over);
 
   Form& form_;
   QPointer<QWidget> root_;
+  QPointer<QWidget> page_;  // where the controls stand: the window, or its scrolling page
   std::unordered_map<std::string_view, QWidget*> widgets_;
   std::vector<const ControlSpec*> unbuilt_;  // in table order, frames before their contents
   bool placed_ = false;
