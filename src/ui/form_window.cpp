@@ -30,6 +30,7 @@
 #include "ui/grid_table.h"
 #include "ui/look.h"
 #include "ui/select_on_click.h"
+#include "ui/table_view.h"
 
 namespace mirvalen {
 
@@ -163,6 +164,15 @@ QRect KeptOnScreen(QRect frame, const QRect& free) {
   return frame;
 }
 
+// A table is named as its frame is captioned, unless its row names it.
+void NameAfterFrame(QWidget* table, const ControlSpec& row) {
+  if (!row.accessibleName.empty()) {
+    table->setAccessibleName(Q(row.accessibleName));
+  } else if (table->parentWidget()) {
+    table->setAccessibleName(DrawnCaption(table->parentWidget()).simplified());
+  }
+}
+
 }  // namespace
 
 // The user leaves a field when the focus moves on inside the program: Tab, a click, F2, another
@@ -260,11 +270,17 @@ void FormWindow::buildWhatIsShown() {
     if (!shown(row)) return false;
     if (inGrid(row)) return true;  // a cell of its frame's table
     QWidget* parent = row->parent.empty() ? page_.data() : control(row->parent);
-    QWidget* widget =
-        MakeControlWidget(*row, Q(form_.text(row->name)), form_.isSelected(row->name), parent);
+    QWidget* widget = row->kind == ControlKind::Table
+                          ? new TableView(form_, *row, parent)
+                          : MakeControlWidget(*row, Q(form_.text(row->name)),
+                                              form_.isSelected(row->name), parent);
     widget->setVisible(form_.isVisible(row->name));
     widgets_.emplace(row->name, widget);
-    NameAfterCaption(widget, *row);
+    if (row->kind == ControlKind::Table) {
+      NameAfterFrame(widget, *row);
+    } else {
+      NameAfterCaption(widget, *row);
+    }
     bind(*row, widget);
     if (row->grid) buildGrid(*row, widget);
     built = true;
@@ -311,7 +327,7 @@ void FormWindow::bind(const ControlSpec& row, QWidget* widget) {
     // The flags set a focus of their own that Tab does not reach, so the focus comes after them.
     label->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     label->setFocusPolicy(Qt::StrongFocus);
-  } else if (!row.longText) {
+  } else if (!row.longText && row.kind != ControlKind::Table) {
     widget->setFocusPolicy(Qt::NoFocus);
   }
 }
@@ -558,6 +574,10 @@ void FormWindow::textChanged(std::string_view name, const std::string& text) {
   const auto row =
       std::ranges::find_if(rows, [name](const ControlSpec* r) { return r->name == name; });
   if (row != rows.end()) NameAfterCaption(widget, **row);
+}
+
+void FormWindow::rowsChanged(std::string_view name) {
+  if (auto* table = dynamic_cast<TableView*>(control(name))) table->reload();
 }
 
 void FormWindow::visibilityChanged(std::string_view name, bool visible) {

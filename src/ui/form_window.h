@@ -47,6 +47,7 @@ class FormWindow : public FormObserver {
   void closeOnEscape();
 
   void textChanged(std::string_view control, const std::string& text) override;
+  void rowsChanged(std::string_view table) override;
   void visibilityChanged(std::string_view control, bool visible) override;
   void selectionChanged(std::string_view option, bool selected) override;
   bool focusRequested(std::string_view control) override;
