@@ -16,6 +16,12 @@ constexpr EntryName Field(std::string_view stable, std::string_view control) {
   return {stable, kMain, control, control};
 }
 
+// A field of the main window whose control is named by its stable name; books of version 1 keyed
+// it by the number the control had then.
+constexpr EntryName Renamed(std::string_view stable, std::string_view versionOne) {
+  return {stable, kMain, stable, versionOne};
+}
+
 constexpr EntryName kEntryNames[] = {
     // The gold panel, a row a carat.
     Field("gold.carat24.grams", "Text1"),
@@ -46,18 +52,18 @@ constexpr EntryName kEntryNames[] = {
     Field("investment.paidInAdvance", "Text43"),
     Field("investment.doubtfulDebts", "Text44"),
     Field("rikaz.value", "Text38"),
-    Field("livestock.camels.count", "Text45"),
-    Field("livestock.camels.duePrice", "Text49"),
-    Field("livestock.camels.otherDuePrice", "Text50"),
-    Field("livestock.cattle.count", "Text51"),
-    Field("livestock.cattle.duePrice", "Text55"),
-    Field("livestock.cattle.otherDuePrice", "Text56"),
-    Field("livestock.sheep.count", "Text57"),
-    Field("livestock.sheep.duePrice", "Text61"),
-    Field("fitr.persons", "Text63"),
-    Field("fitr.saKg", "Text64"),
-    Field("fitr.kgPrice", "Text65"),
-    Field("fitr.amountPerPerson", "Text66"),
+    Renamed("livestock.camels.count", "Text45"),
+    Renamed("livestock.camels.duePrice", "Text49"),
+    Renamed("livestock.camels.otherDuePrice", "Text50"),
+    Renamed("livestock.cattle.count", "Text51"),
+    Renamed("livestock.cattle.duePrice", "Text55"),
+    Renamed("livestock.cattle.otherDuePrice", "Text56"),
+    Renamed("livestock.sheep.count", "Text57"),
+    Renamed("livestock.sheep.duePrice", "Text61"),
+    Renamed("fitr.persons", "Text63"),
+    Renamed("fitr.saKg", "Text64"),
+    Renamed("fitr.kgPrice", "Text65"),
+    Renamed("fitr.amountPerPerson", "Text66"),
     // The summary's own entries.
     {"summary.goldPrice", kSummary, "Text1", "gold"},
     {"summary.silverPrice", kSummary, "Text2", "silver"},

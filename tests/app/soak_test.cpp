@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -740,6 +741,22 @@ std::vector<AmountField> AmountFields() {
   return rows;
 }
 
+// A test's name from a control's, which may hold dots: "livestock.camels.count" gives
+// "LivestockCamelsCount".
+std::string TestNameOf(std::string_view control) {
+  std::string name;
+  bool capital = true;
+  for (const char c : control) {
+    if (c == '.') {
+      capital = true;
+      continue;
+    }
+    name += capital ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    capital = false;
+  }
+  return name;
+}
+
 class DigitsFarBeyondTheDoubleRange : public ::testing::TestWithParam<AmountField> {};
 
 TEST_P(DigitsFarBeyondTheDoubleRange, AreRejectedByAnAmountFieldLikeAnyText) {
@@ -754,7 +771,7 @@ TEST_P(DigitsFarBeyondTheDoubleRange, AreRejectedByAnAmountFieldLikeAnyText) {
 
 INSTANTIATE_TEST_SUITE_P(Fields, DigitsFarBeyondTheDoubleRange, ::testing::ValuesIn(AmountFields()),
                          [](const auto& info) {
-                           return info.param.window.name + info.param.field;
+                           return info.param.window.name + TestNameOf(info.param.field);
                          });
 
 }  // namespace

@@ -365,7 +365,7 @@ TEST_F(YearKeepingTest, AVersionOneBookIsKeyedByStableNamesAndTypedBackWhole) {
   EXPECT_TRUE(program.sink.messages().empty()) << program.sink.texts()[0];
   EXPECT_EQ(program.main().text("Text1"), "100");
   EXPECT_EQ(program.main().text("Text21"), "10000");
-  EXPECT_EQ(program.main().text("Text45"), "30");
+  EXPECT_EQ(program.main().text("livestock.camels.count"), "30");
   Form4& summary = *program.session.summary();
   EXPECT_EQ(summary.text("Text1"), "95.50");
   EXPECT_EQ(summary.text("Text3"), "1000");

@@ -61,13 +61,34 @@ std::vector<KindEntry> Typed(const std::vector<std::pair<const char*, const char
 // Every figure of every panel filled in, livestock with a herd of each animal and the price of
 // each class due: more figures than the first page has room for after the report.
 std::vector<KindEntry> EveryFigureTyped() {
-  return Typed({{"Text1", "10"},    {"Text2", "300"},   {"Text5", "97.15"}, {"Text6", "250"},
-                {"Text9", "4"},     {"Text10", "200"},  {"Text15", "600"},  {"Text16", "2"},
-                {"Text29", "1000"}, {"Text21", "2000"}, {"Text23", "3000"}, {"Text25", "4000"},
-                {"Text27", "500"},  {"Text34", "600"},  {"Text32", "700"},  {"Text37", "9000"},
-                {"Text41", "800"},  {"Text43", "300"},  {"Text44", "200"},  {"Text38", "150"},
-                {"Text45", "130"},  {"Text49", "900"},  {"Text50", "700"},  {"Text51", "75"},
-                {"Text55", "400"},  {"Text56", "600"},  {"Text57", "450"},  {"Text61", "100"}});
+  return Typed({{"Text1", "10"},
+                {"Text2", "300"},
+                {"Text5", "97.15"},
+                {"Text6", "250"},
+                {"Text9", "4"},
+                {"Text10", "200"},
+                {"Text15", "600"},
+                {"Text16", "2"},
+                {"Text29", "1000"},
+                {"Text21", "2000"},
+                {"Text23", "3000"},
+                {"Text25", "4000"},
+                {"Text27", "500"},
+                {"Text34", "600"},
+                {"Text32", "700"},
+                {"Text37", "9000"},
+                {"Text41", "800"},
+                {"Text43", "300"},
+                {"Text44", "200"},
+                {"Text38", "150"},
+                {"livestock.camels.count", "130"},
+                {"livestock.camels.duePrice", "900"},
+                {"livestock.camels.otherDuePrice", "700"},
+                {"livestock.cattle.count", "75"},
+                {"livestock.cattle.duePrice", "400"},
+                {"livestock.cattle.otherDuePrice", "600"},
+                {"livestock.sheep.count", "450"},
+                {"livestock.sheep.duePrice", "100"}});
 }
 
 // What pdftotext gives for a PDF that Qt wrote, comparable with the program's own texts: Arabic
@@ -276,7 +297,10 @@ class ReportTest : public QObject {
   // when first asked: the platform's print dialog opens, and closing it prints nothing.
   // A few figures fit under the grand total, on the one page, before the footer.
   void figuresBehindTheReportFollowItOnItsPage() {
-    open(Typed({{"Text5", "97.15"}, {"Text6", "250"}, {"Text29", "1000"}, {"Text51", "60"}}));
+    open(Typed({{"Text5", "97.15"},
+                {"Text6", "250"},
+                {"Text29", "1000"},
+                {"livestock.cattle.count", "60"}}));
     form->click("Command2");
     QVERIFY(sink.messages().empty());
     QVERIFY(Run("pdfinfo", {savePath}).contains(QRegularExpression("Pages:\\s+1\\n")));

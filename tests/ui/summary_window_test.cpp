@@ -145,9 +145,9 @@ class SummaryWindowTest : public QObject, private ProgramOnScreen {
     auto* main = mainWindow();
     QTest::mouseClick(find<QRadioButton>(main, QString::fromUtf8(kLivestockPanel.option.name)),
                       Qt::LeftButton);
-    type(main, "Text45", camels.toLatin1().constData());
-    type(main, "Text51", cattle.toLatin1().constData());
-    type(main, "Text57", sheep.toLatin1().constData());
+    type(main, "livestock.camels.count", camels.toLatin1().constData());
+    type(main, "livestock.cattle.count", cattle.toLatin1().constData());
+    type(main, "livestock.sheep.count", sheep.toLatin1().constData());
     withSummary([&](QWidget* summary) {
       const auto kinds = session->main()->catalogue().kinds;
       const std::size_t livestock = std::ranges::find(kinds, &kLivestockPanel) - kinds.begin() + 1;
