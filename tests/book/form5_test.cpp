@@ -48,9 +48,9 @@ class BookWindowTest : public ::testing::Test {
     main().click("Option3");
     main().edit("Text21", "10000");
     main().click("Command12");
-    session_->summary()->edit("Text2", "1");
-    session_->summary()->click("Command5");
-    session_->summary()->click("Command4");
+    session_->summary()->edit("summary.silverPrice", "1");
+    session_->summary()->click("summary.saveInBook");
+    session_->summary()->click("summary.close");
     session_->collect();
     sink.clear();
   }
@@ -163,8 +163,8 @@ TEST_F(BookWindowTest, ASavedYearIsTypedBackAndTheSummaryOpensWithItOnItsFirstKi
   EXPECT_FALSE(main().isVisible("Frame1"));
   ASSERT_NE(session().summary(), nullptr);
   EXPECT_TRUE(session().isShown(WindowId::Summary));
-  EXPECT_EQ(session().summary()->text("Text2"), "1");
-  EXPECT_EQ(session().summary()->caption("Label9"), "250.00");
+  EXPECT_EQ(session().summary()->text("summary.silverPrice"), "1");
+  EXPECT_EQ(session().summary()->caption("summary.grandTotal"), "250.00");
 }
 
 TEST_F(BookWindowTest, ASavedYearPrintsSavesAndCopiesAsItWasSaved) {
@@ -235,13 +235,13 @@ TEST_F(BookWindowTest, TheSummarySaysWhenAZakatDayHasComeWithTheYearNotSaved) {
   type(window, "Text3", "7");  // 1 Rajab, two days ago
   close();
   main().click("Command12");
-  EXPECT_EQ(session().summary()->caption("Label10"),
+  EXPECT_EQ(session().summary()->caption("summary.savedLine"),
             "حلّ يوم زكاة «\u2068أنا\u2069» (1 رجب 1448 هـ) ولم يُحفظ حساب هذا العام في السجل.");
-  session().summary()->click("Command4");
+  session().summary()->click("summary.close");
   session().collect();
   saveThisYear();
   main().click("Command12");
-  EXPECT_EQ(session().summary()->caption("Label10"), "");
+  EXPECT_EQ(session().summary()->caption("summary.savedLine"), "");
   EXPECT_TRUE(sink.messages().empty());
 }
 
@@ -433,10 +433,10 @@ TEST_F(BookWindowTest, AYearSavedInASchoolsViewSaysWhoseReckoningItsDueIs) {
   main().click("Option3");
   main().edit("Text21", "10000");
   main().click("Command12");
-  session().summary()->edit("Text2", "1");
-  session().summary()->click("Option12");
-  session().summary()->click("Command5");
-  session().summary()->click("Command4");
+  session().summary()->edit("summary.silverPrice", "1");
+  session().summary()->click("summary.view.shafii");
+  session().summary()->click("summary.saveInBook");
+  session().summary()->click("summary.close");
   session().collect();
   Form5& window = open();
   EXPECT_NE(window.caption("Label20").find("والمستحق على قول الشافعية."), std::string::npos);

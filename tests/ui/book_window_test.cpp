@@ -145,9 +145,9 @@ class BookWindowTest : public QObject, private ProgramOnScreen {
     type(mainWindow(), "Text21", "10000");
     QTimer::singleShot(0, this, [&] {
       QWidget* summary = desktop->windowOf(*session->summary())->widget();
-      type(summary, "Text2", "1");
-      QTest::mouseClick(find<QPushButton>(summary, "Command5"), Qt::LeftButton);
-      QTest::mouseClick(find<QPushButton>(summary, "Command4"), Qt::LeftButton);
+      type(summary, "summary.silverPrice", "1");
+      QTest::mouseClick(find<QPushButton>(summary, "summary.saveInBook"), Qt::LeftButton);
+      QTest::mouseClick(find<QPushButton>(summary, "summary.close"), Qt::LeftButton);
     });
     QTest::mouseClick(find<QPushButton>(mainWindow(), "Command12"), Qt::LeftButton);
     type(mainWindow(), "Text21", "5");
@@ -165,11 +165,11 @@ class BookWindowTest : public QObject, private ProgramOnScreen {
       if (session->book() || !session->summary() || !session->isShown(WindowId::Summary)) return;
       summaryUp.stop();
       QWidget* summary = desktop->windowOf(*session->summary())->widget();
-      summaryTotal = find<QLabel>(summary, "Label9")->text();
+      summaryTotal = find<QLabel>(summary, "summary.grandTotal")->text();
       cashOnShow = find<QRadioButton>(mainWindow(), "Option3")->isChecked() &&
                    find<QWidget>(mainWindow(), "Frame3")->isVisible() &&
                    !find<QWidget>(mainWindow(), "Frame1")->isVisible();
-      QTest::mouseClick(find<QPushButton>(summary, "Command4"), Qt::LeftButton);
+      QTest::mouseClick(find<QPushButton>(summary, "summary.close"), Qt::LeftButton);
     });
     summaryUp.start();
     QTest::mouseClick(find<QPushButton>(mainWindow(), "Command14"), Qt::LeftButton);

@@ -196,7 +196,7 @@ class ReportTest : public QObject {
           });
         });
     form = std::make_unique<Form4>(sink, platform, *devices, prices, std::move(kinds));
-    form->edit("Text1", "100");
+    form->edit("summary.goldPrice", "100");
   }
 
   QString pdfText(const QString& path) {
@@ -265,17 +265,17 @@ class ReportTest : public QObject {
   }
 
   void savedPdfReadsBackAsTheArabicReportInReadingOrder() {
-    form->click("Command2");
+    form->click("summary.savePdf");
     QVERIFY(sink.messages().empty());
     QVERIFY(offeredPath.endsWith("/ملخص الزكاة 2026-12-13.pdf") ||
             offeredPath.endsWith(
                 QString("/ملخص الزكاة %1.pdf").arg(QDate::currentDate().toString(Qt::ISODate))));
     verifyInReadingOrder(pdfText(savePath), expectedInOrder());
-    QCOMPARE(form->caption("Label10"), SavedLine(savePath.toStdString()));
+    QCOMPARE(form->caption("summary.savedLine"), SavedLine(savePath.toStdString()));
   }
 
   void savedPdfIsOneA4PageWithItsFontsEmbedded() {
-    form->click("Command2");
+    form->click("summary.savePdf");
     const QString info = Run("pdfinfo", {savePath});
     QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
     QVERIFY2(info.contains("(A4)"), qPrintable(info));
@@ -288,7 +288,7 @@ class ReportTest : public QObject {
   }
 
   void printedReportIsTheSameReport() {
-    form->click("Command1");
+    form->click("summary.print");
     QVERIFY(sink.messages().empty());
     verifyInReadingOrder(pdfText(printPath), expectedInOrder());
   }
@@ -301,7 +301,7 @@ class ReportTest : public QObject {
                 {"Text6", "250"},
                 {"Text29", "1000"},
                 {"livestock.cattle.count", "60"}}));
-    form->click("Command2");
+    form->click("summary.savePdf");
     QVERIFY(sink.messages().empty());
     QVERIFY(Run("pdfinfo", {savePath}).contains(QRegularExpression("Pages:\\s+1\\n")));
     verifyInReadingOrder(
@@ -315,9 +315,9 @@ class ReportTest : public QObject {
   // The comparison prints on a page of its own after the summary: the four schools' heads,
   // each kind's row, the total, and the questions behind them with their sources.
   void comparisonHasAPageOfItsOwn() {
-    form->edit("Text3", "20000");  // debts under which only the Shafi'is still take zakat
-    form->click("Option14");
-    form->click("Command2");
+    form->edit("summary.debts", "20000");  // debts under which only the Shafi'is still take zakat
+    form->click("summary.view.comparison");
+    form->click("summary.savePdf");
     QVERIFY(sink.messages().empty());
     QVERIFY(Run("pdfinfo", {savePath}).contains(QRegularExpression("Pages:\\s+2\\n")));
     const QStringList pages = pdfText(savePath).split('\f');
@@ -336,7 +336,7 @@ class ReportTest : public QObject {
   // report they stand behind, which keeps its first page as it was.
   void figuresThatDoNotFitStartTheSecondPage() {
     open(EveryFigureTyped());
-    form->click("Command2");
+    form->click("summary.savePdf");
     QVERIFY(sink.messages().empty());
     QVERIFY(Run("pdfinfo", {savePath}).contains(QRegularExpression("Pages:\\s+2\\n")));
     const QStringList pages = pdfText(savePath).split('\f');
@@ -358,7 +358,7 @@ class ReportTest : public QObject {
 
   void copiedReportHoldsTheFiguresBehindIt() {
     open(EveryFigureTyped());
-    form->click("Command3");
+    form->click("summary.copy");
     const QString copied = QApplication::clipboard()->text();
     QCOMPARE(copied, QString::fromStdString(ReportText(form->report())));
     verifyInReadingOrder(copied, {"إجمالي الزكاة المستحقة", "ما حُسب منه",
@@ -387,7 +387,7 @@ class ReportTest : public QObject {
   }
 
   void copiedReportIsItsPlainText() {
-    form->click("Command3");
+    form->click("summary.copy");
     const QString copied = QApplication::clipboard()->text();
     QCOMPARE(copied, QString::fromStdString(ReportText(form->report())));
     verifyInReadingOrder(copied, expectedInOrder());
@@ -398,17 +398,17 @@ class ReportTest : public QObject {
     if (::geteuid() == 0 && !SetImmutable(folder.path(), true)) {
       QSKIP("the superuser writes into any folder, and this file system has no immutable flag");
     }
-    form->click("Command2");
+    form->click("summary.savePdf");
     QCOMPARE(sink.messages(), (std::vector<Message>{{std::string(kFolderRefusedMessage),
                                                      MessageKind::Error, "Mirvalen"}}));
     QVERIFY(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
-    QCOMPARE(form->caption("Label10"), "");
+    QCOMPARE(form->caption("summary.savedLine"), "");
   }
 
   // A folder taken away while the save dialog was up.
   void saveIntoAFolderThatIsGoneSaysSo() {
     savePath = folder.filePath("gone/ملخص.pdf");
-    form->click("Command2");
+    form->click("summary.savePdf");
     QCOMPARE(sink.messages(), (std::vector<Message>{{std::string(kFolderMissingMessage),
                                                      MessageKind::Error, "Mirvalen"}}));
     QVERIFY(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
@@ -420,12 +420,12 @@ class ReportTest : public QObject {
     const QString home = folder.filePath("home");
     QVERIFY(QDir().mkdir(home));
     const HomeFolder newAccount(home);
-    form->click("Command2");
+    form->click("summary.savePdf");
     const QString documents = home + "/Documents";
     QCOMPARE(QFileInfo(offeredPath).dir().absolutePath(), QDir(documents).absolutePath());
     QVERIFY(QFileInfo(documents).isDir());
     QVERIFY(sink.messages().empty());
-    QCOMPARE(form->caption("Label10"), SavedLine(savePath.toStdString()));
+    QCOMPARE(form->caption("summary.savedLine"), SavedLine(savePath.toStdString()));
   }
 
   // A home folder nothing can be made in: the save dialog opens on the home folder itself.
@@ -437,7 +437,7 @@ class ReportTest : public QObject {
       QSKIP("the superuser writes into any folder, and this file system has no immutable flag");
     }
     const HomeFolder newAccount(home);
-    form->click("Command2");
+    form->click("summary.savePdf");
     SetImmutable(home, false);
     QCOMPARE(QFileInfo(offeredPath).dir().absolutePath(), QDir(home).absolutePath());
     QVERIFY(!QFileInfo::exists(home + "/Documents"));
@@ -509,7 +509,7 @@ class ReportTest : public QObject {
     }
     {
       const FileSizeLimit full(1024);
-      form->click("Command2");
+      form->click("summary.savePdf");
     }
     QCOMPARE(sink.messages(),
              (std::vector<Message>{{std::string(kNoRoomMessage), MessageKind::Error, "Mirvalen"}}));
