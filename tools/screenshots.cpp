@@ -139,7 +139,7 @@ int main(int argc, char* argv[]) {
   }
   book.addMember("زوجتي");
   mirvalen::Form5 bookForm(sink, platform, book, devices, keeper);
-  bookForm.write("Text4", "1448");
+  bookForm.write("book.year", "1448");
   mirvalen::FormWindow bookWindow(bookForm, nullptr, [] {});
   bookWindow.widget()->show();
   ok = Save(bookWindow.widget(), folder, "book-window") && ok;

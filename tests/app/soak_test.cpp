@@ -233,8 +233,9 @@ SoakedWindow BookWindow() {
                 return std::make_unique<Form5>(sink, platform, *kept->book, kept->devices, *kept);
               },
           // The entries of a payment, a missed year and the year shown are judged when used.
-          .freeTextFields = {"Text1", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9",
-                             "Text10", "Text11"},
+          .freeTextFields = {"book.memberName", "book.year", "book.paymentDate",
+                             "book.paymentAmount", "book.paymentNote", "book.missedYear",
+                             "book.missedWealth", "book.missedGoldPrice", "book.missedSilverPrice"},
           .messages = {NotNumeric()},
           .messageTitles = {std::string(kBookTitle), std::string(kProgramTitle)},
           .alsoHolds = YearsAddUp};
