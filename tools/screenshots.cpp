@@ -110,8 +110,8 @@ int main(int argc, char* argv[]) {
   PictureBook keeper;
   mirvalen::Form4 summary(sink, platform, devices, prices,
                           mirvalen::ReadKinds(main, main.catalogue()), &keeper);
-  summary.edit("Text1", "300");
-  summary.edit("Text2", "3.5");
+  summary.edit("summary.goldPrice", "300");
+  summary.edit("summary.silverPrice", "3.5");
   mirvalen::FormWindow summaryWindow(summary, nullptr, [] {});
   summaryWindow.widget()->show();
   ok = Save(summaryWindow.widget(), folder, "summary-window") && ok;
@@ -139,13 +139,13 @@ int main(int argc, char* argv[]) {
   }
   book.addMember("زوجتي");
   mirvalen::Form5 bookForm(sink, platform, book, devices, keeper);
-  bookForm.write("Text4", "1448");
+  bookForm.write("book.year", "1448");
   mirvalen::FormWindow bookWindow(bookForm, nullptr, [] {});
   bookWindow.widget()->show();
   ok = Save(bookWindow.widget(), folder, "book-window") && ok;
   // The four schools side by side, ten grams of the gold worn as jewellery.
-  summary.edit("Text5", "10");
-  summary.click("Option14");
+  summary.edit("summary.wornJewellery", "10");
+  summary.click("summary.view.comparison");
   ok = Save(summaryWindow.widget(), folder, "summary-comparison") && ok;
 
   mirvalen::Form3 nisab(sink, platform);

@@ -16,6 +16,17 @@ constexpr EntryName Field(std::string_view stable, std::string_view control) {
   return {stable, kMain, control, control};
 }
 
+// A field of the main window whose control is named by its stable name; books of version 1 keyed
+// it by the number the control had then.
+constexpr EntryName Renamed(std::string_view stable, std::string_view versionOne) {
+  return {stable, kMain, stable, versionOne};
+}
+
+// An entry of the summary, held by the control of its stable name.
+constexpr EntryName Summary(std::string_view stable, std::string_view versionOne) {
+  return {stable, kSummary, stable, versionOne};
+}
+
 constexpr EntryName kEntryNames[] = {
     // The gold panel, a row a carat.
     Field("gold.carat24.grams", "Text1"),
@@ -46,46 +57,46 @@ constexpr EntryName kEntryNames[] = {
     Field("investment.paidInAdvance", "Text43"),
     Field("investment.doubtfulDebts", "Text44"),
     Field("rikaz.value", "Text38"),
-    Field("livestock.camels.count", "Text45"),
-    Field("livestock.camels.duePrice", "Text49"),
-    Field("livestock.camels.otherDuePrice", "Text50"),
-    Field("livestock.cattle.count", "Text51"),
-    Field("livestock.cattle.duePrice", "Text55"),
-    Field("livestock.cattle.otherDuePrice", "Text56"),
-    Field("livestock.sheep.count", "Text57"),
-    Field("livestock.sheep.duePrice", "Text61"),
-    Field("fitr.persons", "Text63"),
-    Field("fitr.saKg", "Text64"),
-    Field("fitr.kgPrice", "Text65"),
-    Field("fitr.amountPerPerson", "Text66"),
+    Renamed("livestock.camels.count", "Text45"),
+    Renamed("livestock.camels.duePrice", "Text49"),
+    Renamed("livestock.camels.otherDuePrice", "Text50"),
+    Renamed("livestock.cattle.count", "Text51"),
+    Renamed("livestock.cattle.duePrice", "Text55"),
+    Renamed("livestock.cattle.otherDuePrice", "Text56"),
+    Renamed("livestock.sheep.count", "Text57"),
+    Renamed("livestock.sheep.duePrice", "Text61"),
+    Renamed("fitr.persons", "Text63"),
+    Renamed("fitr.saKg", "Text64"),
+    Renamed("fitr.kgPrice", "Text65"),
+    Renamed("fitr.amountPerPerson", "Text66"),
     // The summary's own entries.
-    {"summary.goldPrice", kSummary, "Text1", "gold"},
-    {"summary.silverPrice", kSummary, "Text2", "silver"},
-    {"summary.debts", kSummary, "Text3", "debts"},
-    {"summary.cropsKg", kSummary, "Text4", "cropsKg"},
-    {"summary.wornJewellery", kSummary, "Text5", "wornJewellery"},
-    {"summary.wornCarat", kSummary, "Text9", {}},
-    {"summary.partner.camels", kSummary, "Text6", "partnerCamels"},
-    {"summary.partner.cattle", kSummary, "Text7", "partnerCattle"},
-    {"summary.partner.sheep", kSummary, "Text8", "partnerSheep"},
+    Summary("summary.goldPrice", "gold"),
+    Summary("summary.silverPrice", "silver"),
+    Summary("summary.debts", "debts"),
+    Summary("summary.cropsKg", "cropsKg"),
+    Summary("summary.wornJewellery", "wornJewellery"),
+    Summary("summary.wornCarat", {}),
+    Summary("summary.partner.camels", "partnerCamels"),
+    Summary("summary.partner.cattle", "partnerCattle"),
+    Summary("summary.partner.sheep", "partnerSheep"),
     // Its choices, an entry for the option chosen.
-    {"summary.standard.gold", kSummary, "Option1", "standard=0"},
-    {"summary.standard.silver", kSummary, "Option2", "standard=1"},
-    {"summary.standard.lower", kSummary, "Option3", "standard=2"},
+    Summary("summary.standard.gold", "standard=0"),
+    Summary("summary.standard.silver", "standard=1"),
+    Summary("summary.standard.lower", "standard=2"),
     // Version 1 had one choice for a treasure of gold or silver and one for their mine.
-    {"summary.find.treasureOfGold", kSummary, "Option4", "rikaz=0"},
-    {"summary.find.treasureOfOther", kSummary, "Option5", "rikaz=1"},
-    {"summary.find.mineOfGold", kSummary, "Option6", "rikaz=2"},
-    {"summary.find.mineThatMelts", kSummary, "Option7", "rikaz=3"},
-    {"summary.find.mineThatDoesNotMelt", kSummary, "Option8", "rikaz=4"},
-    {"summary.find.treasureOfSilver", kSummary, "Option15", {}},
-    {"summary.find.mineOfSilver", kSummary, "Option16", {}},
-    {"summary.view.majority", kSummary, "Option9", "view=0"},
-    {"summary.view.hanafi", kSummary, "Option10", "view=1"},
-    {"summary.view.maliki", kSummary, "Option11", "view=2"},
-    {"summary.view.shafii", kSummary, "Option12", "view=3"},
-    {"summary.view.hanbali", kSummary, "Option13", "view=4"},
-    {"summary.view.comparison", kSummary, "Option14", "view=5"},
+    Summary("summary.find.treasureOfGold", "rikaz=0"),
+    Summary("summary.find.treasureOfOther", "rikaz=1"),
+    Summary("summary.find.mineOfGold", "rikaz=2"),
+    Summary("summary.find.mineThatMelts", "rikaz=3"),
+    Summary("summary.find.mineThatDoesNotMelt", "rikaz=4"),
+    Summary("summary.find.treasureOfSilver", {}),
+    Summary("summary.find.mineOfSilver", {}),
+    Summary("summary.view.majority", "view=0"),
+    Summary("summary.view.hanafi", "view=1"),
+    Summary("summary.view.maliki", "view=2"),
+    Summary("summary.view.shafii", "view=3"),
+    Summary("summary.view.hanbali", "view=4"),
+    Summary("summary.view.comparison", "view=5"),
 };
 
 template <class Matches>

@@ -23,8 +23,8 @@ constexpr int kButton = 345;
 constexpr int kRowPitch = 300;
 constexpr int kCellHeight = 255;
 constexpr int kGap = 90;
-constexpr int kFirstYearCell = 100;
-constexpr int kFirstPaymentCell = 200;
+constexpr std::string_view kYearsTable = "book.years";
+constexpr std::string_view kPaymentsTable = "book.payments";
 constexpr int kYearColumns = 5;
 constexpr int kPaymentColumns = 4;
 
@@ -64,16 +64,54 @@ constexpr std::array<std::string_view, kPaymentColumns> kPaymentHeads = {"الت
                                                                          "المصرف", "ملاحظة"};
 // The recipients' options, in the verse's order.
 constexpr std::array<std::string_view, 8> kRecipientOptions = {
-    "Option1", "Option2", "Option3", "Option4", "Option5", "Option6", "Option7", "Option8"};
+    "book.recipient.poor",         "book.recipient.needy",    "book.recipient.collectors",
+    "book.recipient.hearts",       "book.recipient.captives", "book.recipient.debtors",
+    "book.recipient.causeOfAllah", "book.recipient.wayfarer"};
 
 constexpr std::string_view kTabOrder[] = {
-    "Text1",     "Command1",  "Command2", "Command3",  "Command4",  "Text2",     "Text3",
-    "Frame2",    "Text4",     "Command5", "Command6",  "Command7",  "Command8",  "Command9",
-    "Command10", "Command11", "Label20",  "Frame4",    "Command15", "Command16", "Text5",
-    "Text6",     "Text7",     "Option1",  "Option2",   "Option3",   "Option4",   "Option5",
-    "Option6",   "Option7",   "Option8",  "Command12", "Command13", "Command14", "Text8",
-    "Text9",     "Text10",    "Text11",   "Command17", "Command18", "Command20", "Label21",
-    "Command19",
+    "book.memberName",
+    "book.previousMember",
+    "book.nextMember",
+    "book.addMember",
+    "book.removeMember",
+    "book.hawlDay",
+    "book.hawlMonth",
+    "book.years",
+    "book.year",
+    "book.newerYears",
+    "book.olderYears",
+    "book.transferYear",
+    "book.printYear",
+    "book.saveYearPdf",
+    "book.copyYear",
+    "book.removeYear",
+    "book.yearAccount",
+    "book.payments",
+    "book.earlierPayments",
+    "book.laterPayments",
+    "book.paymentDate",
+    "book.paymentAmount",
+    "book.paymentNote",
+    "book.recipient.poor",
+    "book.recipient.needy",
+    "book.recipient.collectors",
+    "book.recipient.hearts",
+    "book.recipient.captives",
+    "book.recipient.debtors",
+    "book.recipient.causeOfAllah",
+    "book.recipient.wayfarer",
+    "book.addPayment",
+    "book.removeLastPayment",
+    "book.savePaymentsCsv",
+    "book.missedYear",
+    "book.missedWealth",
+    "book.missedGoldPrice",
+    "book.missedSilverPrice",
+    "book.addMissedYear",
+    "book.exportBook",
+    "book.importBook",
+    "book.lastAction",
+    "book.close",
 };
 
 constexpr WindowSpec kWindow = {
@@ -88,18 +126,33 @@ constexpr WindowSpec kWindow = {
 };
 
 constexpr HandlerRow<Form5> kHandlers[] = {
-    {"Text4", &Form5::Text4_Change},        {"Command1", &Form5::Command1_Click},
-    {"Command2", &Form5::Command2_Click},   {"Command3", &Form5::Command3_Click},
-    {"Command4", &Form5::Command4_Click},   {"Command5", &Form5::Command5_Click},
-    {"Command6", &Form5::Command6_Click},   {"Command7", &Form5::Command7_Click},
-    {"Command8", &Form5::Command8_Click},   {"Command9", &Form5::Command9_Click},
-    {"Command10", &Form5::Command10_Click}, {"Command11", &Form5::Command11_Click},
-    {"Command12", &Form5::Command12_Click}, {"Command13", &Form5::Command13_Click},
-    {"Command14", &Form5::Command14_Click}, {"Command15", &Form5::Command15_Click},
-    {"Command16", &Form5::Command16_Click}, {"Command17", &Form5::Command17_Click},
-    {"Command18", &Form5::Command18_Click}, {"Command19", &Form5::Command19_Click},
-    {"Command20", &Form5::Command20_Click},
+    {"book.year", &Form5::onYearChange},
+    {"book.previousMember", &Form5::onPreviousMember},
+    {"book.nextMember", &Form5::onNextMember},
+    {"book.addMember", &Form5::onAddMember},
+    {"book.removeMember", &Form5::onRemoveMember},
+    {"book.newerYears", &Form5::onNewerYears},
+    {"book.olderYears", &Form5::onOlderYears},
+    {"book.transferYear", &Form5::onTransferYear},
+    {"book.printYear", &Form5::onPrintYear},
+    {"book.saveYearPdf", &Form5::onSaveYearPdf},
+    {"book.copyYear", &Form5::onCopyYear},
+    {"book.removeYear", &Form5::onRemoveYear},
+    {"book.addPayment", &Form5::onAddPayment},
+    {"book.removeLastPayment", &Form5::onRemoveLastPayment},
+    {"book.savePaymentsCsv", &Form5::onSavePaymentsCsv},
+    {"book.earlierPayments", &Form5::onEarlierPayments},
+    {"book.laterPayments", &Form5::onLaterPayments},
+    {"book.addMissedYear", &Form5::onAddMissedYear},
+    {"book.exportBook", &Form5::onExportBook},
+    {"book.close", &Form5::onClose},
+    {"book.importBook", &Form5::onImportBook},
 };
+
+// A cell is named after its table, its row and its column: "book.years.r2c3".
+std::string TableCellName(std::string_view table, int row, int column) {
+  return std::string(table) + ".r" + std::to_string(row) + "c" + std::to_string(column);
+}
 
 ControlSpec Tip(ControlSpec row, std::string_view tooltip) {
   row.tooltip = tooltip;
@@ -197,98 +250,137 @@ std::string MissedYearText(const MissedYearFigures& year, const MissedYear& type
 }  // namespace
 
 std::string BookLayout::YearCell(int row, int column) {
-  return "Label" + std::to_string(kFirstYearCell + kYearColumns * row + column);
+  return TableCellName(kYearsTable, row, column);
 }
 
 std::string BookLayout::PaymentCell(int row, int column) {
-  return "Label" + std::to_string(kFirstPaymentCell + kPaymentColumns * row + column);
+  return TableCellName(kPaymentsTable, row, column);
 }
 
 BookLayout::BookLayout() {
   const int frameButtons = kMemberHeight - kButton - 60;
   layoutRows_ = {
-      FrameRow("Frame1", {}, "الفرد :", {kMargin, kMemberTop, kInnerWidth, kMemberHeight}),
-      LabelRow("Label1", "Frame1", "الاسم :", {7800, 300, 840, kLine}),
-      Named(TextBoxRow("Text1", "Frame1", {}, {5520, 300, 2220, kLine}), "اسم الفرد"),
-      Named(ButtonRow("Command1", "Frame1", "السابق", {4440, 270, 900, kButton}), "الفرد السابق"),
-      LabelRow("Label2", "Frame1", {}, {3720, 300, 660, kLine}),
-      Named(ButtonRow("Command2", "Frame1", "التالي", {2760, 270, 900, kButton}), "الفرد التالي"),
-      ButtonRow("Command3", "Frame1", "فرد جديد", {1440, 270, 1200, kButton}),
-      ButtonRow("Command4", "Frame1", "حذف الفرد", {120, 270, 1200, kButton}),
-      LabelRow("Label3", "Frame1", "يوم الزكاة :", {7560, 720, 1080, kLine}),
-      Tip(Named(TextBoxRow("Text2", "Frame1", kZeroText, {6960, 720, 540, kLine}),
+      FrameRow("book.memberFrame", {},
+               "الفرد :", {kMargin, kMemberTop, kInnerWidth, kMemberHeight}),
+      LabelRow("book.memberNameCaption", "book.memberFrame", "الاسم :", {7800, 300, 840, kLine}),
+      Named(TextBoxRow("book.memberName", "book.memberFrame", {}, {5520, 300, 2220, kLine}),
+            "اسم الفرد"),
+      Named(
+          ButtonRow("book.previousMember", "book.memberFrame", "السابق", {4440, 270, 900, kButton}),
+          "الفرد السابق"),
+      LabelRow("book.memberPosition", "book.memberFrame", {}, {3720, 300, 660, kLine}),
+      Named(ButtonRow("book.nextMember", "book.memberFrame", "التالي", {2760, 270, 900, kButton}),
+            "الفرد التالي"),
+      ButtonRow("book.addMember", "book.memberFrame", "فرد جديد", {1440, 270, 1200, kButton}),
+      ButtonRow("book.removeMember", "book.memberFrame", "حذف الفرد", {120, 270, 1200, kButton}),
+      LabelRow("book.hawlDayCaption", "book.memberFrame", "يوم الزكاة :", {7560, 720, 1080, kLine}),
+      Tip(Named(TextBoxRow("book.hawlDay", "book.memberFrame", kZeroText, {6960, 720, 540, kLine}),
                 "يوم الزكاة: اليوم من الشهر الهجري"),
           "اليوم من الشهر، من 1 إلى 30"),
-      LabelRow("Label5", "Frame1", "من الشهر", {6240, 720, 660, kLine}),
-      Tip(Named(TextBoxRow("Text3", "Frame1", kZeroText, {5640, 720, 540, kLine}),
-                "يوم الزكاة: رقم الشهر الهجري"),
+      LabelRow("book.hawlMonthCaption", "book.memberFrame", "من الشهر", {6240, 720, 660, kLine}),
+      Tip(Named(
+              TextBoxRow("book.hawlMonth", "book.memberFrame", kZeroText, {5640, 720, 540, kLine}),
+              "يوم الزكاة: رقم الشهر الهجري"),
           "رقم الشهر الهجري، من 1 (محرم) إلى 12 (ذو الحجة)؛ رمضان 9"),
-      LabelRow("Label4", "Frame1", {}, {120, 660, 5400, frameButtons}),
+      LabelRow("book.nextHawl", "book.memberFrame", {}, {120, 660, 5400, frameButtons}),
 
-      Grid(FrameRow("Frame2", {}, "الأعوام :", {kMargin, kYearsTop, kInnerWidth, kGridHeight})),
+      Grid(FrameRow(kYearsTable, {}, "الأعوام :", {kMargin, kYearsTop, kInnerWidth, kGridHeight})),
 
-      FrameRow("Frame3", {}, "العام :", {kMargin, kYearTop, kInnerWidth, kYearHeight}),
-      LabelRow("Label6", "Frame3", "العام الهجري :", {7440, 300, 1200, kLine}),
-      Named(TextBoxRow("Text4", "Frame3", {}, {6600, 300, 780, kLine}), "العام الهجري"),
-      ButtonRow("Command5", "Frame3", "أعوام أحدث", {5160, 270, 1320, kButton}),
-      ButtonRow("Command6", "Frame3", "أعوام أقدم", {3720, 270, 1320, kButton}),
-      ButtonRow("Command7", "Frame3", "نقل إلى الحاسبة", {6960, 690, 1680, kButton}),
-      ButtonRow("Command8", "Frame3", "طباعة", {5880, 690, 1020, kButton}),
-      ButtonRow("Command9", "Frame3", "حفظ PDF", {4800, 690, 1020, kButton}),
-      ButtonRow("Command10", "Frame3", "نسخ", {3720, 690, 1020, kButton}),
-      ButtonRow("Command11", "Frame3", "حذف العام", {2400, 690, 1260, kButton}),
-      LongText(Named(LabelRow("Label20", "Frame3", {}, {120, 1110, 8520, 735}), "حساب العام")),
+      FrameRow("book.yearFrame", {}, "العام :", {kMargin, kYearTop, kInnerWidth, kYearHeight}),
+      LabelRow("book.yearCaption", "book.yearFrame", "العام الهجري :", {7440, 300, 1200, kLine}),
+      Named(TextBoxRow("book.year", "book.yearFrame", {}, {6600, 300, 780, kLine}), "العام الهجري"),
+      ButtonRow("book.newerYears", "book.yearFrame", "أعوام أحدث", {5160, 270, 1320, kButton}),
+      ButtonRow("book.olderYears", "book.yearFrame", "أعوام أقدم", {3720, 270, 1320, kButton}),
+      ButtonRow("book.transferYear", "book.yearFrame", "نقل إلى الحاسبة",
+                {6960, 690, 1680, kButton}),
+      ButtonRow("book.printYear", "book.yearFrame", "طباعة", {5880, 690, 1020, kButton}),
+      ButtonRow("book.saveYearPdf", "book.yearFrame", "حفظ PDF", {4800, 690, 1020, kButton}),
+      ButtonRow("book.copyYear", "book.yearFrame", "نسخ", {3720, 690, 1020, kButton}),
+      ButtonRow("book.removeYear", "book.yearFrame", "حذف العام", {2400, 690, 1260, kButton}),
+      LongText(Named(LabelRow("book.yearAccount", "book.yearFrame", {}, {120, 1110, 8520, 735}),
+                     "حساب العام")),
 
-      Grid(FrameRow("Frame4", {},
+      Grid(FrameRow(kPaymentsTable, {},
                     "دفعات العام :", {kMargin, kPaymentsTop, kInnerWidth, kGridHeight})),
 
-      FrameRow("Frame5", {},
+      FrameRow("book.newPaymentFrame", {},
                "دفعة جديدة :", {kMargin, kNewPaymentTop, kInnerWidth, kNewPaymentHeight}),
-      LabelRow("Label7", "Frame5", "التاريخ :", {7920, 300, 720, kLine}),
-      Tip(Named(TextBoxRow("Text5", "Frame5", {}, {6600, 300, 1260, kLine}), "تاريخ الدفعة"),
+      LabelRow("book.paymentDateCaption", "book.newPaymentFrame",
+               "التاريخ :", {7920, 300, 720, kLine}),
+      Tip(Named(
+              TextBoxRow("book.paymentDate", "book.newPaymentFrame", {}, {6600, 300, 1260, kLine}),
+              "تاريخ الدفعة"),
           "بالتاريخ الميلادي: السنة-الشهر-اليوم، مثل 2026-12-13"),
-      LabelRow("Label8", "Frame5", "المبلغ :", {5760, 300, 780, kLine}),
-      Named(TextBoxRow("Text6", "Frame5", kZeroText, {4560, 300, 1140, kLine}), "مبلغ الدفعة"),
-      LabelRow("Label9", "Frame5", "ملاحظة :", {3720, 300, 780, kLine}),
-      Tip(Named(TextBoxRow("Text7", "Frame5", {}, {120, 300, 3540, kLine}), "ملاحظة الدفعة"),
+      LabelRow("book.paymentAmountCaption", "book.newPaymentFrame",
+               "المبلغ :", {5760, 300, 780, kLine}),
+      Named(TextBoxRow("book.paymentAmount", "book.newPaymentFrame", kZeroText,
+                       {4560, 300, 1140, kLine}),
+            "مبلغ الدفعة"),
+      LabelRow("book.paymentNoteCaption", "book.newPaymentFrame",
+               "ملاحظة :", {3720, 300, 780, kLine}),
+      Tip(Named(TextBoxRow("book.paymentNote", "book.newPaymentFrame", {}, {120, 300, 3540, kLine}),
+                "ملاحظة الدفعة"),
           "اختياري: اسم من أُعطيها أو الجمعية"),
-      Selected(OptionRow("Option1", "Frame5", kRecipientNames[0], {6600, 660, 2040, kLine})),
-      OptionRow("Option2", "Frame5", kRecipientNames[1], {4440, 660, 2040, kLine}),
-      OptionRow("Option3", "Frame5", kRecipientNames[2], {2280, 660, 2040, kLine}),
-      OptionRow("Option4", "Frame5", kRecipientNames[3], {120, 660, 2040, kLine}),
-      OptionRow("Option5", "Frame5", kRecipientNames[4], {6600, 960, 2040, kLine}),
-      OptionRow("Option6", "Frame5", kRecipientNames[5], {4440, 960, 2040, kLine}),
-      OptionRow("Option7", "Frame5", kRecipientNames[6], {2280, 960, 2040, kLine}),
-      OptionRow("Option8", "Frame5", kRecipientNames[7], {120, 960, 2040, kLine}),
-      ButtonRow("Command12", "Frame5", "إضافة الدفعة", {6960, 1230, 1680, kButton}),
-      ButtonRow("Command13", "Frame5", "حذف آخر دفعة", {5160, 1230, 1680, kButton}),
-      ButtonRow("Command14", "Frame5", "حفظ الدفعات CSV", {3360, 1230, 1680, kButton}),
-      ButtonRow("Command15", "Frame5", "دفعات قبلها", {1740, 1230, 1500, kButton}),
-      ButtonRow("Command16", "Frame5", "دفعات بعدها", {120, 1230, 1500, kButton}),
+      Selected(OptionRow("book.recipient.poor", "book.newPaymentFrame", kRecipientNames[0],
+                         {6600, 660, 2040, kLine})),
+      OptionRow("book.recipient.needy", "book.newPaymentFrame", kRecipientNames[1],
+                {4440, 660, 2040, kLine}),
+      OptionRow("book.recipient.collectors", "book.newPaymentFrame", kRecipientNames[2],
+                {2280, 660, 2040, kLine}),
+      OptionRow("book.recipient.hearts", "book.newPaymentFrame", kRecipientNames[3],
+                {120, 660, 2040, kLine}),
+      OptionRow("book.recipient.captives", "book.newPaymentFrame", kRecipientNames[4],
+                {6600, 960, 2040, kLine}),
+      OptionRow("book.recipient.debtors", "book.newPaymentFrame", kRecipientNames[5],
+                {4440, 960, 2040, kLine}),
+      OptionRow("book.recipient.causeOfAllah", "book.newPaymentFrame", kRecipientNames[6],
+                {2280, 960, 2040, kLine}),
+      OptionRow("book.recipient.wayfarer", "book.newPaymentFrame", kRecipientNames[7],
+                {120, 960, 2040, kLine}),
+      ButtonRow("book.addPayment", "book.newPaymentFrame", "إضافة الدفعة",
+                {6960, 1230, 1680, kButton}),
+      ButtonRow("book.removeLastPayment", "book.newPaymentFrame", "حذف آخر دفعة",
+                {5160, 1230, 1680, kButton}),
+      ButtonRow("book.savePaymentsCsv", "book.newPaymentFrame", "حفظ الدفعات CSV",
+                {3360, 1230, 1680, kButton}),
+      ButtonRow("book.earlierPayments", "book.newPaymentFrame", "دفعات قبلها",
+                {1740, 1230, 1500, kButton}),
+      ButtonRow("book.laterPayments", "book.newPaymentFrame", "دفعات بعدها",
+                {120, 1230, 1500, kButton}),
 
-      FrameRow("Frame6", {},
+      FrameRow("book.missedYearFrame", {},
                "عام فائت لم تُؤدَّ زكاته :", {kMargin, kMissedTop, kInnerWidth, kMissedHeight}),
-      LabelRow("Label10", "Frame6", "العام :", {8040, 300, 600, kLine}),
-      Named(TextBoxRow("Text8", "Frame6", kZeroText, {7320, 300, 660, kLine}),
-            "العام الفائت، بالهجري"),
-      LabelRow("Label11", "Frame6", "المال :", {6600, 300, 660, kLine}),
-      Tip(Named(TextBoxRow("Text9", "Frame6", kZeroText, {5400, 300, 1140, kLine}),
+      LabelRow("book.missedYearCaption", "book.missedYearFrame",
+               "العام :", {8040, 300, 600, kLine}),
+      Named(
+          TextBoxRow("book.missedYear", "book.missedYearFrame", kZeroText, {7320, 300, 660, kLine}),
+          "العام الفائت، بالهجري"),
+      LabelRow("book.missedWealthCaption", "book.missedYearFrame",
+               "المال :", {6600, 300, 660, kLine}),
+      Tip(Named(TextBoxRow("book.missedWealth", "book.missedYearFrame", kZeroText,
+                           {5400, 300, 1140, kLine}),
                 "المال في آخر العام الفائت"),
           "ما كان يملكه من نقود وذهب وفضة وعروض تجارة بقيمتها في آخر ذلك العام"),
-      LabelRow("Label12", "Frame6", "الذهب :", {4800, 300, 540, kLine}),
-      Tip(Named(TextBoxRow("Text10", "Frame6", kZeroText, {4080, 300, 660, kLine}),
+      LabelRow("book.missedGoldPriceCaption", "book.missedYearFrame",
+               "الذهب :", {4800, 300, 540, kLine}),
+      Tip(Named(TextBoxRow("book.missedGoldPrice", "book.missedYearFrame", kZeroText,
+                           {4080, 300, 660, kLine}),
                 "سعر جرام الذهب الخالص في ذلك العام"),
           "سعر جرام الذهب الخالص في ذلك العام"),
-      LabelRow("Label13", "Frame6", "الفضة :", {3480, 300, 540, kLine}),
-      Tip(Named(TextBoxRow("Text11", "Frame6", kZeroText, {2760, 300, 660, kLine}),
+      LabelRow("book.missedSilverPriceCaption", "book.missedYearFrame",
+               "الفضة :", {3480, 300, 540, kLine}),
+      Tip(Named(TextBoxRow("book.missedSilverPrice", "book.missedYearFrame", kZeroText,
+                           {2760, 300, 660, kLine}),
                 "سعر جرام الفضة في ذلك العام"),
           "سعر جرام الفضة في ذلك العام"),
-      ButtonRow("Command17", "Frame6", "إضافة العام", {120, 270, 1500, kButton}),
+      ButtonRow("book.addMissedYear", "book.missedYearFrame", "إضافة العام",
+                {120, 270, 1500, kButton}),
 
-      ButtonRow("Command18", {}, "تصدير السجل", {7200, kBottomTop, 1680, 435}),
-      ButtonRow("Command20", {}, "استيراد سجل", {5400, kBottomTop, 1680, 435}),
-      Announced(Named(LabelRow("Label21", {}, {}, {1440, kBottomTop + 75, 3840, kLine}), "ما جرى")),
-      ButtonRow("Command19", {}, "إغلاق", {kMargin, kBottomTop, 1200, 435}),
+      ButtonRow("book.exportBook", {}, "تصدير السجل", {7200, kBottomTop, 1680, 435}),
+      ButtonRow("book.importBook", {}, "استيراد سجل", {5400, kBottomTop, 1680, 435}),
+      Announced(Named(LabelRow("book.lastAction", {}, {}, {1440, kBottomTop + 75, 3840, kLine}),
+                      "ما جرى")),
+      ButtonRow("book.close", {}, "إغلاق", {kMargin, kBottomTop, 1200, 435}),
   };
   const auto cells = [this](std::string_view frame, int rows, auto cellName, const auto& columns,
                             const auto& heads) {
@@ -303,8 +395,8 @@ BookLayout::BookLayout() {
       }
     }
   };
-  cells("Frame2", kYearRows, &YearCell, kYearColumnPlaces, kYearHeads);
-  cells("Frame4", kPaymentRows, &PaymentCell, kPaymentColumnPlaces, kPaymentHeads);
+  cells(kYearsTable, kYearRows, &YearCell, kYearColumnPlaces, kYearHeads);
+  cells(kPaymentsTable, kPaymentRows, &PaymentCell, kPaymentColumnPlaces, kPaymentHeads);
 }
 
 Form5::Form5(MessageSink& sink, Platform& platform, Book& book, ReportDevices& devices,
@@ -321,7 +413,7 @@ Form5::Form5(MessageSink& sink, Platform& platform, Book& book, ReportDevices& d
 }
 
 void Form5::Form_Load() {
-  write("Text5", IsoText(today_.gregorian));
+  write("book.paymentDate", IsoText(today_.gregorian));
   if (const std::string notice = book_.takeNotice(); !notice.empty()) {
     ShowMessage(notice, MessageKind::Information, kBookTitle);
   }
@@ -360,7 +452,7 @@ const Member* Form5::member() const {
 }
 
 std::optional<int> Form5::selectedYear() const {
-  const std::optional<int> year = WholeNumber(text("Text4"));
+  const std::optional<int> year = WholeNumber(text("book.year"));
   if (!year || *year < 1 || *year > 9999) return std::nullopt;
   return year;
 }
@@ -372,7 +464,7 @@ void Form5::chooseMember(std::size_t index) {
   if (const Member* chosen = member()) host_.chooseMember(chosen->id);
   refresh();
   const int year = accounts_.empty() ? today_.hijri.year : accounts_.front().hijriYear;
-  write("Text4", std::to_string(year));
+  write("book.year", std::to_string(year));
   showYear();
 }
 
@@ -390,13 +482,14 @@ void Form5::refresh() {
 
 void Form5::showMember() {
   const Member* shown = member();
-  write("Text1", shown ? shown->name : std::string());
-  setCaption("Label2", std::to_string(memberIndex_ + 1) + " من " + std::to_string(members_.size()));
+  write("book.memberName", shown ? shown->name : std::string());
+  setCaption("book.memberPosition",
+             std::to_string(memberIndex_ + 1) + " من " + std::to_string(members_.size()));
   const HawlDay hawl = shown ? shown->hawl : HawlDay{};
-  write("Text2", std::to_string(hawl.day));
-  write("Text3", std::to_string(hawl.month));
+  write("book.hawlDay", std::to_string(hawl.day));
+  write("book.hawlMonth", std::to_string(hawl.month));
   if (!hawl.isSet()) {
-    setCaption("Label4", "لم يُحدَّد يوم الزكاة: اكتب اليوم والشهر الهجري، 1 و9 لأول رمضان.");
+    setCaption("book.nextHawl", "لم يُحدَّد يوم الزكاة: اكتب اليوم والشهر الهجري، 1 و9 لأول رمضان.");
     return;
   }
   const NextHawl next = NextHawlDay(hawl, today_.gregorian);
@@ -409,7 +502,7 @@ void Form5::showMember() {
   if (HawlPassedUnsaved(hawl, today_.gregorian, saved)) {
     line += " حلّ يوم الزكاة هذا العام ولم يُحفظ حساب " + YearText(today_.hijri.year) + ".";
   }
-  setCaption("Label4", line);
+  setCaption("book.nextHawl", line);
 }
 
 void Form5::showYears() {
@@ -428,10 +521,11 @@ void Form5::showYears() {
       setCaption(YearCell(row, column), cells[static_cast<std::size_t>(column)]);
     }
   }
-  ShowPaging(*this, {"Command5", "Command6"}, yearsPage_, kYearRows, accounts_.size());
+  ShowPaging(*this, {"book.newerYears", "book.olderYears"}, yearsPage_, kYearRows,
+             accounts_.size());
 }
 
-void Form5::Text4_Change() {
+void Form5::onYearChange() {
   paymentsPage_ = 0;
   showYear();
 }
@@ -472,14 +566,16 @@ void Form5::showYear() {
     ShowMessage(error.what(), MessageKind::Error, kBookTitle);
   }
   if (book_.state() == BookState::Unusable) about = book_.problem();
-  setCaption("Label20", about);
+  setCaption("book.yearAccount", about);
   // The payments' frames name the year they are of.
-  setCaption("Frame4", year ? "دفعات عام " + YearText(*year) + " :" : "دفعات العام :");
-  setCaption("Frame5", year ? "دفعة جديدة عن عام " + YearText(*year) + " :" : "دفعة جديدة :");
-  for (std::string_view action : {"Command7", "Command8", "Command9", "Command10"}) {
+  setCaption("book.payments", year ? "دفعات عام " + YearText(*year) + " :" : "دفعات العام :");
+  setCaption("book.newPaymentFrame",
+             year ? "دفعة جديدة عن عام " + YearText(*year) + " :" : "دفعة جديدة :");
+  for (std::string_view action :
+       {"book.transferYear", "book.printYear", "book.saveYearPdf", "book.copyYear"}) {
     ShowWhen(*this, action, record_.has_value());
   }
-  ShowWhen(*this, "Command11", record_ || missed);
+  ShowWhen(*this, "book.removeYear", record_ || missed);
   showPayments();
 }
 
@@ -498,7 +594,8 @@ void Form5::showPayments() {
       setCaption(PaymentCell(row, column), cells[static_cast<std::size_t>(column)]);
     }
   }
-  ShowPaging(*this, {"Command15", "Command16"}, paymentsPage_, kPaymentRows, payments_.size());
+  ShowPaging(*this, {"book.earlierPayments", "book.laterPayments"}, paymentsPage_, kPaymentRows,
+             payments_.size());
 }
 
 template <class Change>
@@ -517,7 +614,7 @@ bool Form5::tryChange(Change&& change) {
 void Form5::tellSaved(const SaveOutcome& saved, std::string_view what) {
   if (saved.outcome == DeviceOutcome::Cancelled) return;
   if (saved.outcome == DeviceOutcome::Done) {
-    setCaption("Label21", SavedLine(what, saved.file));
+    setCaption("book.lastAction", SavedLine(what, saved.file));
     return;
   }
   ShowMessage(SaveFailedMessage(saved.failure), MessageKind::Error, kProgramTitle);
@@ -528,18 +625,18 @@ void Form5::fail(std::string_view control, std::string_view message) {
   requestFocus(control);
 }
 
-void Form5::Command1_Click() {
+void Form5::onPreviousMember() {
   if (members_.empty()) return;
   chooseMember((memberIndex_ + members_.size() - 1) % members_.size());
 }
 
-void Form5::Command2_Click() {
+void Form5::onNextMember() {
   if (members_.empty()) return;
   chooseMember((memberIndex_ + 1) % members_.size());
 }
 
 // A new member takes a name the user types over at once.
-void Form5::Command3_Click() {
+void Form5::onAddMember() {
   const std::string name = "فرد " + std::to_string(members_.size() + 1);
   std::int64_t id = 0;
   if (!tryChange([&] { id = book_.addMember(name); })) return;
@@ -547,11 +644,11 @@ void Form5::Command3_Click() {
   const auto added =
       std::find_if(members_.begin(), members_.end(), [id](const Member& m) { return m.id == id; });
   chooseMember(static_cast<std::size_t>(added - members_.begin()));
-  setCaption("Label21", "أُضيف " + QuotedName(name) + "؛ اكتب اسمه.");
-  requestFocus("Text1");
+  setCaption("book.lastAction", "أُضيف " + QuotedName(name) + "؛ اكتب اسمه.");
+  requestFocus("book.memberName");
 }
 
-void Form5::Command4_Click() {
+void Form5::onRemoveMember() {
   const Member* shown = member();
   if (!shown) return;
   if (members_.size() == 1) {
@@ -565,20 +662,20 @@ void Form5::Command4_Click() {
   if (!tryChange([&] { book_.removeMember(shown->id); })) return;
   refresh();
   chooseMember(0);
-  setCaption("Label21", "حُذف " + QuotedName(name) + ".");
+  setCaption("book.lastAction", "حُذف " + QuotedName(name) + ".");
 }
 
-void Form5::Command5_Click() {
+void Form5::onNewerYears() {
   yearsPage_ = PageBefore(yearsPage_, kYearRows);
   showYears();
 }
 
-void Form5::Command6_Click() {
+void Form5::onOlderYears() {
   yearsPage_ = PageAfter(yearsPage_, kYearRows, accounts_.size());
   showYears();
 }
 
-void Form5::Command7_Click() {
+void Form5::onTransferYear() {
   if (!record_) return;
   const std::string question =
       "تُكتب مدخلات عام " + YearText(record_->hijriYear) + " في الحاسبة مكان ما فيها الآن. أتتابع؟";
@@ -588,26 +685,26 @@ void Form5::Command7_Click() {
   host_.transfer(entries);
 }
 
-void Form5::Command8_Click() {
+void Form5::onPrintYear() {
   if (!record_) return;
   if (devices_.print(record_->report) == DeviceOutcome::Failed) {
     ShowMessage(kPrintFailedMessage, MessageKind::Error, kProgramTitle);
   }
 }
 
-void Form5::Command9_Click() {
+void Form5::onSaveYearPdf() {
   if (!record_) return;
   tellSaved(devices_.savePdf(record_->report, ReportFileName(record_->saved)),
             "حُفظ تقرير عام " + YearText(record_->hijriYear));
 }
 
-void Form5::Command10_Click() {
+void Form5::onCopyYear() {
   if (!record_) return;
   devices_.copy(ReportText(record_->report));
-  setCaption("Label21", "نُسخ حساب عام " + YearText(record_->hijriYear) + ".");
+  setCaption("book.lastAction", "نُسخ حساب عام " + YearText(record_->hijriYear) + ".");
 }
 
-void Form5::Command11_Click() {
+void Form5::onRemoveYear() {
   const Member* shown = member();
   const std::optional<int> year = selectedYear();
   if (!shown || !year) return;
@@ -619,58 +716,61 @@ void Form5::Command11_Click() {
   if (!removed) return;
   refresh();
   showYear();
-  setCaption("Label21", "حُذف عام " + YearText(*year) + " من السجل.");
+  setCaption("book.lastAction", "حُذف عام " + YearText(*year) + " من السجل.");
 }
 
-void Form5::Command12_Click() {
+void Form5::onAddPayment() {
   const Member* shown = member();
   const std::optional<int> year = selectedYear();
   if (!shown) return;
-  if (!year) return fail("Text4", "اكتب العام الهجري الذي تُدفع عنه الزكاة.");
-  const std::optional<CalendarDate> date = ReadTypedDate(text("Text5"));
+  if (!year) return fail("book.year", "اكتب العام الهجري الذي تُدفع عنه الزكاة.");
+  const std::optional<CalendarDate> date = ReadTypedDate(text("book.paymentDate"));
   if (!date) {
-    return fail("Text5", "اكتب تاريخ الدفعة بالميلادي هكذا: " + IsoText(today_.gregorian));
+    return fail("book.paymentDate",
+                "اكتب تاريخ الدفعة بالميلادي هكذا: " + IsoText(today_.gregorian));
   }
   if (date->year < kFirstPaymentYear || date->year > kLastPaymentYear) {
-    return fail("Text5", "اكتب تاريخ الدفعة بالميلادي في عام من " +
-                             std::to_string(kFirstPaymentYear) + " إلى " +
-                             std::to_string(kLastPaymentYear) + ".");
+    return fail("book.paymentDate", "اكتب تاريخ الدفعة بالميلادي في عام من " +
+                                        std::to_string(kFirstPaymentYear) + " إلى " +
+                                        std::to_string(kLastPaymentYear) + ".");
   }
   if (!IsGregorianDate(*date)) {
-    return fail("Text5", "لا يوجد يوم " + std::to_string(date->day) + " في الشهر " +
-                             std::to_string(date->month) + " من عام " + std::to_string(date->year) +
-                             ": تحقق من اليوم والشهر.");
+    return fail("book.paymentDate", "لا يوجد يوم " + std::to_string(date->day) + " في الشهر " +
+                                        std::to_string(date->month) + " من عام " +
+                                        std::to_string(date->year) + ": تحقق من اليوم والشهر.");
   }
-  if (!IsNumericText(text("Text6"))) return fail("Text6", kNotNumericMessage);
+  if (!IsNumericText(text("book.paymentAmount")))
+    return fail("book.paymentAmount", kNotNumericMessage);
   // The book keeps the amount to the cent, so it is rounded before it is weighed.
-  const Exact amount = Exact::Read(text("Text6")).value_or(Exact()).cents();
+  const Exact amount = Exact::Read(text("book.paymentAmount")).value_or(Exact()).cents();
   if (amount > LargestPayment()) {
-    return fail("Text6", "لا يحفظ السجل دفعة أكبر من " + FormatMoney(LargestPayment()) + ".");
+    return fail("book.paymentAmount",
+                "لا يحفظ السجل دفعة أكبر من " + FormatMoney(LargestPayment()) + ".");
   }
   if (amount.sign() <= 0) {
-    return fail("Text6",
+    return fail("book.paymentAmount",
                 "اكتب مبلغ الدفعة رقمًا أكبر من الصفر بعد تقريبه إلى جزء من مئة: 0.01 "
                 "فما فوق.");
   }
-  Payment payment{0, shown->id, *year, *date, amount, Recipient::Poor, text("Text7")};
+  Payment payment{0, shown->id, *year, *date, amount, Recipient::Poor, text("book.paymentNote")};
   for (std::size_t i = 0; i < kRecipientOptions.size(); ++i) {
     if (isSelected(kRecipientOptions[i])) payment.recipient = static_cast<Recipient>(i);
   }
   if (!tryChange([&] { book_.addPayment(payment); })) return;
-  write("Text6", kZeroText);
-  write("Text7", "");
+  write("book.paymentAmount", kZeroText);
+  write("book.paymentNote", "");
   refresh();
   showYear();
   paymentsPage_ = payments_.size() > kPaymentRows ? payments_.size() - kPaymentRows : 0;
   showPayments();
-  setCaption("Label21",
+  setCaption("book.lastAction",
              "أُضيفت دفعة " + FormatMoney(payment.amount) + " إلى " +
                  std::string(kRecipientNames[static_cast<std::size_t>(payment.recipient)]) +
                  " عن عام " + YearText(*year) + ".");
 }
 
 // The payment added last, the one a slip of the keyboard most likely made.
-void Form5::Command13_Click() {
+void Form5::onRemoveLastPayment() {
   if (payments_.empty()) return;
   const auto last =
       std::max_element(payments_.begin(), payments_.end(),
@@ -684,10 +784,10 @@ void Form5::Command13_Click() {
   if (!tryChange([&] { book_.removePayment(last->id); })) return;
   refresh();
   showYear();
-  setCaption("Label21", "حُذفت دفعة " + what + ".");
+  setCaption("book.lastAction", "حُذفت دفعة " + what + ".");
 }
 
-void Form5::Command14_Click() {
+void Form5::onSavePaymentsCsv() {
   const std::optional<int> year = selectedYear();
   if (!year) return;
   if (payments_.empty()) {
@@ -698,25 +798,27 @@ void Form5::Command14_Click() {
   tellSaved(devices_.saveFile(PaymentsCsv(payments_), name), "حُفظت دفعات عام " + YearText(*year));
 }
 
-void Form5::Command15_Click() {
+void Form5::onEarlierPayments() {
   paymentsPage_ = PageBefore(paymentsPage_, kPaymentRows);
   showPayments();
 }
 
-void Form5::Command16_Click() {
+void Form5::onLaterPayments() {
   paymentsPage_ = PageAfter(paymentsPage_, kPaymentRows, payments_.size());
   showPayments();
 }
 
-void Form5::Command17_Click() {
+void Form5::onAddMissedYear() {
   const Member* shown = member();
   if (!shown) return;
-  const std::optional<int> year = WholeNumber(text("Text8"));
+  const std::optional<int> year = WholeNumber(text("book.missedYear"));
   if (!year || *year < 1 || *year >= today_.hijri.year) {
-    return fail("Text8", "اكتب عامًا هجريًا مضى، مثل " + std::to_string(today_.hijri.year - 1) + ".");
+    return fail("book.missedYear",
+                "اكتب عامًا هجريًا مضى، مثل " + std::to_string(today_.hijri.year - 1) + ".");
   }
   std::array<Exact, 3> figures;
-  constexpr std::array<std::string_view, 3> kFields = {"Text9", "Text10", "Text11"};
+  constexpr std::array<std::string_view, 3> kFields = {"book.missedWealth", "book.missedGoldPrice",
+                                                       "book.missedSilverPrice"};
   for (std::size_t i = 0; i < kFields.size(); ++i) {
     const std::optional<Exact> number = Exact::Read(text(kFields[i]));
     if (!number) return fail(kFields[i], kNotNumericMessage);
@@ -726,19 +828,20 @@ void Form5::Command17_Click() {
     figures[i] = *number;
   }
   if (figures[1].sign() == 0 && figures[2].sign() == 0) {
-    return fail("Text10", "اكتب سعر جرام الذهب أو الفضة في ذلك العام ليُعرف النصاب.");
+    return fail("book.missedGoldPrice", "اكتب سعر جرام الذهب أو الفضة في ذلك العام ليُعرف النصاب.");
   }
   const MissedYear missed{*year, figures[0], figures[1], figures[2], NisabStandard::Lower};
   if (!tryChange([&] { book_.addMissedYear(shown->id, missed); })) return;
   for (std::string_view field : kFields) write(field, kZeroText);
-  write("Text8", kZeroText);
+  write("book.missedYear", kZeroText);
   refresh();
-  write("Text4", std::to_string(*year));
-  setCaption("Label21", "أُضيف العام الفائت " + YearText(*year) + "، وهو المعروض الآن بدفعاته.");
+  write("book.year", std::to_string(*year));
+  setCaption("book.lastAction",
+             "أُضيف العام الفائت " + YearText(*year) + "، وهو المعروض الآن بدفعاته.");
 }
 
 // The copy is written by the book straight into the file the user chooses.
-void Form5::Command18_Click() {
+void Form5::onExportBook() {
   if (!tryChange([&] { book_.mayExport(); })) return;
   SaveOutcome saved;
   const auto exportTo = [this](const std::string& file, const Progress& progress) {
@@ -753,13 +856,13 @@ void Form5::Command18_Click() {
   tellSaved(saved, "حُفظت نسخة من سجل الزكاة كله");
 }
 
-void Form5::Command19_Click() {
+void Form5::onClose() {
   platform_.unload(*this);
 }
 
 // A book exported before, put back in the book's place once it reads whole; the book it replaces
 // is kept under another name.
-void Form5::Command20_Click() {
+void Form5::onImportBook() {
   const std::string file = devices_.chooseFile(".sqlite");
   if (file.empty()) return;
   const std::string question = "يحلّ السجل الذي في " + QuotedPath(file) +
@@ -779,10 +882,10 @@ void Form5::Command20_Click() {
 void Form5::Form_Leave() {
   const Member* shown = member();
   if (!shown) return;
-  const std::string name = text("Text1");
+  const std::string name = text("book.memberName");
   if (IsBlankName(name)) {
-    write("Text1", shown->name);
-    return fail("Text1", "اكتب اسم الفرد.");
+    write("book.memberName", shown->name);
+    return fail("book.memberName", "اكتب اسم الفرد.");
   }
   if (name != shown->name) {
     const std::int64_t id = shown->id;
@@ -790,12 +893,12 @@ void Form5::Form_Leave() {
     refresh();
     shown = member();
   }
-  const std::optional<int> day = WholeNumber(text("Text2"));
-  const std::optional<int> month = WholeNumber(text("Text3"));
+  const std::optional<int> day = WholeNumber(text("book.hawlDay"));
+  const std::optional<int> month = WholeNumber(text("book.hawlMonth"));
   if (!day || !month) {
-    const std::string_view field = day ? "Text3" : "Text2";
-    write("Text2", std::to_string(shown->hawl.day));
-    write("Text3", std::to_string(shown->hawl.month));
+    const std::string_view field = day ? "book.hawlMonth" : "book.hawlDay";
+    write("book.hawlDay", std::to_string(shown->hawl.day));
+    write("book.hawlMonth", std::to_string(shown->hawl.month));
     return fail(field, kNotNumericMessage);
   }
   const HawlDay typed{*month, *day};
@@ -806,9 +909,9 @@ void Form5::Form_Leave() {
     return;
   }
   if (*day < 0 || *day > 30 || *month < 0 || *month > 12) {
-    write("Text2", std::to_string(shown->hawl.day));
-    write("Text3", std::to_string(shown->hawl.month));
-    return fail("Text2", "اكتب يوم الزكاة: يومًا من 1 إلى 30 وشهرًا من 1 إلى 12.");
+    write("book.hawlDay", std::to_string(shown->hawl.day));
+    write("book.hawlMonth", std::to_string(shown->hawl.month));
+    return fail("book.hawlDay", "اكتب يوم الزكاة: يومًا من 1 إلى 30 وشهرًا من 1 إلى 12.");
   }
   if (*day == 0 || *month == 0) return;  // the other half is still to come
   const std::int64_t id = shown->id;

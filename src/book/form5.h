@@ -48,27 +48,27 @@ class Form5 : private BookLayout, public Form {
   Form5(MessageSink& sink, Platform& platform, Book& book, ReportDevices& devices, BookHost& host);
 
   void Form_Load();
-  void Text4_Change();
-  void Command1_Click();
-  void Command2_Click();
-  void Command3_Click();
-  void Command4_Click();
-  void Command5_Click();
-  void Command6_Click();
-  void Command7_Click();
-  void Command8_Click();
-  void Command9_Click();
-  void Command10_Click();
-  void Command11_Click();
-  void Command12_Click();
-  void Command13_Click();
-  void Command14_Click();
-  void Command15_Click();
-  void Command16_Click();
-  void Command17_Click();
-  void Command18_Click();
-  void Command19_Click();
-  void Command20_Click();
+  void onYearChange();
+  void onPreviousMember();
+  void onNextMember();
+  void onAddMember();
+  void onRemoveMember();
+  void onNewerYears();
+  void onOlderYears();
+  void onTransferYear();
+  void onPrintYear();
+  void onSaveYearPdf();
+  void onCopyYear();
+  void onRemoveYear();
+  void onAddPayment();
+  void onRemoveLastPayment();
+  void onSavePaymentsCsv();
+  void onEarlierPayments();
+  void onLaterPayments();
+  void onAddMissedYear();
+  void onExportBook();
+  void onClose();
+  void onImportBook();
   // The name and the zakat day are kept when the user leaves their fields.
   void Form_Leave();
 

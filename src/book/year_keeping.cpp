@@ -26,7 +26,9 @@ bool TypedInCatalogue(const Catalogue& catalogue, std::string_view name) {
 
 // The summary's text entries by the controls that hold them, and where each is kept.
 constexpr std::array<std::string_view, 9> kSummaryFields = {
-    "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9"};
+    "summary.goldPrice",      "summary.silverPrice",   "summary.debts",
+    "summary.cropsKg",        "summary.wornJewellery", "summary.partner.camels",
+    "summary.partner.cattle", "summary.partner.sheep", "summary.wornCarat"};
 std::string& KeptText(KeptPrices& kept, std::size_t field) {
   std::string* const texts[] = {
       &kept.gold,          &kept.silver,          &kept.debts,           &kept.cropsKg,

@@ -7,13 +7,13 @@ namespace mirvalen {
 
 namespace {
 
-constexpr std::string_view kFrame = "Frame9";
-constexpr std::string_view kPersons = "Text63";
-constexpr std::string_view kSaKg = "Text64";
-constexpr std::string_view kKgPrice = "Text65";
-constexpr std::string_view kAnnounced = "Text66";
-constexpr std::string_view kPerPerson = "Text67";
-constexpr std::string_view kTotal = "Text68";
+constexpr std::string_view kFrame = "fitr.frame";
+constexpr std::string_view kPersons = "fitr.persons";
+constexpr std::string_view kSaKg = "fitr.saKg";
+constexpr std::string_view kKgPrice = "fitr.kgPrice";
+constexpr std::string_view kAnnounced = "fitr.amountPerPerson";
+constexpr std::string_view kPerPerson = "fitr.duePerPerson";
+constexpr std::string_view kTotal = "fitr.total";
 constexpr std::string_view kSaKgText = "2.5";
 
 // A sa' of dates or barley for every Muslim, young and old, paid before the prayer of the feast
@@ -52,28 +52,29 @@ constexpr ControlSpec SaField() {
 
 constexpr ControlSpec kControls[] = {
     PanelFrame(kFrame, "زكاة الفطر :"),
-    {.name = "Label43",
+    {.name = "fitr.explanation",
      .kind = ControlKind::Label,
      .parent = kFrame,
      .text = kCaption,
      .geometry = {120, 240, 5415, 615},
      .foreground = Rgb(0x008080),
      .align = Align::Right},
-    RowLabel("Label44", kFrame, "عدد الأشخاص", {3000, 990, 2535, 255}),
+    RowLabel("fitr.personsCaption", kFrame, "عدد الأشخاص", {3000, 990, 2535, 255}),
     Named(TypedField(kPersons, kFrame, {1560, 975, 1335, 285}, kPersonsTip, FieldRole::Count),
           "عدد الأشخاص"),
-    RowLabel("Label45", kFrame, "الصاع بالكيلوجرام", {3000, 1350, 2535, 255}),
+    RowLabel("fitr.saKgCaption", kFrame, "الصاع بالكيلوجرام", {3000, 1350, 2535, 255}),
     SaField(),
-    RowLabel("Label46", kFrame, "سعر الكيلوجرام من القوت", {3000, 1710, 2535, 255}),
+    RowLabel("fitr.kgPriceCaption", kFrame, "سعر الكيلوجرام من القوت", {3000, 1710, 2535, 255}),
     Named(AmountField(kKgPrice, kFrame, {1560, 1695, 1335, 285}), "سعر الكيلوجرام من القوت"),
-    RowLabel("Label47", kFrame, "أو المبلغ المعلن عن الشخص", {3000, 2070, 2535, 255}),
+    RowLabel("fitr.amountPerPersonCaption", kFrame, "أو المبلغ المعلن عن الشخص",
+             {3000, 2070, 2535, 255}),
     Named(AmountField(kAnnounced, kFrame, {1560, 2055, 1335, 285}, kAnnouncedTip),
           "أو المبلغ المعلن عن الشخص"),
-    RowLabel("Label48", kFrame, "المبلغ عن الشخص", {3000, 2430, 2535, 255}),
+    RowLabel("fitr.duePerPersonCaption", kFrame, "المبلغ عن الشخص", {3000, 2430, 2535, 255}),
     Named(RowResultField(kPerPerson, kFrame, {1560, 2415, 1335, 285}), "المبلغ عن الشخص"),
-    LabelRow("Label49", kFrame, "إجمالي زكاة الفطر", {1560, 2865, 1335, 255}),
+    LabelRow("fitr.totalCaption", kFrame, "إجمالي زكاة الفطر", {1560, 2865, 1335, 255}),
     Named(ZakatDueField(kTotal, kFrame, {360, 2850, 1095, 285}), "إجمالي زكاة الفطر"),
-    NewCalculationButton("Command13", kFrame, {4200, 2820, 1215, 375}),
+    NewCalculationButton("fitr.newCalculation", kFrame, {4200, 2820, 1215, 375}),
 };
 
 // Persons are counted whole, from none, up to more than any household.
@@ -86,14 +87,14 @@ class FitrPanel : public PanelHandlers {
  public:
   explicit FitrPanel(Form& form) : form_(form) {}
 
-  void Text63_Change() {
+  void onPersonsChange() {
     if (!form_.rejectInvalidEntry(kPersons, IsPersonCount)) writeTotal();
   }
-  void Text64_Change() { changeMeasure(kSaKg); }
-  void Text65_Change() { changeMeasure(kKgPrice); }
-  void Text66_Change() { changeMeasure(kAnnounced); }
-  void Text67_Change() { writeTotal(); }
-  void Command13_Click() {
+  void onSaKgChange() { changeMeasure(kSaKg); }
+  void onKgPriceChange() { changeMeasure(kKgPrice); }
+  void onAmountPerPersonChange() { changeMeasure(kAnnounced); }
+  void onDuePerPersonChange() { writeTotal(); }
+  void onNewCalculation() {
     form_.write(kPersons, kZeroText);
     form_.write(kSaKg, kSaKgText);
     form_.write(kKgPrice, kZeroText);
@@ -121,24 +122,28 @@ class FitrPanel : public PanelHandlers {
 };
 
 constexpr HandlerRow<FitrPanel> kHandlers[] = {
-    {"Text63", &FitrPanel::Text63_Change}, {"Text64", &FitrPanel::Text64_Change},
-    {"Text65", &FitrPanel::Text65_Change}, {"Text66", &FitrPanel::Text66_Change},
-    {"Text67", &FitrPanel::Text67_Change}, {"Command13", &FitrPanel::Command13_Click},
+    {"fitr.persons", &FitrPanel::onPersonsChange},
+    {"fitr.saKg", &FitrPanel::onSaKgChange},
+    {"fitr.kgPrice", &FitrPanel::onKgPriceChange},
+    {"fitr.amountPerPerson", &FitrPanel::onAmountPerPersonChange},
+    {"fitr.duePerPerson", &FitrPanel::onDuePerPersonChange},
+    {"fitr.newCalculation", &FitrPanel::onNewCalculation},
 };
 
 constexpr TabStop kTabStops[] = {
-    {"Option10", 80}, {"Text63", 81}, {"Text64", 82}, {"Text65", 83},
-    {"Text66", 84},   {"Text67", 85}, {"Text68", 86}, {"Command13", 87},
+    {"fitr.kindOption", 80}, {"fitr.persons", 81},         {"fitr.saKg", 82},
+    {"fitr.kgPrice", 83},    {"fitr.amountPerPerson", 84}, {"fitr.duePerPerson", 85},
+    {"fitr.total", 86},      {"fitr.newCalculation", 87},
 };
 
-constexpr Entry kExample[] = {{"Text63", "5"}, {"Text65", "12"}};
+constexpr Entry kExample[] = {{"fitr.persons", "5"}, {"fitr.kgPrice", "12"}};
 
 }  // namespace
 
 constexpr PanelDescription kFitrPanel = {
     .name = "fitr",
     .kindName = "زكاة الفطر",
-    .option = KindOption("Option10", "زكاة الفطر"),
+    .option = KindOption("fitr.kindOption", "زكاة الفطر"),
     .controls = kControls,
     .tabStops = kTabStops,
     .rates = {},  // a measure for each person, not a rate

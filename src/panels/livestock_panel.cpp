@@ -13,10 +13,10 @@ namespace mirvalen {
 
 namespace {
 
-constexpr std::string_view kFrame = "Frame8";
-constexpr std::string_view kGrazing = "Option8";
-constexpr std::string_view kTotalValue = "Text62";
-constexpr std::string_view kNote = "Label42";
+constexpr std::string_view kFrame = "livestock.frame";
+constexpr std::string_view kGrazing = "livestock.grazing";
+constexpr std::string_view kTotalValue = "livestock.totalDueValue";
+constexpr std::string_view kNote = "livestock.note";
 
 // The Hanafi count past 120 camels starts afresh: al-Hidaya, bab sadaqat al-ibil.
 constexpr std::string_view kGrazingNote =
@@ -50,26 +50,28 @@ struct Row {
 
 constexpr Row kRows[] = {
     {Livestock::Camels,
-     "Label33",
-     "Text45",
-     "Text46",
-     "Text47",
-     "Text48",
-     {{"Label36", "Text49"}, {"Label37", "Text50"}}},
+     "livestock.camels.name",
+     "livestock.camels.count",
+     "livestock.camels.due",
+     "livestock.camels.dueValue",
+     "livestock.camels.band",
+     {{"livestock.camels.duePriceCaption", "livestock.camels.duePrice"},
+      {"livestock.camels.otherDuePriceCaption", "livestock.camels.otherDuePrice"}}},
     {Livestock::Cattle,
-     "Label34",
-     "Text51",
-     "Text52",
-     "Text53",
-     "Text54",
-     {{"Label38", "Text55"}, {"Label39", "Text56"}}},
+     "livestock.cattle.name",
+     "livestock.cattle.count",
+     "livestock.cattle.due",
+     "livestock.cattle.dueValue",
+     "livestock.cattle.band",
+     {{"livestock.cattle.duePriceCaption", "livestock.cattle.duePrice"},
+      {"livestock.cattle.otherDuePriceCaption", "livestock.cattle.otherDuePrice"}}},
     {Livestock::Sheep,
-     "Label35",
-     "Text57",
-     "Text58",
-     "Text59",
-     "Text60",
-     {{"Label40", "Text61"}, {}}},
+     "livestock.sheep.name",
+     "livestock.sheep.count",
+     "livestock.sheep.due",
+     "livestock.sheep.dueValue",
+     "livestock.sheep.band",
+     {{"livestock.sheep.duePriceCaption", "livestock.sheep.duePrice"}, {}}},
 };
 constexpr const Row& kCamels = kRows[0];
 constexpr const Row& kCattle = kRows[1];
@@ -122,40 +124,50 @@ constexpr ControlSpec Choice(std::string_view name, std::string_view caption, Tw
 
 constexpr ControlSpec kControls[] = {
     PanelFrame(kFrame, "زكاة الأنعام :"),
-    FirstColumnHead("Label30", kFrame, "العدد", {3525, 240, 735, 255}),
-    ColumnHead("Label31", kFrame, "الواجب", {1095, 240, 2370, 255}),
-    ColumnHead("Label32", kFrame, "قيمة الواجب", {120, 240, 915, 255}),
-    RowLabel("Label33", kFrame, kHerdNames[0], {4320, RowTop(0) + 15, 1215, 255}),
-    CountField("Text45", {3525, RowTop(0), 735, 285}, "العدد - الإبل"),
-    WordsField("Text46", "لا شيء", {1095, RowTop(0), 2370, 285}, "الواجب - الإبل"),
-    Named(RowResultField("Text47", kFrame, {120, RowTop(0), 915, 285}), "قيمة الواجب - الإبل"),
-    WordsField("Text48", "دون النصاب، وتجب عند 5", {3090, BandTop(0), 2445, 285}, "الوقص - الإبل"),
-    PriceCaptionLabel("Label36", {2220, BandTop(0) + 15, 825, 255}),
-    PriceField("Text49", {1605, BandTop(0), 570, 285}, "سعر رأس الواجب - الإبل"),
-    PriceCaptionLabel("Label37", {735, BandTop(0) + 15, 825, 255}),
-    PriceField("Text50", {120, BandTop(0), 570, 285}, "سعر رأس الواجب الآخر - الإبل"),
-    RowLabel("Label34", kFrame, kHerdNames[1], {4320, RowTop(1) + 15, 1215, 255}),
-    CountField("Text51", {3525, RowTop(1), 735, 285}, "العدد - البقر"),
-    WordsField("Text52", "لا شيء", {1095, RowTop(1), 2370, 285}, "الواجب - البقر"),
-    Named(RowResultField("Text53", kFrame, {120, RowTop(1), 915, 285}), "قيمة الواجب - البقر"),
-    WordsField("Text54", "دون النصاب، وتجب عند 30", {3090, BandTop(1), 2445, 285}, "الوقص - البقر"),
-    PriceCaptionLabel("Label38", {2220, BandTop(1) + 15, 825, 255}),
-    PriceField("Text55", {1605, BandTop(1), 570, 285}, "سعر رأس الواجب - البقر"),
-    PriceCaptionLabel("Label39", {735, BandTop(1) + 15, 825, 255}),
-    PriceField("Text56", {120, BandTop(1), 570, 285}, "سعر رأس الواجب الآخر - البقر"),
-    RowLabel("Label35", kFrame, kHerdNames[2], {4320, RowTop(2) + 15, 1215, 255}),
-    CountField("Text57", {3525, RowTop(2), 735, 285}, "العدد - الغنم"),
-    WordsField("Text58", "لا شيء", {1095, RowTop(2), 2370, 285}, "الواجب - الغنم"),
-    Named(RowResultField("Text59", kFrame, {120, RowTop(2), 915, 285}), "قيمة الواجب - الغنم"),
-    WordsField("Text60", "دون النصاب، وتجب عند 40", {3090, BandTop(2), 2445, 285}, "الوقص - الغنم"),
-    PriceCaptionLabel("Label40", {2220, BandTop(2) + 15, 825, 255}),
-    PriceField("Text61", {1605, BandTop(2), 570, 285}, "سعر رأس الواجب - الغنم"),
-    Choice("Option8", "سائمة", {4560, 2400, 975, 285}, kGrazingTip, true),
-    Choice("Option9", "معلوفة", {3480, 2400, 975, 285}, kFedTip, false),
-    LabelRow("Label41", kFrame, "إجمالي قيمة الواجب", {1095, 2415, 1500, 255}),
-    Named(ZakatDueField("Text62", kFrame, {120, 2400, 915, 285}), "إجمالي قيمة الواجب في الأنعام"),
-    LabelRow("Label42", kFrame, kGrazingNote, {120, 2730, 4080, 510}),
-    NewCalculationButton("Command11", kFrame, {4320, 2790, 1215, 375}),
+    FirstColumnHead("livestock.countHead", kFrame, "العدد", {3525, 240, 735, 255}),
+    ColumnHead("livestock.dueHead", kFrame, "الواجب", {1095, 240, 2370, 255}),
+    ColumnHead("livestock.dueValueHead", kFrame, "قيمة الواجب", {120, 240, 915, 255}),
+    RowLabel("livestock.camels.name", kFrame, kHerdNames[0], {4320, RowTop(0) + 15, 1215, 255}),
+    CountField("livestock.camels.count", {3525, RowTop(0), 735, 285}, "العدد - الإبل"),
+    WordsField("livestock.camels.due", "لا شيء", {1095, RowTop(0), 2370, 285}, "الواجب - الإبل"),
+    Named(RowResultField("livestock.camels.dueValue", kFrame, {120, RowTop(0), 915, 285}),
+          "قيمة الواجب - الإبل"),
+    WordsField("livestock.camels.band", "دون النصاب، وتجب عند 5", {3090, BandTop(0), 2445, 285},
+               "الوقص - الإبل"),
+    PriceCaptionLabel("livestock.camels.duePriceCaption", {2220, BandTop(0) + 15, 825, 255}),
+    PriceField("livestock.camels.duePrice", {1605, BandTop(0), 570, 285}, "سعر رأس الواجب - الإبل"),
+    PriceCaptionLabel("livestock.camels.otherDuePriceCaption", {735, BandTop(0) + 15, 825, 255}),
+    PriceField("livestock.camels.otherDuePrice", {120, BandTop(0), 570, 285},
+               "سعر رأس الواجب الآخر - الإبل"),
+    RowLabel("livestock.cattle.name", kFrame, kHerdNames[1], {4320, RowTop(1) + 15, 1215, 255}),
+    CountField("livestock.cattle.count", {3525, RowTop(1), 735, 285}, "العدد - البقر"),
+    WordsField("livestock.cattle.due", "لا شيء", {1095, RowTop(1), 2370, 285}, "الواجب - البقر"),
+    Named(RowResultField("livestock.cattle.dueValue", kFrame, {120, RowTop(1), 915, 285}),
+          "قيمة الواجب - البقر"),
+    WordsField("livestock.cattle.band", "دون النصاب، وتجب عند 30", {3090, BandTop(1), 2445, 285},
+               "الوقص - البقر"),
+    PriceCaptionLabel("livestock.cattle.duePriceCaption", {2220, BandTop(1) + 15, 825, 255}),
+    PriceField("livestock.cattle.duePrice", {1605, BandTop(1), 570, 285}, "سعر رأس الواجب - البقر"),
+    PriceCaptionLabel("livestock.cattle.otherDuePriceCaption", {735, BandTop(1) + 15, 825, 255}),
+    PriceField("livestock.cattle.otherDuePrice", {120, BandTop(1), 570, 285},
+               "سعر رأس الواجب الآخر - البقر"),
+    RowLabel("livestock.sheep.name", kFrame, kHerdNames[2], {4320, RowTop(2) + 15, 1215, 255}),
+    CountField("livestock.sheep.count", {3525, RowTop(2), 735, 285}, "العدد - الغنم"),
+    WordsField("livestock.sheep.due", "لا شيء", {1095, RowTop(2), 2370, 285}, "الواجب - الغنم"),
+    Named(RowResultField("livestock.sheep.dueValue", kFrame, {120, RowTop(2), 915, 285}),
+          "قيمة الواجب - الغنم"),
+    WordsField("livestock.sheep.band", "دون النصاب، وتجب عند 40", {3090, BandTop(2), 2445, 285},
+               "الوقص - الغنم"),
+    PriceCaptionLabel("livestock.sheep.duePriceCaption", {2220, BandTop(2) + 15, 825, 255}),
+    PriceField("livestock.sheep.duePrice", {1605, BandTop(2), 570, 285}, "سعر رأس الواجب - الغنم"),
+    Choice("livestock.grazing", "سائمة", {4560, 2400, 975, 285}, kGrazingTip, true),
+    Choice("livestock.fed", "معلوفة", {3480, 2400, 975, 285}, kFedTip, false),
+    LabelRow("livestock.totalDueValueCaption", kFrame, "إجمالي قيمة الواجب",
+             {1095, 2415, 1500, 255}),
+    Named(ZakatDueField("livestock.totalDueValue", kFrame, {120, 2400, 915, 285}),
+          "إجمالي قيمة الواجب في الأنعام"),
+    LabelRow("livestock.note", kFrame, kGrazingNote, {120, 2730, 4080, 510}),
+    NewCalculationButton("livestock.newCalculation", kFrame, {4320, 2790, 1215, 375}),
 };
 
 // A count of head: a whole number from 0, small enough to be written out in full.
@@ -167,20 +179,20 @@ class LivestockPanel : public PanelHandlers {
  public:
   explicit LivestockPanel(Form& form) : form_(form) {}
 
-  void Text45_Change() { changeCount(kCamels); }
-  void Text51_Change() { changeCount(kCattle); }
-  void Text57_Change() { changeCount(kSheep); }
-  void Text49_Change() { changePrice(kCamels, "Text49"); }
-  void Text50_Change() { changePrice(kCamels, "Text50"); }
-  void Text55_Change() { changePrice(kCattle, "Text55"); }
-  void Text56_Change() { changePrice(kCattle, "Text56"); }
-  void Text61_Change() { changePrice(kSheep, "Text61"); }
-  void Text47_Change() { writeTotalValue(); }
-  void Text53_Change() { writeTotalValue(); }
-  void Text59_Change() { writeTotalValue(); }
-  void Option8_Click() { chooseGrazing(kGrazingNote); }
-  void Option9_Click() { chooseGrazing(kFedNote); }
-  void Command11_Click();
+  void onCamelsCountChange() { changeCount(kCamels); }
+  void onCattleCountChange() { changeCount(kCattle); }
+  void onSheepCountChange() { changeCount(kSheep); }
+  void onCamelsDuePriceChange() { changePrice(kCamels, "livestock.camels.duePrice"); }
+  void onCamelsOtherDuePriceChange() { changePrice(kCamels, "livestock.camels.otherDuePrice"); }
+  void onCattleDuePriceChange() { changePrice(kCattle, "livestock.cattle.duePrice"); }
+  void onCattleOtherDuePriceChange() { changePrice(kCattle, "livestock.cattle.otherDuePrice"); }
+  void onSheepDuePriceChange() { changePrice(kSheep, "livestock.sheep.duePrice"); }
+  void onCamelsDueValueChange() { writeTotalValue(); }
+  void onCattleDueValueChange() { writeTotalValue(); }
+  void onSheepDueValueChange() { writeTotalValue(); }
+  void onGrazing() { chooseGrazing(kGrazingNote); }
+  void onFed() { chooseGrazing(kFedNote); }
+  void onNewCalculation();
 
  private:
   void changeCount(const Row& row);
@@ -196,28 +208,54 @@ class LivestockPanel : public PanelHandlers {
 };
 
 constexpr HandlerRow<LivestockPanel> kHandlers[] = {
-    {"Text45", &LivestockPanel::Text45_Change},  {"Text51", &LivestockPanel::Text51_Change},
-    {"Text57", &LivestockPanel::Text57_Change},  {"Text49", &LivestockPanel::Text49_Change},
-    {"Text50", &LivestockPanel::Text50_Change},  {"Text55", &LivestockPanel::Text55_Change},
-    {"Text56", &LivestockPanel::Text56_Change},  {"Text61", &LivestockPanel::Text61_Change},
-    {"Text47", &LivestockPanel::Text47_Change},  {"Text53", &LivestockPanel::Text53_Change},
-    {"Text59", &LivestockPanel::Text59_Change},  {"Option8", &LivestockPanel::Option8_Click},
-    {"Option9", &LivestockPanel::Option9_Click}, {"Command11", &LivestockPanel::Command11_Click},
+    {"livestock.camels.count", &LivestockPanel::onCamelsCountChange},
+    {"livestock.cattle.count", &LivestockPanel::onCattleCountChange},
+    {"livestock.sheep.count", &LivestockPanel::onSheepCountChange},
+    {"livestock.camels.duePrice", &LivestockPanel::onCamelsDuePriceChange},
+    {"livestock.camels.otherDuePrice", &LivestockPanel::onCamelsOtherDuePriceChange},
+    {"livestock.cattle.duePrice", &LivestockPanel::onCattleDuePriceChange},
+    {"livestock.cattle.otherDuePrice", &LivestockPanel::onCattleOtherDuePriceChange},
+    {"livestock.sheep.duePrice", &LivestockPanel::onSheepDuePriceChange},
+    {"livestock.camels.dueValue", &LivestockPanel::onCamelsDueValueChange},
+    {"livestock.cattle.dueValue", &LivestockPanel::onCattleDueValueChange},
+    {"livestock.sheep.dueValue", &LivestockPanel::onSheepDueValueChange},
+    {"livestock.grazing", &LivestockPanel::onGrazing},
+    {"livestock.fed", &LivestockPanel::onFed},
+    {"livestock.newCalculation", &LivestockPanel::onNewCalculation},
 };
 
 // After rikaz and before the command bar, in reading order.
 constexpr TabStop kTabStops[] = {
-    {"Option7", 56}, {"Text45", 57},    {"Text46", 58}, {"Text47", 59},  {"Text48", 60},
-    {"Text49", 61},  {"Text50", 62},    {"Text51", 63}, {"Text52", 64},  {"Text53", 65},
-    {"Text54", 66},  {"Text55", 67},    {"Text56", 68}, {"Text57", 69},  {"Text58", 70},
-    {"Text59", 71},  {"Text60", 72},    {"Text61", 73}, {"Option8", 74}, {"Option9", 75},
-    {"Text62", 76},  {"Command11", 77},
+    {"livestock.kindOption", 56},
+    {"livestock.camels.count", 57},
+    {"livestock.camels.due", 58},
+    {"livestock.camels.dueValue", 59},
+    {"livestock.camels.band", 60},
+    {"livestock.camels.duePrice", 61},
+    {"livestock.camels.otherDuePrice", 62},
+    {"livestock.cattle.count", 63},
+    {"livestock.cattle.due", 64},
+    {"livestock.cattle.dueValue", 65},
+    {"livestock.cattle.band", 66},
+    {"livestock.cattle.duePrice", 67},
+    {"livestock.cattle.otherDuePrice", 68},
+    {"livestock.sheep.count", 69},
+    {"livestock.sheep.due", 70},
+    {"livestock.sheep.dueValue", 71},
+    {"livestock.sheep.band", 72},
+    {"livestock.sheep.duePrice", 73},
+    {"livestock.grazing", 74},
+    {"livestock.fed", 75},
+    {"livestock.totalDueValue", 76},
+    {"livestock.newCalculation", 77},
 };
 
 // A herd of each kind with a price for every class due.
 constexpr Entry kExample[] = {
-    {"Text45", "130"}, {"Text49", "1500"}, {"Text50", "1100"}, {"Text51", "75"},
-    {"Text55", "900"}, {"Text56", "600"},  {"Text57", "450"},  {"Text61", "250"},
+    {"livestock.camels.count", "130"},          {"livestock.camels.duePrice", "1500"},
+    {"livestock.camels.otherDuePrice", "1100"}, {"livestock.cattle.count", "75"},
+    {"livestock.cattle.duePrice", "900"},       {"livestock.cattle.otherDuePrice", "600"},
+    {"livestock.sheep.count", "450"},           {"livestock.sheep.duePrice", "250"},
 };
 
 // What the herds owe, row by row: "الإبل: حقة وبنتا لبون؛ الضأن والمعز: أربع شياه".
@@ -248,7 +286,7 @@ std::vector<Herd> Herds(const Form& form) {
 constexpr PanelDescription kLivestockPanel = {
     .name = "livestock",
     .kindName = "الأنعام",
-    .option = KindOption("Option7", "زكاة الأنعام"),
+    .option = KindOption("livestock.kindOption", "زكاة الأنعام"),
     .controls = kControls,
     .tabStops = kTabStops,
     .rates = {},  // what is due is counted by head, not taken at a rate
@@ -260,7 +298,7 @@ constexpr PanelDescription kLivestockPanel = {
 };
 
 // Back to the panel as it opens: grazing animals, no head, no price.
-void LivestockPanel::Command11_Click() {
+void LivestockPanel::onNewCalculation() {
   form_.click(kGrazing);
   for (const Row& row : kRows) {
     form_.write(row.count, kZeroText);

@@ -28,8 +28,8 @@ constexpr int kVerdictHeight = 1140;  // four lines
 constexpr int kTotalHeight = 435;
 constexpr int kButtonHeight = 435;
 constexpr int kCellLine = 255;  // a cell's height, and what a further line of a note adds
-constexpr int kFirstCell = 60;  // the kinds table's labels are numbered from Label60
-constexpr int kFirstComparisonCell = 400;  // and the comparison's from Label400
+constexpr std::string_view kKindsTable = "summary.kinds";
+constexpr std::string_view kComparisonTable = "summary.comparison";
 
 // The table's columns from the right, where reading starts: kind, amount, rate, zakat, note.
 struct Column {
@@ -49,22 +49,58 @@ constexpr std::array<Column, kReportColumns> kComparisonColumns = {
 };
 
 constexpr std::string_view kTabOrder[] = {
-    "Text1",    "Text2",    "Text3",    "Text4",    "Option1",  "Option2",  "Option3",
-    "Text5",    "Text9",    "Text6",    "Text7",    "Text8",    "Option4",  "Option15",
-    "Option5",  "Option6",  "Option16", "Option7",  "Option8",  "Option9",  "Option10",
-    "Option11", "Option12", "Option13", "Option14", "Frame2",   "Frame6",   "Label7",
-    "Label20",  "Label9",   "Command1", "Command2", "Command3", "Command5", "Command4",
+    "summary.goldPrice",
+    "summary.silverPrice",
+    "summary.debts",
+    "summary.cropsKg",
+    "summary.standard.gold",
+    "summary.standard.silver",
+    "summary.standard.lower",
+    "summary.wornJewellery",
+    "summary.wornCarat",
+    "summary.partner.camels",
+    "summary.partner.cattle",
+    "summary.partner.sheep",
+    "summary.find.treasureOfGold",
+    "summary.find.treasureOfSilver",
+    "summary.find.treasureOfOther",
+    "summary.find.mineOfGold",
+    "summary.find.mineOfSilver",
+    "summary.find.mineThatMelts",
+    "summary.find.mineThatDoesNotMelt",
+    "summary.view.majority",
+    "summary.view.hanafi",
+    "summary.view.maliki",
+    "summary.view.shafii",
+    "summary.view.hanbali",
+    "summary.view.comparison",
+    "summary.kinds",
+    "summary.comparison",
+    "summary.verdict",
+    "summary.schools",
+    "summary.grandTotal",
+    "summary.print",
+    "summary.savePdf",
+    "summary.copy",
+    "summary.saveInBook",
+    "summary.close",
 };
 
 // Where the standards' options stand, in the order of the NisabStandard values.
-constexpr std::array<std::string_view, 3> kStandardOptions = {"Option1", "Option2", "Option3"};
+constexpr std::array<std::string_view, 3> kStandardOptions = {
+    "summary.standard.gold", "summary.standard.silver", "summary.standard.lower"};
 // The finds' options, in the order of the RikazFind values, and the views', of SummaryView.
 constexpr std::array<std::string_view, 7> kFindOptions = {
-    "Option4", "Option5", "Option6", "Option7", "Option8", "Option15", "Option16"};
-constexpr std::array<std::string_view, 6> kViewOptions = {"Option9",  "Option10", "Option11",
-                                                          "Option12", "Option13", "Option14"};
+    "summary.find.treasureOfGold",      "summary.find.treasureOfOther",
+    "summary.find.mineOfGold",          "summary.find.mineThatMelts",
+    "summary.find.mineThatDoesNotMelt", "summary.find.treasureOfSilver",
+    "summary.find.mineOfSilver"};
+constexpr std::array<std::string_view, 6> kViewOptions = {
+    "summary.view.majority", "summary.view.hanafi",  "summary.view.maliki",
+    "summary.view.shafii",   "summary.view.hanbali", "summary.view.comparison"};
 // The partner's head in a mixed herd: camels, cattle, sheep.
-constexpr std::array<std::string_view, 3> kPartnerFields = {"Text6", "Text7", "Text8"};
+constexpr std::array<std::string_view, 3> kPartnerFields = {
+    "summary.partner.camels", "summary.partner.cattle", "summary.partner.sheep"};
 
 constexpr std::string_view kJewelleryTip =
     "وزن الحلي المباح الذي يُلبس: لا زكاة فيه عند الجمهور، ويزكى عند الحنفية";
@@ -138,38 +174,57 @@ Table LayTable(const std::vector<KindEntry>& kinds) {
   return table;
 }
 
+// A cell is named after its table, its row and its column: "summary.kinds.r2c3".
+std::string TableCellName(std::string_view table, std::size_t row, int column) {
+  return std::string(table) + ".r" + std::to_string(row) + "c" + std::to_string(column);
+}
+
 ControlSpec Emphasised(ControlSpec row) {
   row.emphasised = true;
   return row;
 }
 
 constexpr HandlerRow<Form4> kHandlers[] = {
-    {"Text1", &Form4::Text1_Change},      {"Text2", &Form4::Text2_Change},
-    {"Text3", &Form4::Text3_Change},      {"Text4", &Form4::Text4_Change},
-    {"Option1", &Form4::Option1_Click},   {"Option2", &Form4::Option2_Click},
-    {"Option3", &Form4::Option3_Click},   {"Text5", &Form4::Text5_Change},
-    {"Text9", &Form4::Text9_Change},      {"Text6", &Form4::Text6_Change},
-    {"Text7", &Form4::Text7_Change},      {"Text8", &Form4::Text8_Change},
-    {"Option4", &Form4::Option4_Click},   {"Option5", &Form4::Option5_Click},
-    {"Option6", &Form4::Option6_Click},   {"Option7", &Form4::Option7_Click},
-    {"Option8", &Form4::Option8_Click},   {"Option15", &Form4::Option15_Click},
-    {"Option16", &Form4::Option16_Click}, {"Option9", &Form4::Option9_Click},
-    {"Option10", &Form4::Option10_Click}, {"Option11", &Form4::Option11_Click},
-    {"Option12", &Form4::Option12_Click}, {"Option13", &Form4::Option13_Click},
-    {"Option14", &Form4::Option14_Click}, {"Command1", &Form4::Command1_Click},
-    {"Command2", &Form4::Command2_Click}, {"Command3", &Form4::Command3_Click},
-    {"Command4", &Form4::Command4_Click}, {"Command5", &Form4::Command5_Click},
+    {"summary.goldPrice", &Form4::onGoldPriceChange},
+    {"summary.silverPrice", &Form4::onSilverPriceChange},
+    {"summary.debts", &Form4::onDebtsChange},
+    {"summary.cropsKg", &Form4::onCropsKgChange},
+    {"summary.standard.gold", &Form4::onGoldStandard},
+    {"summary.standard.silver", &Form4::onSilverStandard},
+    {"summary.standard.lower", &Form4::onLowerStandard},
+    {"summary.wornJewellery", &Form4::onWornJewelleryChange},
+    {"summary.wornCarat", &Form4::onWornCaratChange},
+    {"summary.partner.camels", &Form4::onPartnerCamelsChange},
+    {"summary.partner.cattle", &Form4::onPartnerCattleChange},
+    {"summary.partner.sheep", &Form4::onPartnerSheepChange},
+    {"summary.find.treasureOfGold", &Form4::onTreasureOfGold},
+    {"summary.find.treasureOfOther", &Form4::onTreasureOfOther},
+    {"summary.find.mineOfGold", &Form4::onMineOfGold},
+    {"summary.find.mineThatMelts", &Form4::onMineThatMelts},
+    {"summary.find.mineThatDoesNotMelt", &Form4::onMineThatDoesNotMelt},
+    {"summary.find.treasureOfSilver", &Form4::onTreasureOfSilver},
+    {"summary.find.mineOfSilver", &Form4::onMineOfSilver},
+    {"summary.view.majority", &Form4::onMajorityView},
+    {"summary.view.hanafi", &Form4::onHanafiView},
+    {"summary.view.maliki", &Form4::onMalikiView},
+    {"summary.view.shafii", &Form4::onShafiiView},
+    {"summary.view.hanbali", &Form4::onHanbaliView},
+    {"summary.view.comparison", &Form4::onComparisonView},
+    {"summary.print", &Form4::onPrint},
+    {"summary.savePdf", &Form4::onSavePdf},
+    {"summary.copy", &Form4::onCopy},
+    {"summary.close", &Form4::onClose},
+    {"summary.saveInBook", &Form4::onSaveInBook},
 };
 
 }  // namespace
 
-std::string SummaryLayout::CellName(std::size_t kind, int column) {
-  return "Label" + std::to_string(kFirstCell + kReportColumns * static_cast<int>(kind) + column);
+std::string SummaryLayout::CellName(std::size_t row, int column) {
+  return TableCellName(kKindsTable, row, column);
 }
 
 std::string SummaryLayout::ComparisonCellName(std::size_t row, int column) {
-  return "Label" +
-         std::to_string(kFirstComparisonCell + kReportColumns * static_cast<int>(row) + column);
+  return TableCellName(kComparisonTable, row, column);
 }
 
 SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEntry>& kinds) {
@@ -208,96 +263,133 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEnt
     return row;
   };
   layoutRows_ = {
-      LabelRow("Label1", {}, {}, {kMargin, 120, kInnerWidth, kLine}),
-      LabelRow("Label2", {}, {}, {kMargin, 405, kInnerWidth, 255}),
-      FrameRow("Frame1", {}, "النصاب :", {kMargin, 720, kInnerWidth, 1935}),
-      LabelRow("Label3", "Frame1", "سعر جرام الذهب الخالص =", {6360, 360, 2160, 255}),
-      Named(TextBoxRow("Text1", "Frame1", gold, {4920, 330, 1335, kLine}), "سعر جرام الذهب الخالص"),
-      LabelRow("Label4", "Frame1", "سعر جرام الفضة =", {6360, 720, 2160, 255}),
-      Named(TextBoxRow("Text2", "Frame1", silver, {4920, 690, 1335, kLine}), "سعر جرام الفضة"),
-      LabelRow("Label5", "Frame1", "معيار النصاب :", {3000, 330, 1560, 255}),
-      OptionRow("Option1", "Frame1", "الذهب (85 جراماً)", {240, 300, 2640, 255}),
-      OptionRow("Option2", "Frame1", "الفضة (595 جراماً)", {240, 570, 2640, 255}),
-      OptionRow("Option3", "Frame1", "الأقل منهما", {240, 840, 2640, 255}),
-      LabelRow("Label12", "Frame1", "ديون حالة عليك =", {6360, 1200, 2160, 255}),
-      Named(TextBoxRow("Text3", "Frame1", debts, {4920, 1170, 1335, kLine}), "ديون حالة عليك"),
-      LabelRow("Label13", "Frame1", "وزن المحصول بالكيلوجرام =", {2400, 1200, 2400, 255}),
-      Named(TextBoxRow("Text4", "Frame1", cropsKg, {960, 1170, 1335, kLine}),
+      LabelRow("summary.date", {}, {}, {kMargin, 120, kInnerWidth, kLine}),
+      LabelRow("summary.hijriNote", {}, {}, {kMargin, 405, kInnerWidth, 255}),
+      FrameRow("summary.nisabFrame", {}, "النصاب :", {kMargin, 720, kInnerWidth, 1935}),
+      LabelRow("summary.goldPriceCaption", "summary.nisabFrame",
+               "سعر جرام الذهب الخالص =", {6360, 360, 2160, 255}),
+      Named(TextBoxRow("summary.goldPrice", "summary.nisabFrame", gold, {4920, 330, 1335, kLine}),
+            "سعر جرام الذهب الخالص"),
+      LabelRow("summary.silverPriceCaption", "summary.nisabFrame",
+               "سعر جرام الفضة =", {6360, 720, 2160, 255}),
+      Named(
+          TextBoxRow("summary.silverPrice", "summary.nisabFrame", silver, {4920, 690, 1335, kLine}),
+          "سعر جرام الفضة"),
+      LabelRow("summary.standardCaption", "summary.nisabFrame",
+               "معيار النصاب :", {3000, 330, 1560, 255}),
+      OptionRow("summary.standard.gold", "summary.nisabFrame", "الذهب (85 جراماً)",
+                {240, 300, 2640, 255}),
+      OptionRow("summary.standard.silver", "summary.nisabFrame", "الفضة (595 جراماً)",
+                {240, 570, 2640, 255}),
+      OptionRow("summary.standard.lower", "summary.nisabFrame", "الأقل منهما",
+                {240, 840, 2640, 255}),
+      LabelRow("summary.debtsCaption", "summary.nisabFrame",
+               "ديون حالة عليك =", {6360, 1200, 2160, 255}),
+      Named(TextBoxRow("summary.debts", "summary.nisabFrame", debts, {4920, 1170, 1335, kLine}),
+            "ديون حالة عليك"),
+      LabelRow("summary.cropsKgCaption", "summary.nisabFrame",
+               "وزن المحصول بالكيلوجرام =", {2400, 1200, 2400, 255}),
+      Named(TextBoxRow("summary.cropsKg", "summary.nisabFrame", cropsKg, {960, 1170, 1335, kLine}),
             "وزن المحصول بالكيلوجرام"),
-      LabelRow("Label6", "Frame1", {}, {240, 1560, 8280, kLine}),
-      FrameRow("Frame3", {}, "ما تختلف فيه المذاهب (اختياري، صفر إن لم يكن) :",
+      LabelRow("summary.nisabLine", "summary.nisabFrame", {}, {240, 1560, 8280, kLine}),
+      FrameRow("summary.disputedFrame", {}, "ما تختلف فيه المذاهب (اختياري، صفر إن لم يكن) :",
                {kMargin, kDisputedTop, kInnerWidth, kDisputedHeight}),
-      LabelRow("Label15", "Frame3", "حلي ذهب ملبوس بالجرام =", {6360, 330, 2160, 255}),
-      tip(Named(TextBoxRow("Text5", "Frame3", jewellery, {5520, 300, 780, kLine}),
+      LabelRow("summary.wornJewelleryCaption", "summary.disputedFrame",
+               "حلي ذهب ملبوس بالجرام =", {6360, 330, 2160, 255}),
+      tip(Named(TextBoxRow("summary.wornJewellery", "summary.disputedFrame", jewellery,
+                           {5520, 300, 780, kLine}),
                 "حلي ذهب ملبوس بالجرام"),
           kJewelleryTip),
-      LabelRow("Label21", "Frame3", "عياره", {5070, 330, 420, 255}),
-      tip(Named(TextBoxRow("Text9", "Frame3", carat, {4560, 300, 480, kLine}),
+      LabelRow("summary.wornCaratCaption", "summary.disputedFrame", "عياره", {5070, 330, 420, 255}),
+      tip(Named(TextBoxRow("summary.wornCarat", "summary.disputedFrame", carat,
+                           {4560, 300, 480, kLine}),
                 "عيار الحلي الملبوس"),
           kCaratTip),
-      LabelRow("Label16", "Frame3", "رؤوس الخليط :", {3120, 330, 1380, 255}),
-      LabelRow("Label17", "Frame3", "إبل", {2820, 330, 360, 255}),
-      tip(Named(TextBoxRow("Text6", "Frame3", partners[0], {2190, 300, 570, kLine}),
+      LabelRow("summary.partnerCaption", "summary.disputedFrame",
+               "رؤوس الخليط :", {3120, 330, 1380, 255}),
+      LabelRow("summary.partner.camelsCaption", "summary.disputedFrame", "إبل",
+               {2820, 330, 360, 255}),
+      tip(Named(TextBoxRow("summary.partner.camels", "summary.disputedFrame", partners[0],
+                           {2190, 300, 570, kLine}),
                 "رؤوس الشريك في الخلطة - الإبل"),
           kPartnerTip),
-      LabelRow("Label18", "Frame3", "بقر", {1770, 330, 360, 255}),
-      tip(Named(TextBoxRow("Text7", "Frame3", partners[1], {1140, 300, 570, kLine}),
+      LabelRow("summary.partner.cattleCaption", "summary.disputedFrame", "بقر",
+               {1770, 330, 360, 255}),
+      tip(Named(TextBoxRow("summary.partner.cattle", "summary.disputedFrame", partners[1],
+                           {1140, 300, 570, kLine}),
                 "رؤوس الشريك في الخلطة - البقر"),
           kPartnerTip),
-      LabelRow("Label19", "Frame3", "غنم", {720, 330, 360, 255}),
-      tip(Named(TextBoxRow("Text8", "Frame3", partners[2], {90, 300, 570, kLine}),
+      LabelRow("summary.partner.sheepCaption", "summary.disputedFrame", "غنم",
+               {720, 330, 360, 255}),
+      tip(Named(TextBoxRow("summary.partner.sheep", "summary.disputedFrame", partners[2],
+                           {90, 300, 570, kLine}),
                 "رؤوس الشريك في الخلطة - الغنم"),
           kPartnerTip),
       // Treasures on the first line, mines on the second.
-      FrameRow("Frame4", "Frame3", "ما في لوحة الركاز والمعدن :", {120, 630, 8520, 840}),
-      tip(OptionRow("Option4", "Frame4", "ركاز ذهب", {6900, 255, 1560, 255}),
+      FrameRow("summary.findFrame", "summary.disputedFrame",
+               "ما في لوحة الركاز والمعدن :", {120, 630, 8520, 840}),
+      tip(OptionRow("summary.find.treasureOfGold", "summary.findFrame", "ركاز ذهب",
+                    {6900, 255, 1560, 255}),
           "دفين الجاهلية من الذهب"),
-      tip(OptionRow("Option15", "Frame4", "ركاز فضة", {5280, 255, 1560, 255}),
+      tip(OptionRow("summary.find.treasureOfSilver", "summary.findFrame", "ركاز فضة",
+                    {5280, 255, 1560, 255}),
           "دفين الجاهلية من الفضة"),
-      tip(OptionRow("Option5", "Frame4", "ركاز غيرهما", {3360, 255, 1860, 255}),
+      tip(OptionRow("summary.find.treasureOfOther", "summary.findFrame", "ركاز غيرهما",
+                    {3360, 255, 1860, 255}),
           "دفين الجاهلية من غير الذهب والفضة: آنية أو جواهر أو آثار"),
-      tip(OptionRow("Option6", "Frame4", "معدن ذهب", {6900, 525, 1560, 255}),
+      tip(OptionRow("summary.find.mineOfGold", "summary.findFrame", "معدن ذهب",
+                    {6900, 525, 1560, 255}),
           "ما يستخرج من معدن الذهب"),
-      tip(OptionRow("Option16", "Frame4", "معدن فضة", {5280, 525, 1560, 255}),
+      tip(OptionRow("summary.find.mineOfSilver", "summary.findFrame", "معدن فضة",
+                    {5280, 525, 1560, 255}),
           "ما يستخرج من معدن الفضة"),
-      tip(OptionRow("Option7", "Frame4", "معدن كالحديد", {3360, 525, 1860, 255}),
+      tip(OptionRow("summary.find.mineThatMelts", "summary.findFrame", "معدن كالحديد",
+                    {3360, 525, 1860, 255}),
           "معدن ينطبع بالنار: الحديد والنحاس والرصاص ونحوها"),
-      tip(OptionRow("Option8", "Frame4", "معدن كالنفط", {1440, 525, 1860, 255}),
+      tip(OptionRow("summary.find.mineThatDoesNotMelt", "summary.findFrame", "معدن كالنفط",
+                    {1440, 525, 1860, 255}),
           "معدن لا ينطبع بالنار: النفط والملح والأحجار ونحوها"),
-      FrameRow("Frame5", {}, "العرض :", {kMargin, kViewTop, kInnerWidth, kViewHeight}),
-      OptionRow("Option9", "Frame5", "الجمهور", {7320, 225, 1320, 255}),
-      OptionRow("Option10", "Frame5", SchoolName(School::Hanafi), {6000, 225, 1260, 255}),
-      OptionRow("Option11", "Frame5", SchoolName(School::Maliki), {4680, 225, 1260, 255}),
-      OptionRow("Option12", "Frame5", SchoolName(School::Shafii), {3360, 225, 1260, 255}),
-      OptionRow("Option13", "Frame5", SchoolName(School::Hanbali), {2040, 225, 1260, 255}),
-      OptionRow("Option14", "Frame5", kComparisonTitle, {240, 225, 1740, 255}),
+      FrameRow("summary.viewFrame", {}, "العرض :", {kMargin, kViewTop, kInnerWidth, kViewHeight}),
+      OptionRow("summary.view.majority", "summary.viewFrame", "الجمهور", {7320, 225, 1320, 255}),
+      OptionRow("summary.view.hanafi", "summary.viewFrame", SchoolName(School::Hanafi),
+                {6000, 225, 1260, 255}),
+      OptionRow("summary.view.maliki", "summary.viewFrame", SchoolName(School::Maliki),
+                {4680, 225, 1260, 255}),
+      OptionRow("summary.view.shafii", "summary.viewFrame", SchoolName(School::Shafii),
+                {3360, 225, 1260, 255}),
+      OptionRow("summary.view.hanbali", "summary.viewFrame", SchoolName(School::Hanbali),
+                {2040, 225, 1260, 255}),
+      OptionRow("summary.view.comparison", "summary.viewFrame", kComparisonTitle,
+                {240, 225, 1740, 255}),
       // The kinds table, read as a table: the keyboard reaches it after the standard.
-      Grid(
-          FrameRow("Frame2", {}, "أنواع المال :", {kMargin, kTableTop, kInnerWidth, table.height})),
-      hidden(Grid(FrameRow(
-          "Frame6", {}, "مقارنة المذاهب :", {kMargin, kTableTop, kInnerWidth, comparison.height}))),
+      Grid(FrameRow(kKindsTable, {},
+                    "أنواع المال :", {kMargin, kTableTop, kInnerWidth, table.height})),
+      hidden(Grid(FrameRow(kComparisonTable, {}, "مقارنة المذاهب :",
+                           {kMargin, kTableTop, kInnerWidth, comparison.height}))),
       // The grand total and the verdict are results the keyboard reaches and a screen reader
       // hears when they change; F2 goes to the first of them, the total.
-      LabelRow("Label8", {}, {}, {5400, totalTop, 3480, kTotalHeight}),
-      Announced(
-          Named(Emphasised(LabelRow("Label9", {}, {}, {kMargin, totalTop, 5160, kTotalHeight})),
-                kGrandTotalCaption)),
+      LabelRow("summary.grandTotalCaption", {}, {}, {5400, totalTop, 3480, kTotalHeight}),
+      Announced(Named(Emphasised(LabelRow("summary.grandTotal", {}, {},
+                                          {kMargin, totalTop, 5160, kTotalHeight})),
+                      kGrandTotalCaption)),
       Announced(Named(
-          LabelRow("Label7", {}, {}, {kMargin, verdictTop, kInnerWidth, kVerdictHeight}), "الحكم")),
+          LabelRow("summary.verdict", {}, {}, {kMargin, verdictTop, kInnerWidth, kVerdictHeight}),
+          "الحكم")),
       // A school's view and the comparison give the schools' answers and sources instead of the
       // verdict, at length.
-      hidden(longText(
-          Named(LabelRow("Label20", {}, {}, {kMargin, verdictTop, kInnerWidth, kVerdictHeight}),
-                "أقوال المذاهب"))),
-      ButtonRow("Command1", {}, "طباعة", {7215, buttonTop, 1440, kButtonHeight}),
-      ButtonRow("Command2", {}, "حفظ PDF", {5532, buttonTop, 1440, kButtonHeight}),
-      ButtonRow("Command3", {}, "نسخ", {3848, buttonTop, 1440, kButtonHeight}),
-      ButtonRow("Command5", {}, "حفظ في السجل", {2164, buttonTop, 1440, kButtonHeight}),
-      ButtonRow("Command4", {}, "إغلاق", {480, buttonTop, 1440, kButtonHeight}),
-      LabelRow("Label10", {}, {}, {kMargin, savedTop, kInnerWidth, kLine}),
+      hidden(longText(Named(
+          LabelRow("summary.schools", {}, {}, {kMargin, verdictTop, kInnerWidth, kVerdictHeight}),
+          "أقوال المذاهب"))),
+      ButtonRow("summary.print", {}, "طباعة", {7215, buttonTop, 1440, kButtonHeight}),
+      ButtonRow("summary.savePdf", {}, "حفظ PDF", {5532, buttonTop, 1440, kButtonHeight}),
+      ButtonRow("summary.copy", {}, "نسخ", {3848, buttonTop, 1440, kButtonHeight}),
+      ButtonRow("summary.saveInBook", {}, "حفظ في السجل", {2164, buttonTop, 1440, kButtonHeight}),
+      ButtonRow("summary.close", {}, "إغلاق", {480, buttonTop, 1440, kButtonHeight}),
+      LabelRow("summary.savedLine", {}, {}, {kMargin, savedTop, kInnerWidth, kLine}),
   };
   if (perPerson) {
-    layoutRows_.push_back(LabelRow("Label14", {}, {}, {kMargin, apartTop, kInnerWidth, kLine}));
+    layoutRows_.push_back(
+        LabelRow("summary.perPerson", {}, {}, {kMargin, apartTop, kInnerWidth, kLine}));
   }
   perPersonLine_ = perPerson;
   // Every cell of the table is a label, headed by a row of column heads; the kinds' names head
@@ -308,8 +400,8 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEnt
       const std::string_view name = layoutTexts_.emplace_back(CellName(row, column));
       const int lines = column == kNoteColumn ? noteLines : 1;
       const Twips place = {kColumns[column].left, top, kColumns[column].width, lines * kCellLine};
-      layoutRows_.push_back(row == 0 ? ColumnHead(name, "Frame2", {}, place)
-                                     : LabelRow(name, "Frame2", {}, place));
+      layoutRows_.push_back(row == 0 ? ColumnHead(name, kKindsTable, {}, place)
+                                     : LabelRow(name, kKindsTable, {}, place));
     }
   }
   for (std::size_t row = 0; row < comparison.rows.size(); ++row) {
@@ -318,8 +410,8 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEnt
       const std::string_view name = layoutTexts_.emplace_back(ComparisonCellName(row, column));
       const Twips place = {kComparisonColumns[column].left, top, kComparisonColumns[column].width,
                            (column == 0 ? 1 : lines) * kCellLine};
-      layoutRows_.push_back(row == 0 ? ColumnHead(name, "Frame6", {}, place)
-                                     : LabelRow(name, "Frame6", {}, place));
+      layoutRows_.push_back(row == 0 ? ColumnHead(name, kComparisonTable, {}, place)
+                                     : LabelRow(name, kComparisonTable, {}, place));
     }
   }
   comparisonRows_ = comparison.rows.size() - 1;
@@ -345,8 +437,8 @@ Form4::Form4(MessageSink& sink, Platform& platform, ReportDevices& devices, Kept
       date_(devices.today()) {
   bind<Form4>(*this, kHandlers);
   onLeave([this] { Form_Leave(); });
-  if (keeper_ == nullptr) hide("Command5");
-  if (keeper_ != nullptr) setCaption("Label10", keeper_->reminder());
+  if (keeper_ == nullptr) hide("summary.saveInBook");
+  if (keeper_ != nullptr) setCaption("summary.savedLine", keeper_->reminder());
   Form_Load();
 }
 
@@ -373,40 +465,40 @@ void Form4::Form_Load() {
   click(kStandardOptions[static_cast<std::size_t>(prices_.standard)]);
 }
 
-void Form4::Text1_Change() {
-  changePrice("Text1", prices_.gold);
+void Form4::onGoldPriceChange() {
+  changePrice("summary.goldPrice", prices_.gold);
 }
 
-void Form4::Text2_Change() {
-  changePrice("Text2", prices_.silver);
+void Form4::onSilverPriceChange() {
+  changePrice("summary.silverPrice", prices_.silver);
 }
 
-void Form4::Text3_Change() {
-  changePrice("Text3", prices_.debts);
+void Form4::onDebtsChange() {
+  changePrice("summary.debts", prices_.debts);
 }
 
-void Form4::Text4_Change() {
-  changePrice("Text4", prices_.cropsKg);
+void Form4::onCropsKgChange() {
+  changePrice("summary.cropsKg", prices_.cropsKg);
 }
 
-void Form4::Text5_Change() {
-  changePrice("Text5", prices_.wornJewellery);
+void Form4::onWornJewelleryChange() {
+  changePrice("summary.wornJewellery", prices_.wornJewellery);
 }
 
 // The carat is judged when the user leaves it, with a message of its own.
-void Form4::Text9_Change() {
-  prices_.wornCarat = text("Text9");
+void Form4::onWornCaratChange() {
+  prices_.wornCarat = text("summary.wornCarat");
   refresh();
 }
 
 // The worn jewellery's carat is from above nothing to 24, and what it holds of pure gold no more
 // than the gold rows hold: refused when the user leaves the field, not shown as a dash.
 void Form4::Form_Leave() {
-  const std::optional<Exact> carat = Exact::Read(text("Text9"));
+  const std::optional<Exact> carat = Exact::Read(text("summary.wornCarat"));
   if (!carat || carat->sign() <= 0 || *carat > Exact::Whole(kPureCarat)) {
     ShowMessage(kCaratMessage, MessageKind::Information, kProgramTitle);
-    write("Text9", std::to_string(kPureCarat));
-    requestFocus("Text9");
+    write("summary.wornCarat", std::to_string(kPureCarat));
+    requestFocus("summary.wornCarat");
     return;
   }
   Exact held;
@@ -417,21 +509,21 @@ void Form4::Form_Leave() {
   }
   if (disputed().wornJewelleryGrams > held) {
     ShowMessage(kMoreWornThanHeldMessage, MessageKind::Information, kProgramTitle);
-    write("Text5", kZeroText);
-    requestFocus("Text5");
+    write("summary.wornJewellery", kZeroText);
+    requestFocus("summary.wornJewellery");
   }
 }
 
-void Form4::Text6_Change() {
-  changeCount("Text6", prices_.partnerHeads[0]);
+void Form4::onPartnerCamelsChange() {
+  changeCount("summary.partner.camels", prices_.partnerHeads[0]);
 }
 
-void Form4::Text7_Change() {
-  changeCount("Text7", prices_.partnerHeads[1]);
+void Form4::onPartnerCattleChange() {
+  changeCount("summary.partner.cattle", prices_.partnerHeads[1]);
 }
 
-void Form4::Text8_Change() {
-  changeCount("Text8", prices_.partnerHeads[2]);
+void Form4::onPartnerSheepChange() {
+  changeCount("summary.partner.sheep", prices_.partnerHeads[2]);
 }
 
 // A number of head: a whole number from 0, as the livestock panel takes it.
@@ -453,15 +545,15 @@ void Form4::changePrice(std::string_view field, std::string& kept) {
   refresh();
 }
 
-void Form4::Option1_Click() {
+void Form4::onGoldStandard() {
   choose(NisabStandard::Gold);
 }
 
-void Form4::Option2_Click() {
+void Form4::onSilverStandard() {
   choose(NisabStandard::Silver);
 }
 
-void Form4::Option3_Click() {
+void Form4::onLowerStandard() {
   choose(NisabStandard::Lower);
 }
 
@@ -470,31 +562,31 @@ void Form4::choose(NisabStandard standard) {
   refresh();
 }
 
-void Form4::Option4_Click() {
+void Form4::onTreasureOfGold() {
   chooseFind(RikazFind::TreasureOfGold);
 }
 
-void Form4::Option15_Click() {
+void Form4::onTreasureOfSilver() {
   chooseFind(RikazFind::TreasureOfSilver);
 }
 
-void Form4::Option5_Click() {
+void Form4::onTreasureOfOther() {
   chooseFind(RikazFind::TreasureOfOther);
 }
 
-void Form4::Option6_Click() {
+void Form4::onMineOfGold() {
   chooseFind(RikazFind::MineOfGold);
 }
 
-void Form4::Option16_Click() {
+void Form4::onMineOfSilver() {
   chooseFind(RikazFind::MineOfSilver);
 }
 
-void Form4::Option7_Click() {
+void Form4::onMineThatMelts() {
   chooseFind(RikazFind::MineThatMelts);
 }
 
-void Form4::Option8_Click() {
+void Form4::onMineThatDoesNotMelt() {
   chooseFind(RikazFind::MineThatDoesNotMelt);
 }
 
@@ -503,27 +595,27 @@ void Form4::chooseFind(RikazFind find) {
   refresh();
 }
 
-void Form4::Option9_Click() {
+void Form4::onMajorityView() {
   chooseView(SummaryView::Majority);
 }
 
-void Form4::Option10_Click() {
+void Form4::onHanafiView() {
   chooseView(SummaryView::Hanafi);
 }
 
-void Form4::Option11_Click() {
+void Form4::onMalikiView() {
   chooseView(SummaryView::Maliki);
 }
 
-void Form4::Option12_Click() {
+void Form4::onShafiiView() {
   chooseView(SummaryView::Shafii);
 }
 
-void Form4::Option13_Click() {
+void Form4::onHanbaliView() {
   chooseView(SummaryView::Hanbali);
 }
 
-void Form4::Option14_Click() {
+void Form4::onComparisonView() {
   chooseView(SummaryView::Comparison);
 }
 
@@ -532,33 +624,33 @@ void Form4::chooseView(SummaryView view) {
   refresh();
 }
 
-void Form4::Command1_Click() {
+void Form4::onPrint() {
   if (devices_.print(report_) == DeviceOutcome::Failed) {
     ShowMessage(kPrintFailedMessage, MessageKind::Error, kProgramTitle);
   }
 }
 
 // The line under the buttons names the file of the last save; a save that fails takes it away.
-void Form4::Command2_Click() {
+void Form4::onSavePdf() {
   const SaveOutcome saved = devices_.savePdf(report_, ReportFileName(date_));
   if (saved.outcome == DeviceOutcome::Cancelled) return;
   if (saved.outcome == DeviceOutcome::Done) {
-    setCaption("Label10", SavedLine(saved.file));
+    setCaption("summary.savedLine", SavedLine(saved.file));
     return;
   }
-  setCaption("Label10", {});
+  setCaption("summary.savedLine", {});
   ShowMessage(SaveFailedMessage(saved.failure), MessageKind::Error, kProgramTitle);
 }
 
-void Form4::Command3_Click() {
+void Form4::onCopy() {
   devices_.copy(ReportText(report_));
 }
 
-void Form4::Command4_Click() {
+void Form4::onClose() {
   platform_.unload(*this);
 }
 
-void Form4::Command5_Click() {
+void Form4::onSaveInBook() {
   if (keeper_) keeper_->keepYear(*this);
 }
 
@@ -566,8 +658,8 @@ void Form4::Command5_Click() {
 DisputedEntries Form4::disputed() const {
   DisputedEntries entries{.rikaz = prices_.rikaz};
   // The worn weight at its carat, in grams of pure gold.
-  const std::optional<Exact> jewellery = Exact::Read(text("Text5"));
-  const std::optional<Exact> carat = Exact::Read(text("Text9"));
+  const std::optional<Exact> jewellery = Exact::Read(text("summary.wornJewellery"));
+  const std::optional<Exact> carat = Exact::Read(text("summary.wornCarat"));
   if (jewellery && jewellery->sign() > 0 && carat && carat->sign() > 0) {
     entries.wornJewelleryGrams =
         (*jewellery * std::min(*carat, Exact::Whole(kPureCarat))).dividedBy(kPureCarat);
@@ -581,22 +673,22 @@ DisputedEntries Form4::disputed() const {
 
 void Form4::refresh() {
   report_ = MakeReport({.kinds = kinds_,
-                        .goldPrice = Exact::Read(text("Text1")),
-                        .silverPrice = Exact::Read(text("Text2")),
+                        .goldPrice = Exact::Read(text("summary.goldPrice")),
+                        .silverPrice = Exact::Read(text("summary.silverPrice")),
                         .standard = prices_.standard,
                         .date = date_,
-                        .debts = Exact::Read(text("Text3")),
-                        .cropsKg = Exact::Read(text("Text4")),
+                        .debts = Exact::Read(text("summary.debts")),
+                        .cropsKg = Exact::Read(text("summary.cropsKg")),
                         .disputed = disputed(),
                         .view = prices_.view});
-  setCaption("Label1", report_.date);
-  setCaption("Label2", report_.hijriNote);
-  setCaption("Label6", report_.nisab);
-  setCaption("Label7", report_.verdict);
-  setCaption("Label20", report_.schools);
-  setCaption("Label8", report_.grandTotalCaption + " =");
-  if (perPersonLine_) setCaption("Label14", report_.perPerson);
-  setCaption("Label9", totalLine());
+  setCaption("summary.date", report_.date);
+  setCaption("summary.hijriNote", report_.hijriNote);
+  setCaption("summary.nisabLine", report_.nisab);
+  setCaption("summary.verdict", report_.verdict);
+  setCaption("summary.schools", report_.schools);
+  setCaption("summary.grandTotalCaption", report_.grandTotalCaption + " =");
+  if (perPersonLine_) setCaption("summary.perPerson", report_.perPerson);
+  setCaption("summary.grandTotal", totalLine());
   for (int column = 0; column < kReportColumns; ++column) {
     setCaption(CellName(0, column), report_.heads[column]);
     for (std::size_t kind = 0; kind < report_.rows.size(); ++kind) {
@@ -627,8 +719,8 @@ void Form4::showView() {
   const bool comparison = prices_.view == SummaryView::Comparison;
   const bool majority = prices_.view == SummaryView::Majority;
   for (const auto& [control, shown] :
-       {std::pair{"Frame2", !comparison}, std::pair{"Frame6", comparison},
-        std::pair{"Label7", majority}, std::pair{"Label20", !majority}}) {
+       {std::pair{"summary.kinds", !comparison}, std::pair{"summary.comparison", comparison},
+        std::pair{"summary.verdict", majority}, std::pair{"summary.schools", !majority}}) {
     if (shown) {
       show(control);
     } else {

@@ -58,7 +58,8 @@ class SummaryLayout {
       layoutTexts_;  // names and texts made for this window; a deque keeps them put
   std::vector<ControlSpec> layoutRows_;
   WindowSpec layoutWindow_;
-  bool perPersonLine_ = false;      // Label14: what is due for persons, apart from the grand total
+  bool perPersonLine_ =
+      false;  // summary.perPerson: what is due for persons, apart from the grand total
   std::size_t comparisonRows_ = 0;  // below the heads
 };
 
@@ -72,37 +73,37 @@ class Form4 : private SummaryLayout, public Form {
         std::vector<KindEntry> kinds, YearKeeper* keeper = nullptr);
 
   void Form_Load();
-  void Text1_Change();
-  void Text2_Change();
-  void Text3_Change();
-  void Text4_Change();
-  void Option1_Click();
-  void Option2_Click();
-  void Option3_Click();
-  void Text5_Change();
-  void Text9_Change();
+  void onGoldPriceChange();
+  void onSilverPriceChange();
+  void onDebtsChange();
+  void onCropsKgChange();
+  void onGoldStandard();
+  void onSilverStandard();
+  void onLowerStandard();
+  void onWornJewelleryChange();
+  void onWornCaratChange();
   void Form_Leave();
-  void Text6_Change();
-  void Text7_Change();
-  void Text8_Change();
-  void Option4_Click();
-  void Option5_Click();
-  void Option6_Click();
-  void Option7_Click();
-  void Option8_Click();
-  void Option15_Click();
-  void Option16_Click();
-  void Option9_Click();
-  void Option10_Click();
-  void Option11_Click();
-  void Option12_Click();
-  void Option13_Click();
-  void Option14_Click();
-  void Command1_Click();
-  void Command2_Click();
-  void Command3_Click();
-  void Command4_Click();
-  void Command5_Click();
+  void onPartnerCamelsChange();
+  void onPartnerCattleChange();
+  void onPartnerSheepChange();
+  void onTreasureOfGold();
+  void onTreasureOfOther();
+  void onMineOfGold();
+  void onMineThatMelts();
+  void onMineThatDoesNotMelt();
+  void onTreasureOfSilver();
+  void onMineOfSilver();
+  void onMajorityView();
+  void onHanafiView();
+  void onMalikiView();
+  void onShafiiView();
+  void onHanbaliView();
+  void onComparisonView();
+  void onPrint();
+  void onSavePdf();
+  void onCopy();
+  void onClose();
+  void onSaveInBook();
 
   // The options that stand for the kept choices: the standard, the find and the view.
   static std::array<std::string_view, 3> ChosenOptions(const KeptPrices& kept);

@@ -243,16 +243,16 @@ TEST_F(SessionTest, SummaryOpensAboveTheMainWindowReadingItsPanelsAndKeepsItsPri
   ASSERT_NE(session.summary(), nullptr);
   EXPECT_EQ(host.open(), (Names{"Form1", "Form4"}));
   EXPECT_EQ(session.summary()->caption(Form4::CellName(2, 1)), "200.00");
-  session.summary()->edit("Text2", "2");
-  click(*session.summary(), "Command4");
+  session.summary()->edit("summary.silverPrice", "2");
+  click(*session.summary(), "summary.close");
   EXPECT_EQ(session.summary(), nullptr);
   EXPECT_EQ(host.open(), Names{"Form1"});
   EXPECT_EQ(main->text("Text15"), "100");
 
   click(*main, "Command12");
   ASSERT_NE(session.summary(), nullptr);
-  EXPECT_EQ(session.summary()->text("Text2"), "2");
-  EXPECT_EQ(session.summary()->caption("Label9"), "0.00");  // 200 is below 595 x 2
+  EXPECT_EQ(session.summary()->text("summary.silverPrice"), "2");
+  EXPECT_EQ(session.summary()->caption("summary.grandTotal"), "0.00");  // 200 is below 595 x 2
   EXPECT_TRUE(sink.messages().empty());
 }
 
@@ -278,11 +278,12 @@ TEST_P(PricesTypedOnce, InTheNisabWindowAreOfferedInTheSummaryAndBack) {
   closeNisab();
 
   click(*session.main(), "Command12");
-  EXPECT_EQ(session.summary()->text("Text1"), "70");
-  EXPECT_EQ(session.summary()->text("Text2"), "0.3");
-  EXPECT_NE(session.summary()->caption("Label6").find("178.50"), std::string::npos);  // 595 x 0.3
-  session.summary()->edit("Text2", "0.4");
-  click(*session.summary(), "Command4");
+  EXPECT_EQ(session.summary()->text("summary.goldPrice"), "70");
+  EXPECT_EQ(session.summary()->text("summary.silverPrice"), "0.3");
+  EXPECT_NE(session.summary()->caption("summary.nisabLine").find("178.50"),
+            std::string::npos);  // 595 x 0.3
+  session.summary()->edit("summary.silverPrice", "0.4");
+  click(*session.summary(), "summary.close");
 
   click(*session.main(), "Command8");
   const Form3& nisab = *session.nisab();
@@ -295,8 +296,8 @@ TEST_P(PricesTypedOnce, InTheNisabWindowAreOfferedInTheSummaryAndBack) {
 
 TEST_P(PricesTypedOnce, InTheSummaryStayOverThoseOfTheNisabWindow) {
   click(*session.main(), "Command12");
-  session.summary()->edit("Text1", "100");
-  click(*session.summary(), "Command4");
+  session.summary()->edit("summary.goldPrice", "100");
+  click(*session.summary(), "summary.close");
 
   click(*session.main(), "Command8");
   EXPECT_EQ(session.nisab()->text("Text7"), "100");
@@ -305,8 +306,8 @@ TEST_P(PricesTypedOnce, InTheSummaryStayOverThoseOfTheNisabWindow) {
   closeNisab();
 
   click(*session.main(), "Command12");
-  EXPECT_EQ(session.summary()->text("Text1"), "100");
-  EXPECT_EQ(session.summary()->text("Text2"), "2");
+  EXPECT_EQ(session.summary()->text("summary.goldPrice"), "100");
+  EXPECT_EQ(session.summary()->text("summary.silverPrice"), "2");
 }
 
 TEST_P(PricesTypedOnce, AreKeptOnlyWhileTheProgramRuns) {
@@ -318,8 +319,8 @@ TEST_P(PricesTypedOnce, AreKeptOnlyWhileTheProgramRuns) {
   started.setReportDevices(devices);
   started.start();
   started.main()->click("Command12");
-  EXPECT_EQ(started.summary()->text("Text1"), "0");
-  started.summary()->click("Command4");
+  EXPECT_EQ(started.summary()->text("summary.goldPrice"), "0");
+  started.summary()->click("summary.close");
   started.main()->click("Command8");
   EXPECT_EQ(started.nisab()->text("Text7"), "0");
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -232,8 +233,9 @@ SoakedWindow BookWindow() {
                 return std::make_unique<Form5>(sink, platform, *kept->book, kept->devices, *kept);
               },
           // The entries of a payment, a missed year and the year shown are judged when used.
-          .freeTextFields = {"Text1", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9",
-                             "Text10", "Text11"},
+          .freeTextFields = {"book.memberName", "book.year", "book.paymentDate",
+                             "book.paymentAmount", "book.paymentNote", "book.missedYear",
+                             "book.missedWealth", "book.missedGoldPrice", "book.missedSilverPrice"},
           .messages = {NotNumeric()},
           .messageTitles = {std::string(kBookTitle), std::string(kProgramTitle)},
           .alsoHolds = YearsAddUp};
@@ -740,6 +742,22 @@ std::vector<AmountField> AmountFields() {
   return rows;
 }
 
+// A test's name from a control's, which may hold dots: "livestock.camels.count" gives
+// "LivestockCamelsCount".
+std::string TestNameOf(std::string_view control) {
+  std::string name;
+  bool capital = true;
+  for (const char c : control) {
+    if (c == '.') {
+      capital = true;
+      continue;
+    }
+    name += capital ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    capital = false;
+  }
+  return name;
+}
+
 class DigitsFarBeyondTheDoubleRange : public ::testing::TestWithParam<AmountField> {};
 
 TEST_P(DigitsFarBeyondTheDoubleRange, AreRejectedByAnAmountFieldLikeAnyText) {
@@ -754,7 +772,7 @@ TEST_P(DigitsFarBeyondTheDoubleRange, AreRejectedByAnAmountFieldLikeAnyText) {
 
 INSTANTIATE_TEST_SUITE_P(Fields, DigitsFarBeyondTheDoubleRange, ::testing::ValuesIn(AmountFields()),
                          [](const auto& info) {
-                           return info.param.window.name + info.param.field;
+                           return info.param.window.name + TestNameOf(info.param.field);
                          });
 
 }  // namespace

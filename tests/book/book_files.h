@@ -80,8 +80,8 @@ inline YearRecord ARecord(std::int64_t member, int year, const char* due) {
   record.saved = {{2026, 12, 13}, {1448, 6, 24}};
   record.entries = {{"main", "Text2", "97.15"},
                     {"main", "Text3", "١٢٬٥٠٠٫٧٥"},
-                    {"summary", "Text1", "95.5"},
-                    {"summary", "Option2", "1"}};
+                    {"summary", "summary.goldPrice", "95.5"},
+                    {"summary", "summary.standard.silver", "1"}};
   record.due = Money(due);
   record.report.title = "ملخص الزكاة";
   record.report.rows = {{"الذهب", "13,700.00", "2.5٪", "342.50", "تجب"}};

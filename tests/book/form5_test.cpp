@@ -40,7 +40,7 @@ class BookWindowTest : public ::testing::Test {
     return *session_->book();
   }
   void close() {
-    session_->book()->click("Command19");
+    session_->book()->click("book.close");
     session_->collect();
   }
   // A year of 10,000 in cash with silver at 1 a gram, saved from the summary: 250.00 due.
@@ -48,9 +48,9 @@ class BookWindowTest : public ::testing::Test {
     main().click("Option3");
     main().edit("Text21", "10000");
     main().click("Command12");
-    session_->summary()->edit("Text2", "1");
-    session_->summary()->click("Command5");
-    session_->summary()->click("Command4");
+    session_->summary()->edit("summary.silverPrice", "1");
+    session_->summary()->click("summary.saveInBook");
+    session_->summary()->click("summary.close");
     session_->collect();
     sink.clear();
   }
@@ -79,14 +79,14 @@ using Cells = std::vector<std::string>;
 
 TEST_F(BookWindowTest, AnEmptyBookOpensOnTheFirstMemberAndThisYear) {
   Form5& window = open();
-  EXPECT_EQ(window.text("Text1"), "أنا");
-  EXPECT_EQ(window.caption("Label2"), "1 من 1");
-  EXPECT_EQ(window.text("Text4"), "1448");
-  EXPECT_EQ(window.caption("Label20"),
+  EXPECT_EQ(window.text("book.memberName"), "أنا");
+  EXPECT_EQ(window.caption("book.memberPosition"), "1 من 1");
+  EXPECT_EQ(window.text("book.year"), "1448");
+  EXPECT_EQ(window.caption("book.yearAccount"),
             "لا حساب محفوظ لعام 1448 هـ. احفظه من ملخص الزكاة بزر «حفظ في السجل».");
   EXPECT_EQ(row(window, 1), Cells(5, ""));
   EXPECT_EQ(window.caption(Form5::YearCell(0, 1)), "المستحق");
-  EXPECT_FALSE(window.isVisible("Command7"));
+  EXPECT_FALSE(window.isVisible("book.transferYear"));
   EXPECT_TRUE(sink.messages().empty());
   EXPECT_FALSE(std::filesystem::exists(folder()));  // nothing written by looking
 }
@@ -96,25 +96,26 @@ TEST_F(BookWindowTest, AYearSavedAndPaidShowsWhatWasDuePaidAndLeft) {
   saveThisYear();
   Form5& window = open();
   EXPECT_EQ(row(window, 1), (Cells{"1448 هـ", "250.00", "0.00", "250.00", "محفوظ"}));
-  EXPECT_NE(window.caption("Label20").find("إجمالي الزكاة المستحقة"), std::string::npos);
-  EXPECT_NE(window.caption("Label20").find("والمستحق على قول الجمهور."), std::string::npos);
-  EXPECT_TRUE(window.isVisible("Command7"));
+  EXPECT_NE(window.caption("book.yearAccount").find("إجمالي الزكاة المستحقة"), std::string::npos);
+  EXPECT_NE(window.caption("book.yearAccount").find("والمستحق على قول الجمهور."),
+            std::string::npos);
+  EXPECT_TRUE(window.isVisible("book.transferYear"));
 
-  type(window, "Text6", "100");
-  window.click("Option2");
-  type(window, "Text7", "جمعية البر");
-  window.click("Command12");
-  type(window, "Text5", "2026-12-20");
-  type(window, "Text6", "50.5");
-  window.click("Option6");
-  window.click("Command12");
+  type(window, "book.paymentAmount", "100");
+  window.click("book.recipient.needy");
+  type(window, "book.paymentNote", "جمعية البر");
+  window.click("book.addPayment");
+  type(window, "book.paymentDate", "2026-12-20");
+  type(window, "book.paymentAmount", "50.5");
+  window.click("book.recipient.debtors");
+  window.click("book.addPayment");
   EXPECT_EQ(row(window, 1), (Cells{"1448 هـ", "250.00", "150.50", "99.50", "محفوظ"}));
   EXPECT_EQ(row(window, 1, true), (Cells{"13 ديسمبر 2026 م", "100.00", "المساكين", "جمعية البر"}));
   EXPECT_EQ(row(window, 2, true), (Cells{"20 ديسمبر 2026 م", "50.50", "الغارمين", ""}));
-  EXPECT_EQ(window.caption("Label21"), "أُضيفت دفعة 50.50 إلى الغارمين عن عام 1448 هـ.");
-  EXPECT_EQ(window.text("Text6"), "0");
+  EXPECT_EQ(window.caption("book.lastAction"), "أُضيفت دفعة 50.50 إلى الغارمين عن عام 1448 هـ.");
+  EXPECT_EQ(window.text("book.paymentAmount"), "0");
 
-  window.click("Command14");
+  window.click("book.savePaymentsCsv");
   EXPECT_EQ(devices.calls().back(), "save دفعات الزكاة 1448.csv");
   EXPECT_EQ(devices.savedBytes(),
             "\xEF\xBB\xBFالتاريخ,المبلغ,المصرف,ملاحظة\r\n2026-12-13,100.00,المساكين,جمعية البر\r\n"
@@ -130,22 +131,22 @@ TEST_F(BookWindowTest, AYearSavedAndPaidShowsWhatWasDuePaidAndLeft) {
 
 TEST_F(BookWindowTest, TwoMissedYearsAreMadeUpWithTheEarlierZakatTakenOff) {
   Form5& window = open();
-  type(window, "Text8", "1446");
-  type(window, "Text9", "1000");
-  type(window, "Text11", "1");
-  window.click("Command17");
-  type(window, "Text8", "1447");
-  type(window, "Text9", "1000");
-  type(window, "Text11", "1");
-  window.click("Command17");
+  type(window, "book.missedYear", "1446");
+  type(window, "book.missedWealth", "1000");
+  type(window, "book.missedSilverPrice", "1");
+  window.click("book.addMissedYear");
+  type(window, "book.missedYear", "1447");
+  type(window, "book.missedWealth", "1000");
+  type(window, "book.missedSilverPrice", "1");
+  window.click("book.addMissedYear");
   EXPECT_EQ(row(window, 1), (Cells{"1447 هـ", "24.38", "0.00", "24.38", "عام فائت"}));
   EXPECT_EQ(row(window, 2), (Cells{"1446 هـ", "25.00", "0.00", "25.00", "عام فائت"}));
-  EXPECT_EQ(window.text("Text4"), "1447");
-  const std::string about = window.caption("Label20");
+  EXPECT_EQ(window.text("book.year"), "1447");
+  const std::string about = window.caption("book.yearAccount");
   EXPECT_NE(about.find("(975.00): 24.38"), std::string::npos) << about;
   EXPECT_NE(about.find("قول زفر وابن حزم: 25.00"), std::string::npos) << about;
 
-  window.click("Command11");  // Yes
+  window.click("book.removeYear");  // Yes
   EXPECT_EQ(row(window, 1), (Cells{"1446 هـ", "25.00", "0.00", "25.00", "عام فائت"}));
 }
 
@@ -154,7 +155,7 @@ TEST_F(BookWindowTest, ASavedYearIsTypedBackAndTheSummaryOpensWithItOnItsFirstKi
   main().edit("Text21", "5");
   main().click("Option1");
   Form5& window = open();
-  window.click("Command7");
+  window.click("book.transferYear");
   session().collect();
   EXPECT_EQ(session().book(), nullptr);
   EXPECT_EQ(main().text("Text21"), "10000");
@@ -163,16 +164,16 @@ TEST_F(BookWindowTest, ASavedYearIsTypedBackAndTheSummaryOpensWithItOnItsFirstKi
   EXPECT_FALSE(main().isVisible("Frame1"));
   ASSERT_NE(session().summary(), nullptr);
   EXPECT_TRUE(session().isShown(WindowId::Summary));
-  EXPECT_EQ(session().summary()->text("Text2"), "1");
-  EXPECT_EQ(session().summary()->caption("Label9"), "250.00");
+  EXPECT_EQ(session().summary()->text("summary.silverPrice"), "1");
+  EXPECT_EQ(session().summary()->caption("summary.grandTotal"), "250.00");
 }
 
 TEST_F(BookWindowTest, ASavedYearPrintsSavesAndCopiesAsItWasSaved) {
   saveThisYear();
   Form5& window = open();
-  window.click("Command8");
-  window.click("Command9");
-  window.click("Command10");
+  window.click("book.printYear");
+  window.click("book.saveYearPdf");
+  window.click("book.copyYear");
   EXPECT_EQ((std::vector<std::string>(devices.calls().end() - 2, devices.calls().end())),
             (std::vector<std::string>{"print", "save ملخص الزكاة 2026-12-13.pdf"}));
   EXPECT_EQ(devices.lastReport().grandTotal, "250.00");
@@ -181,10 +182,10 @@ TEST_F(BookWindowTest, ASavedYearPrintsSavesAndCopiesAsItWasSaved) {
 
 TEST_F(BookWindowTest, MembersAreAddedNamedChosenAndRemoved) {
   Form5& window = open();
-  window.click("Command3");
-  EXPECT_EQ(window.text("Text1"), "فرد 2");
-  EXPECT_EQ(window.caption("Label2"), "2 من 2");
-  type(window, "Text1", "زوجتي");
+  window.click("book.addMember");
+  EXPECT_EQ(window.text("book.memberName"), "فرد 2");
+  EXPECT_EQ(window.caption("book.memberPosition"), "2 من 2");
+  type(window, "book.memberName", "زوجتي");
   EXPECT_EQ(book().members()[1].name, "زوجتي");
   EXPECT_EQ(session().member(), book().members()[1].id);
 
@@ -195,28 +196,28 @@ TEST_F(BookWindowTest, MembersAreAddedNamedChosenAndRemoved) {
   EXPECT_TRUE(book().recordHeads(1).empty());
 
   Form5& again = open();
-  EXPECT_EQ(again.text("Text1"), "زوجتي");
-  again.click("Command2");
-  EXPECT_EQ(again.text("Text1"), "أنا");
-  again.click("Command2");
+  EXPECT_EQ(again.text("book.memberName"), "زوجتي");
+  again.click("book.nextMember");
+  EXPECT_EQ(again.text("book.memberName"), "أنا");
+  again.click("book.nextMember");
   sink.answerNext(Answer::No);
-  again.click("Command4");
+  again.click("book.removeMember");
   EXPECT_EQ(book().members().size(), 2u);
-  again.click("Command4");
+  again.click("book.removeMember");
   EXPECT_EQ(book().members().size(), 1u);
-  EXPECT_EQ(again.text("Text1"), "أنا");
+  EXPECT_EQ(again.text("book.memberName"), "أنا");
   sink.clear();
-  again.click("Command4");
+  again.click("book.removeMember");
   EXPECT_EQ(sink.texts(), std::vector<std::string>{"لا يُحذف الفرد الوحيد في السجل."});
 }
 
 TEST_F(BookWindowTest, TheZakatDayIsSetOnceAndShowsTheNextInBothCalendars) {
   Form5& window = open();
-  type(window, "Text2", "1");
+  type(window, "book.hawlDay", "1");
   EXPECT_FALSE(book().members()[0].hawl.isSet());  // the month is still to come
-  type(window, "Text3", "9");
+  type(window, "book.hawlMonth", "9");
   EXPECT_EQ(book().members()[0].hawl, (HawlDay{9, 1}));
-  const std::string line = window.caption("Label4");
+  const std::string line = window.caption("book.nextHawl");
   EXPECT_NE(line.find("1 رمضان 1448 هـ"), std::string::npos) << line;
   EXPECT_NE(line.find("2027 م"), std::string::npos) << line;
   EXPECT_TRUE(sink.messages().empty());
@@ -224,24 +225,24 @@ TEST_F(BookWindowTest, TheZakatDayIsSetOnceAndShowsTheNextInBothCalendars) {
 
 TEST_F(BookWindowTest, AZakatDayPassedWithNoYearSavedIsTold) {
   Form5& window = open();
-  type(window, "Text2", "1");
-  type(window, "Text3", "7");  // 1 Rajab, two days ago
-  EXPECT_NE(window.caption("Label4").find("ولم يُحفظ حساب 1448 هـ"), std::string::npos);
+  type(window, "book.hawlDay", "1");
+  type(window, "book.hawlMonth", "7");  // 1 Rajab, two days ago
+  EXPECT_NE(window.caption("book.nextHawl").find("ولم يُحفظ حساب 1448 هـ"), std::string::npos);
 }
 
 TEST_F(BookWindowTest, TheSummarySaysWhenAZakatDayHasComeWithTheYearNotSaved) {
   Form5& window = open();
-  type(window, "Text2", "1");
-  type(window, "Text3", "7");  // 1 Rajab, two days ago
+  type(window, "book.hawlDay", "1");
+  type(window, "book.hawlMonth", "7");  // 1 Rajab, two days ago
   close();
   main().click("Command12");
-  EXPECT_EQ(session().summary()->caption("Label10"),
+  EXPECT_EQ(session().summary()->caption("summary.savedLine"),
             "حلّ يوم زكاة «\u2068أنا\u2069» (1 رجب 1448 هـ) ولم يُحفظ حساب هذا العام في السجل.");
-  session().summary()->click("Command4");
+  session().summary()->click("summary.close");
   session().collect();
   saveThisYear();
   main().click("Command12");
-  EXPECT_EQ(session().summary()->caption("Label10"), "");
+  EXPECT_EQ(session().summary()->caption("summary.savedLine"), "");
   EXPECT_TRUE(sink.messages().empty());
 }
 
@@ -279,39 +280,47 @@ TEST_P(BookWindowEntries, AreRefusedWithTheirMessageAndTheFocusBack) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BookWindowEntries,
     ::testing::Values(
-        BadEntry{"AmountNotANumber", "Text6", "مئة", "Command12", "القيمة المدخلة ليست عددية!",
-                 "Text6"},
-        BadEntry{"AmountZero", "Text6", "0", "Command12", kNotAboveZero, "Text6"},
-        BadEntry{"AmountNegative", "Text6", "-5", "Command12", kNotAboveZero, "Text6"},
+        BadEntry{"AmountNotANumber", "book.paymentAmount", "مئة", "book.addPayment",
+                 "القيمة المدخلة ليست عددية!", "book.paymentAmount"},
+        BadEntry{"AmountZero", "book.paymentAmount", "0", "book.addPayment", kNotAboveZero,
+                 "book.paymentAmount"},
+        BadEntry{"AmountNegative", "book.paymentAmount", "-5", "book.addPayment", kNotAboveZero,
+                 "book.paymentAmount"},
         // Amounts are kept to the cent: what rounds to nothing is nothing.
-        BadEntry{"AmountBelowHalfACent", "Text6", "0.004", "Command12", kNotAboveZero, "Text6"},
-        BadEntry{"AmountBelowHalfACentInExponent", "Text6", "1e-3", "Command12", kNotAboveZero,
-                 "Text6"},
-        BadEntry{"AmountOfThirtyFiveDigits", "Text6", "12345678901234567890123456789012345",
-                 "Command12", kTooLarge, "Text6"},
-        BadEntry{"AmountOfFortyDigits", "Text6", "1234567890123456789012345678901234567890",
-                 "Command12", kTooLarge, "Text6"},
-        BadEntry{"DateNotADay", "Text5", "2026-02-30", "Command12",
-                 "لا يوجد يوم 30 في الشهر 2 من عام 2026: تحقق من اليوم والشهر.", "Text5"},
-        BadEntry{"DateNotInTheFormat", "Text5", "13/12/2026", "Command12",
-                 "اكتب تاريخ الدفعة بالميلادي هكذا: 2026-12-13", "Text5"},
-        BadEntry{"DateOfTheFirstYear", "Text5", "0001-01-01", "Command12", kOutOfRange, "Text5"},
-        BadEntry{"DateOfAFiveDigitYear", "Text5", "10000-01-01", "Command12", kOutOfRange, "Text5"},
-        BadEntry{"YearNotANumber", "Text4", "هذا العام", "Command12",
-                 "اكتب العام الهجري الذي تُدفع عنه الزكاة.", "Text4"},
-        BadEntry{"MissedYearToCome", "Text8", "1449", "Command17", "اكتب عامًا هجريًا مضى، مثل 1447.",
-                 "Text8"},
-        BadEntry{"MissedYearNotGiven", "Text9", "5000", "Command17",
-                 "اكتب عامًا هجريًا مضى، مثل 1447.", "Text8"},
-        BadEntry{"NameEmpty", "Text1", "", nullptr, "اكتب اسم الفرد.", "Text1"},
-        BadEntry{"NameOfNoBreakSpaces", "Text1", "\u00a0 \u00a0", nullptr, "اكتب اسم الفرد.",
-                 "Text1"},
-        BadEntry{"NameOfZeroWidthSpaces", "Text1", "\u200b\u200b", nullptr, "اكتب اسم الفرد.",
-                 "Text1"},
-        BadEntry{"NameOfInvisibleMarks", "Text1", "\u2060\ufeff\u200f\u3000", nullptr,
-                 "اكتب اسم الفرد.", "Text1"},
-        BadEntry{"MonthPastTwelve", "Text3", "13", nullptr,
-                 "اكتب يوم الزكاة: يومًا من 1 إلى 30 وشهرًا من 1 إلى 12.", "Text2"}),
+        BadEntry{"AmountBelowHalfACent", "book.paymentAmount", "0.004", "book.addPayment",
+                 kNotAboveZero, "book.paymentAmount"},
+        BadEntry{"AmountBelowHalfACentInExponent", "book.paymentAmount", "1e-3", "book.addPayment",
+                 kNotAboveZero, "book.paymentAmount"},
+        BadEntry{"AmountOfThirtyFiveDigits", "book.paymentAmount",
+                 "12345678901234567890123456789012345", "book.addPayment", kTooLarge,
+                 "book.paymentAmount"},
+        BadEntry{"AmountOfFortyDigits", "book.paymentAmount",
+                 "1234567890123456789012345678901234567890", "book.addPayment", kTooLarge,
+                 "book.paymentAmount"},
+        BadEntry{"DateNotADay", "book.paymentDate", "2026-02-30", "book.addPayment",
+                 "لا يوجد يوم 30 في الشهر 2 من عام 2026: تحقق من اليوم والشهر.",
+                 "book.paymentDate"},
+        BadEntry{"DateNotInTheFormat", "book.paymentDate", "13/12/2026", "book.addPayment",
+                 "اكتب تاريخ الدفعة بالميلادي هكذا: 2026-12-13", "book.paymentDate"},
+        BadEntry{"DateOfTheFirstYear", "book.paymentDate", "0001-01-01", "book.addPayment",
+                 kOutOfRange, "book.paymentDate"},
+        BadEntry{"DateOfAFiveDigitYear", "book.paymentDate", "10000-01-01", "book.addPayment",
+                 kOutOfRange, "book.paymentDate"},
+        BadEntry{"YearNotANumber", "book.year", "هذا العام", "book.addPayment",
+                 "اكتب العام الهجري الذي تُدفع عنه الزكاة.", "book.year"},
+        BadEntry{"MissedYearToCome", "book.missedYear", "1449", "book.addMissedYear",
+                 "اكتب عامًا هجريًا مضى، مثل 1447.", "book.missedYear"},
+        BadEntry{"MissedYearNotGiven", "book.missedWealth", "5000", "book.addMissedYear",
+                 "اكتب عامًا هجريًا مضى، مثل 1447.", "book.missedYear"},
+        BadEntry{"NameEmpty", "book.memberName", "", nullptr, "اكتب اسم الفرد.", "book.memberName"},
+        BadEntry{"NameOfNoBreakSpaces", "book.memberName", "\u00a0 \u00a0", nullptr,
+                 "اكتب اسم الفرد.", "book.memberName"},
+        BadEntry{"NameOfZeroWidthSpaces", "book.memberName", "\u200b\u200b", nullptr,
+                 "اكتب اسم الفرد.", "book.memberName"},
+        BadEntry{"NameOfInvisibleMarks", "book.memberName", "\u2060\ufeff\u200f\u3000", nullptr,
+                 "اكتب اسم الفرد.", "book.memberName"},
+        BadEntry{"MonthPastTwelve", "book.hawlMonth", "13", nullptr,
+                 "اكتب يوم الزكاة: يومًا من 1 إلى 30 وشهرًا من 1 إلى 12.", "book.hawlDay"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A payment typed as the user may type it, and what the book keeps of it.
@@ -328,9 +337,9 @@ class BookWindowPayments : public BookWindowTest,
 
 TEST_P(BookWindowPayments, AreKeptAsTyped) {
   Form5& window = open();
-  type(window, "Text5", GetParam().date);
-  type(window, "Text6", GetParam().amount);
-  window.click("Command12");
+  type(window, "book.paymentDate", GetParam().date);
+  type(window, "book.paymentAmount", GetParam().amount);
+  window.click("book.addPayment");
   EXPECT_TRUE(sink.messages().empty()) << sink.texts()[0];
   close();
   start();  // read back from the file
@@ -390,12 +399,12 @@ TEST_F(BookWindowTest, PaymentsCsvKeepsFormulaLikeNotesAsTextAndOpensAsUtf8) {
                                           "\tx=1", "\r=2",        "عادي", "a,=b"};
   Form5& window = open();
   for (const std::string& note : notes) {
-    type(window, "Text6", "10");
-    type(window, "Text7", note.c_str());
-    window.click("Command12");
+    type(window, "book.paymentAmount", "10");
+    type(window, "book.paymentNote", note.c_str());
+    window.click("book.addPayment");
   }
   ASSERT_TRUE(sink.messages().empty()) << sink.texts()[0];
-  window.click("Command14");
+  window.click("book.savePaymentsCsv");
   const std::string csv = devices.savedBytes();
   ASSERT_TRUE(csv.starts_with("\xEF\xBB\xBF"));
   const auto lines = ReadCsv(std::string_view(csv).substr(3));
@@ -412,20 +421,21 @@ TEST_F(BookWindowTest, PaymentsCsvKeepsFormulaLikeNotesAsTextAndOpensAsUtf8) {
 TEST_F(BookWindowTest, TheLineUnderTheTablesSaysWhatWasSaved) {
   saveThisYear();
   Form5& window = open();
-  type(window, "Text6", "10");
-  window.click("Command12");
+  type(window, "book.paymentAmount", "10");
+  window.click("book.addPayment");
   const struct {
     const char* button;
     const char* line;
   } kSaves[] = {
-      {"Command9", "حُفظ تقرير عام 1448 هـ في الملف: "},
-      {"Command14", "حُفظت دفعات عام 1448 هـ في الملف: "},
-      {"Command18", "حُفظت نسخة من سجل الزكاة كله في الملف: "},
+      {"book.saveYearPdf", "حُفظ تقرير عام 1448 هـ في الملف: "},
+      {"book.savePaymentsCsv", "حُفظت دفعات عام 1448 هـ في الملف: "},
+      {"book.exportBook", "حُفظت نسخة من سجل الزكاة كله في الملف: "},
   };
   for (const auto& save : kSaves) {
     SCOPED_TRACE(save.button);
     window.click(save.button);
-    EXPECT_TRUE(window.caption("Label21").starts_with(save.line)) << window.caption("Label21");
+    EXPECT_TRUE(window.caption("book.lastAction").starts_with(save.line))
+        << window.caption("book.lastAction");
   }
 }
 
@@ -433,38 +443,40 @@ TEST_F(BookWindowTest, AYearSavedInASchoolsViewSaysWhoseReckoningItsDueIs) {
   main().click("Option3");
   main().edit("Text21", "10000");
   main().click("Command12");
-  session().summary()->edit("Text2", "1");
-  session().summary()->click("Option12");
-  session().summary()->click("Command5");
-  session().summary()->click("Command4");
+  session().summary()->edit("summary.silverPrice", "1");
+  session().summary()->click("summary.view.shafii");
+  session().summary()->click("summary.saveInBook");
+  session().summary()->click("summary.close");
   session().collect();
   Form5& window = open();
-  EXPECT_NE(window.caption("Label20").find("والمستحق على قول الشافعية."), std::string::npos);
+  EXPECT_NE(window.caption("book.yearAccount").find("والمستحق على قول الشافعية."),
+            std::string::npos);
   EXPECT_EQ(book().recordHeads(1)[0].dueView, SummaryView::Shafii);
 }
 
 TEST_F(BookWindowTest, ThePaymentsNameTheirYearAndAMissedYearAddedIsSaidToBeShown) {
   Form5& window = open();
-  EXPECT_EQ(window.caption("Frame4"), "دفعات عام 1448 هـ :");
-  EXPECT_EQ(window.caption("Frame5"), "دفعة جديدة عن عام 1448 هـ :");
-  type(window, "Text8", "1446");
-  type(window, "Text9", "1000");
-  type(window, "Text11", "1");
-  window.click("Command17");
-  EXPECT_EQ(window.text("Text4"), "1446");
-  EXPECT_EQ(window.caption("Frame4"), "دفعات عام 1446 هـ :");
-  EXPECT_EQ(window.caption("Label21"), "أُضيف العام الفائت 1446 هـ، وهو المعروض الآن بدفعاته.");
+  EXPECT_EQ(window.caption("book.payments"), "دفعات عام 1448 هـ :");
+  EXPECT_EQ(window.caption("book.newPaymentFrame"), "دفعة جديدة عن عام 1448 هـ :");
+  type(window, "book.missedYear", "1446");
+  type(window, "book.missedWealth", "1000");
+  type(window, "book.missedSilverPrice", "1");
+  window.click("book.addMissedYear");
+  EXPECT_EQ(window.text("book.year"), "1446");
+  EXPECT_EQ(window.caption("book.payments"), "دفعات عام 1446 هـ :");
+  EXPECT_EQ(window.caption("book.lastAction"),
+            "أُضيف العام الفائت 1446 هـ، وهو المعروض الآن بدفعاته.");
 }
 
 TEST_F(BookWindowTest, MissedYearFiguresAreJudgedOneByOne) {
   Form5& window = open();
-  type(window, "Text8", "1445");
-  type(window, "Text9", "كثير");
-  window.click("Command17");
-  type(window, "Text9", "5000");
-  window.click("Command17");
-  type(window, "Text10", "-1");
-  window.click("Command17");
+  type(window, "book.missedYear", "1445");
+  type(window, "book.missedWealth", "كثير");
+  window.click("book.addMissedYear");
+  type(window, "book.missedWealth", "5000");
+  window.click("book.addMissedYear");
+  type(window, "book.missedGoldPrice", "-1");
+  window.click("book.addMissedYear");
   EXPECT_EQ(sink.texts(), (std::vector<std::string>{
                               "القيمة المدخلة ليست عددية!",
                               "اكتب سعر جرام الذهب أو الفضة في ذلك العام ليُعرف النصاب.",
@@ -476,23 +488,23 @@ TEST_F(BookWindowTest, MissedYearFiguresAreJudgedOneByOne) {
 TEST_F(BookWindowTest, PaymentsBeyondATablePageAreReachedPageByPage) {
   Form5& window = open();
   for (int day = 1; day <= 7; ++day) {
-    type(window, "Text5", ("2026-12-0" + std::to_string(day)).c_str());
-    type(window, "Text6", std::to_string(day).c_str());
-    window.click("Command12");
+    type(window, "book.paymentDate", ("2026-12-0" + std::to_string(day)).c_str());
+    type(window, "book.paymentAmount", std::to_string(day).c_str());
+    window.click("book.addPayment");
   }
   const int last = Form5::kPaymentRows;
   EXPECT_EQ(row(window, last, true)[1], "7.00");  // the last page, ending with the newest
   EXPECT_EQ(row(window, 1, true)[1], std::to_string(8 - last) + ".00");
-  EXPECT_TRUE(window.isVisible("Command15"));
-  EXPECT_FALSE(window.isVisible("Command16"));
-  window.click("Command15");
+  EXPECT_TRUE(window.isVisible("book.earlierPayments"));
+  EXPECT_FALSE(window.isVisible("book.laterPayments"));
+  window.click("book.earlierPayments");
   EXPECT_EQ(row(window, 1, true)[1], "1.00");
   EXPECT_EQ(row(window, last, true)[1], std::to_string(last) + ".00");
-  EXPECT_FALSE(window.isVisible("Command15"));
-  window.click("Command16");
+  EXPECT_FALSE(window.isVisible("book.earlierPayments"));
+  window.click("book.laterPayments");
   EXPECT_EQ(row(window, last, true)[1], "7.00");
 
-  window.click("Command13");  // the last one typed
+  window.click("book.removeLastPayment");  // the last one typed
   EXPECT_EQ(book().payments(1, 1448).size(), 6u);
   EXPECT_EQ(book().payments(1, 1448).back().amount, Exact::Whole(6));
 }
@@ -506,9 +518,9 @@ TEST_F(BookWindowTest, AnUnusableBookIsSetAsideOnlyWhenTheUserSaysSo) {
   Form5& window = open();
   ASSERT_EQ(sink.messages().size(), 1u);
   EXPECT_NE(sink.messages()[0].text.find(file), std::string::npos);
-  EXPECT_EQ(window.caption("Label20"), book().problem());
-  type(window, "Text6", "100");
-  window.click("Command12");
+  EXPECT_EQ(window.caption("book.yearAccount"), book().problem());
+  type(window, "book.paymentAmount", "100");
+  window.click("book.addPayment");
   EXPECT_EQ(sink.messages().size(), 1u);
   close();
 
@@ -516,15 +528,15 @@ TEST_F(BookWindowTest, AnUnusableBookIsSetAsideOnlyWhenTheUserSaysSo) {
   Form5& again = open();  // Yes
   ASSERT_EQ(sink.messages().size(), 2u);
   EXPECT_NE(sink.messages()[1].text.find("zakat-book.unread-1.sqlite"), std::string::npos);
-  type(again, "Text6", "100");
-  again.click("Command12");
+  type(again, "book.paymentAmount", "100");
+  again.click("book.addPayment");
   EXPECT_EQ(book().payments(1, 1448).size(), 1u);
 }
 
 TEST_F(BookWindowTest, TheWholeBookIsExportedAsAFileThatOpensAsABook) {
   saveThisYear();
   Form5& window = open();
-  window.click("Command18");
+  window.click("book.exportBook");
   EXPECT_EQ(devices.calls().back(), "save سجل الزكاة 2026-12-13.sqlite");
   std::filesystem::create_directories(folder_.path() / "copy");
   std::ofstream(folder_.path() / "copy" / kBookFileName, std::ios::binary) << devices.savedBytes();
@@ -535,15 +547,15 @@ TEST_F(BookWindowTest, TheWholeBookIsExportedAsAFileThatOpensAsABook) {
 TEST_F(BookWindowTest, AMembersNameKeepsItsOwnDirectionInTheSentencesNamingIt) {
   const std::string name = "\u202eعلي";
   Form5& window = open();
-  window.click("Command3");
-  EXPECT_EQ(window.caption("Label21"), "أُضيف «\u2068فرد 2\u2069»؛ اكتب اسمه.");
-  type(window, "Text1", name.c_str());
-  window.click("Command4");
+  window.click("book.addMember");
+  EXPECT_EQ(window.caption("book.lastAction"), "أُضيف «\u2068فرد 2\u2069»؛ اكتب اسمه.");
+  type(window, "book.memberName", name.c_str());
+  window.click("book.removeMember");
   ASSERT_EQ(sink.messages().size(), 1u);
   EXPECT_EQ(
       sink.messages()[0].text,
       "أتحذف «\u2068" + name + "\u2069» وكل ما حُفظ له من أعوام ودفعات؟ لا يمكن التراجع عن هذا.");
-  EXPECT_EQ(window.caption("Label21"), "حُذف «\u2068" + name + "\u2069».");
+  EXPECT_EQ(window.caption("book.lastAction"), "حُذف «\u2068" + name + "\u2069».");
 }
 
 // A book another program holds is named for that, left as it is, and no new book is offered.
@@ -559,7 +571,7 @@ TEST_F(BookWindowTest, ABookAnotherProgramHoldsIsNamedAndNeverSetAside) {
   EXPECT_EQ(sink.messages()[0].kind, MessageKind::Error);
   EXPECT_NE(sink.messages()[0].text.find(QuotedPath(file)), std::string::npos);
   EXPECT_NE(sink.messages()[0].text.find("برنامج آخر"), std::string::npos);
-  EXPECT_EQ(window.caption("Label20"), book().problem());
+  EXPECT_EQ(window.caption("book.yearAccount"), book().problem());
   close();
   other.reset();
   EXPECT_FALSE(std::filesystem::exists(folder() + "/zakat-book.unread-1.sqlite"));
@@ -588,22 +600,22 @@ TEST_F(BookWindowTest, AWalNotTheBooksOwnIsToldWhenTheBookOpens) {
 TEST_F(BookWindowTest, ABookExportedBeforeIsImportedAndTheBookItReplacesKept) {
   saveThisYear();
   Form5& window = open();
-  window.click("Command18");
+  window.click("book.exportBook");
   const std::string exported = (folder_.path() / "exported.sqlite").string();
   std::ofstream(exported, std::ios::binary) << devices.savedBytes();
-  type(window, "Text6", "100");
-  window.click("Command12");
+  type(window, "book.paymentAmount", "100");
+  window.click("book.addPayment");
   ASSERT_EQ(book().payments(1, 1448).size(), 1u);
 
   sink.clear();
-  window.click("Command20");  // chose nothing
+  window.click("book.importBook");  // chose nothing
   EXPECT_TRUE(sink.messages().empty());
   devices.choose(exported);
   sink.answerNext(Answer::No);
-  window.click("Command20");
+  window.click("book.importBook");
   EXPECT_EQ(book().payments(1, 1448).size(), 1u);
   devices.choose(exported);
-  window.click("Command20");
+  window.click("book.importBook");
   ASSERT_EQ(sink.messages().size(), 3u);
   EXPECT_NE(sink.messages()[2].text.find("zakat-book.before-import-1.sqlite"), std::string::npos);
   EXPECT_TRUE(book().payments(1, 1448).empty());

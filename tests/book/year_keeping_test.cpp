@@ -42,7 +42,7 @@ struct Program {
     return *session.summary();
   }
   void closeSummary() {
-    session.summary()->click("Command4");
+    session.summary()->click("summary.close");
     session.collect();
   }
 
@@ -70,12 +70,12 @@ class YearKeepingTest : public ::testing::Test {
   }
 
   static void FillSummary(Form4& summary) {
-    summary.edit("Text1", "95.50");
-    summary.edit("Text2", "1.20");
-    summary.edit("Text3", "1000");
-    summary.click("Option2");
-    summary.edit("Text5", "10");
-    summary.click("Option6");
+    summary.edit("summary.goldPrice", "95.50");
+    summary.edit("summary.silverPrice", "1.20");
+    summary.edit("summary.debts", "1000");
+    summary.click("summary.standard.silver");
+    summary.edit("summary.wornJewellery", "10");
+    summary.click("summary.find.mineOfGold");
   }
 
   TemporaryFolder folder_;
@@ -86,7 +86,7 @@ TEST_F(YearKeepingTest, TheSummarySavesTheYearForTheFirstMemberAndSaysSo) {
   FillEveryPanel(program.main());
   Form4& summary = program.openSummary();
   FillSummary(summary);
-  summary.click("Command5");
+  summary.click("summary.saveInBook");
   ASSERT_EQ(program.sink.messages().size(), 1u);
   EXPECT_EQ(program.sink.messages()[0],
             (Message{"حُفظ حساب العام 1448 هـ في سجل الزكاة باسم «\u2068أنا\u2069».",
@@ -95,7 +95,7 @@ TEST_F(YearKeepingTest, TheSummarySavesTheYearForTheFirstMemberAndSaysSo) {
   const std::vector<YearRecord> heads = program.book.recordHeads(1);
   ASSERT_EQ(heads.size(), 1u);
   EXPECT_EQ(heads[0].hijriYear, 1448);
-  EXPECT_EQ(FormatMoney(heads[0].due), summary.caption("Label9"));
+  EXPECT_EQ(FormatMoney(heads[0].due), summary.caption("summary.grandTotal"));
   EXPECT_EQ(EncodeReport(program.book.record(heads[0].id)->report), EncodeReport(summary.report()));
 }
 
@@ -104,18 +104,18 @@ TEST_F(YearKeepingTest, SavingTheYearAgainAsksFirstAndANoKeepsTheOneSaved) {
   program.main().click("Option3");
   program.main().edit("Text21", "10000");
   Form4& summary = program.openSummary();
-  summary.edit("Text2", "1");
-  summary.click("Command5");
-  summary.edit("Text3", "4000");  // debts: 150.00 due where it was 250.00
+  summary.edit("summary.silverPrice", "1");
+  summary.click("summary.saveInBook");
+  summary.edit("summary.debts", "4000");  // debts: 150.00 due where it was 250.00
   program.sink.clear();
   program.sink.answerNext(Answer::No);
-  summary.click("Command5");
+  summary.click("summary.saveInBook");
   ASSERT_EQ(program.sink.messages().size(), 1u);
   EXPECT_EQ(program.sink.messages()[0].kind, MessageKind::Question);
   EXPECT_NE(program.sink.messages()[0].text.find("13 ديسمبر 2026 م"), std::string::npos);
   EXPECT_EQ(FormatMoney(program.book.recordHeads(1)[0].due), "250.00");
 
-  summary.click("Command5");  // Yes
+  summary.click("summary.saveInBook");  // Yes
   EXPECT_EQ(FormatMoney(program.book.recordHeads(1)[0].due), "150.00");
   EXPECT_EQ(program.book.recordHeads(1).size(), 1u);
 }
@@ -128,7 +128,7 @@ TEST_F(YearKeepingTest, ASavedYearTypedBackGivesEveryFieldAndTheSummaryAsTheyWer
     FillEveryPanel(program.main());
     Form4& summary = program.openSummary();
     FillSummary(summary);
-    summary.click("Command5");
+    summary.click("summary.saveInBook");
     report = ReportText(summary.report());
     program.closeSummary();
     fields = Fields(program.main());
@@ -139,9 +139,9 @@ TEST_F(YearKeepingTest, ASavedYearTypedBackGivesEveryFieldAndTheSummaryAsTheyWer
   later.session.transfer(saved->entries);
   EXPECT_EQ(Fields(later.main()), fields);
   Form4& summary = later.openSummary();
-  EXPECT_EQ(summary.text("Text1"), "95.50");
-  EXPECT_TRUE(summary.isSelected("Option2"));
-  EXPECT_TRUE(summary.isSelected("Option6"));
+  EXPECT_EQ(summary.text("summary.goldPrice"), "95.50");
+  EXPECT_TRUE(summary.isSelected("summary.standard.silver"));
+  EXPECT_TRUE(summary.isSelected("summary.find.mineOfGold"));
   EXPECT_EQ(ReportText(summary.report()), report);
   EXPECT_TRUE(later.sink.messages().empty()) << later.sink.texts()[0];
 }
@@ -151,7 +151,7 @@ TEST_F(YearKeepingTest, ABookThatCannotBeWrittenGetsItsMessageInTheSummary) {
   { std::ofstream(folder() + "/" + std::string(kBookFileName)) << std::string(3000, 'x'); }
   Program program(folder());
   Form4& summary = program.openSummary();
-  summary.click("Command5");
+  summary.click("summary.saveInBook");
   ASSERT_EQ(program.sink.messages().size(), 1u);
   EXPECT_EQ(program.sink.messages()[0].kind, MessageKind::Error);
   EXPECT_NE(program.sink.messages()[0].text.find(kBookFileName), std::string::npos);
@@ -164,8 +164,8 @@ void HalfTheGoldWorn(Program& program, Form4*& summary) {
   program.main().edit("Text1", "100");
   program.main().edit("Text2", "100");
   summary = &program.openSummary();
-  summary->edit("Text1", "100");
-  summary->edit("Text5", "50");
+  summary->edit("summary.goldPrice", "100");
+  summary->edit("summary.wornJewellery", "50");
 }
 
 // The comparison shows four totals: the user says whose the household follows, and the year is
@@ -184,10 +184,10 @@ TEST_F(YearKeepingTest, FromTheComparisonTheYearIsSavedWithTheSchoolTheUserChoos
   Program program(folder());
   Form4* summary = nullptr;
   HalfTheGoldWorn(program, summary);
-  summary->click("Option14");
+  summary->click("summary.view.comparison");
   program.sink.clear();
   program.sink.chooseNext(std::nullopt);
-  summary->click("Command5");
+  summary->click("summary.saveInBook");
   ASSERT_EQ(program.sink.messages().size(), 1u);
   const Message asked = program.sink.messages()[0];
   EXPECT_EQ(asked.kind, MessageKind::Question);
@@ -197,7 +197,7 @@ TEST_F(YearKeepingTest, FromTheComparisonTheYearIsSavedWithTheSchoolTheUserChoos
   for (const auto& choice : kChoices) {
     SCOPED_TRACE(choice.due);
     program.sink.chooseNext(choice.choice);
-    summary->click("Command5");  // and Yes to replacing the one before
+    summary->click("summary.saveInBook");  // and Yes to replacing the one before
     const std::vector<YearRecord> heads = program.book.recordHeads(1);
     ASSERT_EQ(heads.size(), 1u);
     EXPECT_EQ(FormatMoney(heads[0].due), choice.due);
@@ -214,9 +214,11 @@ TEST_F(YearKeepingTest, EachViewSavesTheTotalItShowsWithTheView) {
     SummaryView view;
     const char* due;
   } kViews[] = {
-      {"Option9", SummaryView::Majority, "0.00"}, {"Option10", SummaryView::Hanafi, "250.00"},
-      {"Option11", SummaryView::Maliki, "0.00"},  {"Option12", SummaryView::Shafii, "0.00"},
-      {"Option13", SummaryView::Hanbali, "0.00"},
+      {"summary.view.majority", SummaryView::Majority, "0.00"},
+      {"summary.view.hanafi", SummaryView::Hanafi, "250.00"},
+      {"summary.view.maliki", SummaryView::Maliki, "0.00"},
+      {"summary.view.shafii", SummaryView::Shafii, "0.00"},
+      {"summary.view.hanbali", SummaryView::Hanbali, "0.00"},
   };
   Program program(folder());
   Form4* summary = nullptr;
@@ -224,11 +226,11 @@ TEST_F(YearKeepingTest, EachViewSavesTheTotalItShowsWithTheView) {
   for (const auto& view : kViews) {
     SCOPED_TRACE(view.option);
     summary->click(view.option);
-    summary->click("Command5");  // Yes to replacing the one before
+    summary->click("summary.saveInBook");  // Yes to replacing the one before
     const std::vector<YearRecord> heads = program.book.recordHeads(1);
     ASSERT_EQ(heads.size(), 1u);
     EXPECT_EQ(FormatMoney(heads[0].due), view.due);
-    EXPECT_EQ(FormatMoney(heads[0].due), summary->caption("Label9"));
+    EXPECT_EQ(FormatMoney(heads[0].due), summary->caption("summary.grandTotal"));
     EXPECT_EQ(heads[0].dueView, view.view);
     EXPECT_EQ(program.book.record(heads[0].id)->dueView, view.view);
   }
@@ -243,9 +245,10 @@ TEST_F(YearKeepingTest, AVeryLargeTotalIsSavedAndReadBackAsShown) {
     program.main().edit("Text29", "9E+35");
     program.main().edit("Text21", "9E+35");
     Form4& summary = program.openSummary();
-    summary.edit("Text2", "1");
-    EXPECT_EQ(summary.caption("Label9"), "45,000,000,000,000,000,000,000,000,000,000,000.00");
-    summary.click("Command5");
+    summary.edit("summary.silverPrice", "1");
+    EXPECT_EQ(summary.caption("summary.grandTotal"),
+              "45,000,000,000,000,000,000,000,000,000,000,000.00");
+    summary.click("summary.saveInBook");
   }
   Program later(folder());
   ASSERT_EQ(later.book.recordHeads(1).size(), 1u);
@@ -259,10 +262,10 @@ TEST_F(YearKeepingTest, ATotalTooLargeToAddIsNotSaved) {
   program.main().click("Option3");
   program.main().edit("Text29", "1E+38");
   Form4& summary = program.openSummary();
-  summary.edit("Text2", "1");
-  EXPECT_EQ(summary.caption("Label9"), kTooLargeToAdd);
+  summary.edit("summary.silverPrice", "1");
+  EXPECT_EQ(summary.caption("summary.grandTotal"), kTooLargeToAdd);
   program.sink.clear();
-  summary.click("Command5");
+  summary.click("summary.saveInBook");
   ASSERT_EQ(program.sink.messages().size(), 1u);
   EXPECT_EQ(program.sink.messages()[0].kind, MessageKind::Error);
   EXPECT_TRUE(program.book.recordHeads(1).empty());
@@ -365,13 +368,14 @@ TEST_F(YearKeepingTest, AVersionOneBookIsKeyedByStableNamesAndTypedBackWhole) {
   EXPECT_TRUE(program.sink.messages().empty()) << program.sink.texts()[0];
   EXPECT_EQ(program.main().text("Text1"), "100");
   EXPECT_EQ(program.main().text("Text21"), "10000");
-  EXPECT_EQ(program.main().text("Text45"), "30");
+  EXPECT_EQ(program.main().text("livestock.camels.count"), "30");
   Form4& summary = *program.session.summary();
-  EXPECT_EQ(summary.text("Text1"), "95.50");
-  EXPECT_EQ(summary.text("Text3"), "1000");
-  EXPECT_EQ(summary.text("Text5"), "10");
-  EXPECT_EQ(summary.text("Text8"), "20");
-  for (const char* option : {"Option2", "Option6", "Option10"}) {
+  EXPECT_EQ(summary.text("summary.goldPrice"), "95.50");
+  EXPECT_EQ(summary.text("summary.debts"), "1000");
+  EXPECT_EQ(summary.text("summary.wornJewellery"), "10");
+  EXPECT_EQ(summary.text("summary.partner.sheep"), "20");
+  for (const char* option :
+       {"summary.standard.silver", "summary.find.mineOfGold", "summary.view.hanafi"}) {
     EXPECT_TRUE(summary.isSelected(option)) << option;
   }
 }
@@ -408,9 +412,9 @@ TEST_F(YearKeepingTest, EveryEntrySavedHasAStableNameOfItsOwn) {
     EXPECT_EQ(name->window, kMainWindow);
     EXPECT_TRUE(names.insert(entry.control).second) << entry.control;
   }
-  for (int option = 1; option <= 14; ++option) {
-    const std::string control = "Option" + std::to_string(option);
-    EXPECT_NE(EntryByControl(kSummaryWindow, control), nullptr) << control;
+  for (const ControlSpec* control : program.openSummary().controls()) {
+    if (control->kind != ControlKind::Option) continue;
+    EXPECT_NE(EntryByControl(kSummaryWindow, control->name), nullptr) << control->name;
   }
   std::set<std::string> stable;
   for (const EntryName& name : EntryNames()) {
@@ -425,7 +429,7 @@ TEST(SummaryWithoutBookTest, OffersNoSaving) {
   session.setReportDevices(devices);
   session.start();
   session.main()->click("Command12");
-  EXPECT_FALSE(session.summary()->isVisible("Command5"));
+  EXPECT_FALSE(session.summary()->isVisible("summary.saveInBook"));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ struct Stated {
   Shown shown;
   const char* press;  // the button or option clicked first
   const char* control;
-  const char* entry;  // "Text57=40": typed into a field of the main window before reading
+  const char* entry;  // "livestock.sheep.count=40": typed into the main window before reading
   const char* fragment;
   const char* source;  // where the schools' books say it
 };
@@ -136,23 +136,29 @@ INSTANTIATE_TEST_SUITE_P(
         Stated{"ZakatIsDueOnReachingTheNisab", Shown::kTopic, "Command1", "", "",
                "وتحسب في النقود بنسبة 2.5% من المدخرات السنوية إذا بلغت",
                "al-Bukhari and Muslim: nothing below five awaq"},
-        Stated{"HanafiCamelsPastOneHundredAndTwenty", Shown::kCaption, "Option7", "Label42", "",
+        Stated{"HanafiCamelsPastOneHundredAndTwenty", Shown::kCaption, "livestock.kindOption",
+               "livestock.note", "",
                "شاة لكل خمس مع الحقتين، وفي 145 حقتان وبنت مخاض، وفي 150 ثلاث حقاق",
                "al-Hidaya, bab sadaqat al-ibil"},
-        Stated{"BandNamesWhatIncreases", Shown::kCaption, "Option7", "Text60", "Text57=40",
-               "ويزيد الواجب عند", "grammar: the verb takes its subject"},
-        Stated{"SheepRowNamesBothKinds", Shown::kCaption, "Option7", "Label35", "", "الضأن والمعز",
+        Stated{"BandNamesWhatIncreases", Shown::kCaption, "livestock.kindOption",
+               "livestock.sheep.band", "livestock.sheep.count=40", "ويزيد الواجب عند",
+               "grammar: the verb takes its subject"},
+        Stated{"SheepRowNamesBothKinds", Shown::kCaption, "livestock.kindOption",
+               "livestock.sheep.name", "", "الضأن والمعز",
                "al-Mughni: al-ghanam is sheep and goats"},
-        Stated{"GrazingIsTheWholeYearForTheShafiis", Shown::kTooltip, "Option7", "Option8", "",
-               "والحول كله عند الشافعية", "al-Nawawi, Minhaj al-Talibin, bab zakat al-hayawan"},
-        Stated{"FitrForEveryDependantIsTheMajoritys", Shown::kCaption, "Option10", "Label43", "",
-               "عن كل شخص تعوله عند الجمهور", "al-Hidaya, bab sadaqat al-fitr"},
-        Stated{"HanafisPayNotForAWifeNorGrownChildren", Shown::kTooltip, "Option10", "Text63", "",
+        Stated{"GrazingIsTheWholeYearForTheShafiis", Shown::kTooltip, "livestock.kindOption",
+               "livestock.grazing", "", "والحول كله عند الشافعية",
+               "al-Nawawi, Minhaj al-Talibin, bab zakat al-hayawan"},
+        Stated{"FitrForEveryDependantIsTheMajoritys", Shown::kCaption, "fitr.kindOption",
+               "fitr.explanation", "", "عن كل شخص تعوله عند الجمهور",
+               "al-Hidaya, bab sadaqat al-fitr"},
+        Stated{"HanafisPayNotForAWifeNorGrownChildren", Shown::kTooltip, "fitr.kindOption",
+               "fitr.persons", "",
                "وعند الحنفية عن نفسه وأولاده الصغار، لا عن زوجته ولا عن أولاده الكبار",
                "al-Hidaya, bab sadaqat al-fitr"},
         Stated{
-            "HalfAHanafiSaIsThreeQuartersOfTheMajoritys", Shown::kTooltip, "Option10", "Text64", "",
-            "فنصف صاع الحنفية من البر نحو 1.9 كيلوجرام إذا كان صاع الجمهور 2.5",
+            "HalfAHanafiSaIsThreeQuartersOfTheMajoritys", Shown::kTooltip, "fitr.kindOption",
+            "fitr.saKg", "", "فنصف صاع الحنفية من البر نحو 1.9 كيلوجرام إذا كان صاع الجمهور 2.5",
             "al-Hidaya, bab sadaqat al-fitr: eight Iraqi ratl; al-Mughni 2/644: five and a third"},
         Stated{"DoubtfulDebtsSpeltWithYa", Shown::kCaption, "Option5", "Label27", "",
                "ديون مشكوك في تحصيلها", "spelling"}),

@@ -58,7 +58,7 @@ TEST(CatalogueTest, BeginsWithTheSevenKindsInSelectorOrderWithTheirTotalZakatDue
       {"rikaz", "زكاة الركاز", "Text38", "Text42", {0.2}},
       // Livestock is counted by head: no money total, no rate; its zakat due is the value of
       // what is due, once the user gives prices.
-      {"livestock", "زكاة الأنعام", "", "Text62", {}},
+      {"livestock", "زكاة الأنعام", "", "livestock.totalDueValue", {}},
   };
   const std::vector<KindFields> catalogued = Catalogued();
   ASSERT_GE(catalogued.size(), expected.size());
@@ -103,8 +103,8 @@ TEST(CatalogueTest, RolesLeadToWhatEachPanelWorkedOut) {
   form.edit("Text27", "500");
   form.edit("Text37", "800");
   form.edit("Text38", "50");
-  form.edit("Text57", "450");
-  form.edit("Text61", "250");
+  form.edit("livestock.sheep.count", "450");
+  form.edit("livestock.sheep.duePrice", "250");
   std::map<std::string_view, std::string> read;
   for (const PanelDescription* kind : KindsOfWealth().kinds) {
     const std::string total = kind->total().empty() ? "-" : form.text(kind->total());
@@ -217,7 +217,7 @@ TEST_F(AnotherKindTest, IsOneUnitAndOneCatalogueLine) {
   form.edit(Pearl().amount, "700");
   EXPECT_EQ(form.text(kind.total()), "700");
   EXPECT_EQ(form.text(kind.zakatDue()), "70");
-  form.click("Option7");
+  form.click("livestock.kindOption");
   EXPECT_FALSE(form.isVisible(kind.frame()));
   form.click(kind.option.name);
   form.click(Pearl().button);
@@ -227,7 +227,7 @@ TEST_F(AnotherKindTest, IsOneUnitAndOneCatalogueLine) {
   const auto at = [&](std::string_view name) {
     return std::find(order.begin(), order.end(), name) - order.begin();
   };
-  EXPECT_LT(at("Option7"), at(Pearl().amount));
+  EXPECT_LT(at("livestock.kindOption"), at(Pearl().amount));
   EXPECT_LT(at(kind.option.name), at("Command7"));
   EXPECT_TRUE(sink.messages().empty());
 }

@@ -23,7 +23,8 @@ class FitrPanelTest : public ::testing::Test {
   // Persons, the sa' in kg, the price of a kg, the amount announced, per person, in all.
   Fields fields() const {
     Fields texts;
-    for (const char* field : {"Text63", "Text64", "Text65", "Text66", "Text67", "Text68"}) {
+    for (const char* field : {"fitr.persons", "fitr.saKg", "fitr.kgPrice", "fitr.amountPerPerson",
+                              "fitr.duePerPerson", "fitr.total"}) {
       texts.push_back(form.text(field));
     }
     return texts;
@@ -35,7 +36,7 @@ class FitrPanelTest : public ::testing::Test {
 };
 
 TEST_F(FitrPanelTest, OpensWithTheUsualSaAndNothingDue) {
-  EXPECT_TRUE(form.isVisible("Frame9"));
+  EXPECT_TRUE(form.isVisible("fitr.frame"));
   EXPECT_EQ(fields(), (Fields{"0", "2.5", "0", "0", "0", "0.0"}));
 }
 
@@ -53,32 +54,40 @@ TEST_P(FitrPanelEntries, GiveTheAmountPerPersonAndForAll) {
     form.edit(field, text);
     form.leave(field);
   }
-  EXPECT_EQ(form.text("Text67"), GetParam().perPerson);
-  EXPECT_EQ(form.text("Text68"), GetParam().total);
+  EXPECT_EQ(form.text("fitr.duePerPerson"), GetParam().perPerson);
+  EXPECT_EQ(form.text("fitr.total"), GetParam().total);
   EXPECT_TRUE(sink.messages().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FitrPanelEntries,
     ::testing::Values(
-        FitrCase{"FivePersonsAtTwelveAKg", {{"Text63", "5"}, {"Text65", "12"}}, "30", "150"},
-        FitrCase{"PriceFirst", {{"Text65", "12"}, {"Text63", "5"}}, "30", "150"},
-        FitrCase{"ThreeKgSa", {{"Text63", "4"}, {"Text64", "3"}, {"Text65", "10"}}, "30", "120"},
+        FitrCase{
+            "FivePersonsAtTwelveAKg", {{"fitr.persons", "5"}, {"fitr.kgPrice", "12"}}, "30", "150"},
+        FitrCase{"PriceFirst", {{"fitr.kgPrice", "12"}, {"fitr.persons", "5"}}, "30", "150"},
+        FitrCase{"ThreeKgSa",
+                 {{"fitr.persons", "4"}, {"fitr.saKg", "3"}, {"fitr.kgPrice", "10"}},
+                 "30",
+                 "120"},
         // Half a Hanafi sa', three quarters of the majority's 2.5 kg.
         FitrCase{"HalfAHanafiSaOfWheat",
-                 {{"Text63", "2"}, {"Text64", "1.875"}, {"Text65", "8"}},
+                 {{"fitr.persons", "2"}, {"fitr.saKg", "1.875"}, {"fitr.kgPrice", "8"}},
                  "15",
                  "30"},
         FitrCase{"AnnouncedAmountStandsForThePrice",
-                 {{"Text63", "6"}, {"Text65", "12"}, {"Text66", "25"}},
+                 {{"fitr.persons", "6"}, {"fitr.kgPrice", "12"}, {"fitr.amountPerPerson", "25"}},
                  "25",
                  "150"},
         FitrCase{"AnnouncedAmountTakenBackGivesThePriceAgain",
-                 {{"Text63", "6"}, {"Text65", "12"}, {"Text66", "25"}, {"Text66", "0"}},
+                 {{"fitr.persons", "6"},
+                  {"fitr.kgPrice", "12"},
+                  {"fitr.amountPerPerson", "25"},
+                  {"fitr.amountPerPerson", "0"}},
                  "30",
                  "180"},
-        FitrCase{"NoPersonsOweNothing", {{"Text65", "12"}}, "30", "0"},
-        FitrCase{"EasternDigits", {{"Text63", "٣"}, {"Text65", "١٢٫٥"}}, "31.25", "93.75"}),
+        FitrCase{"NoPersonsOweNothing", {{"fitr.kgPrice", "12"}}, "30", "0"},
+        FitrCase{
+            "EasternDigits", {{"fitr.persons", "٣"}, {"fitr.kgPrice", "١٢٫٥"}}, "31.25", "93.75"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadEntry {
@@ -90,8 +99,8 @@ struct BadEntry {
 class FitrPanelBadEntries : public FitrPanelTest, public ::testing::WithParamInterface<BadEntry> {};
 
 TEST_P(FitrPanelBadEntries, GetTheUsualMessageAndAZero) {
-  form.edit("Text63", "4");
-  form.edit("Text65", "10");
+  form.edit("fitr.persons", "4");
+  form.edit("fitr.kgPrice", "10");
   form.edit(GetParam().field, GetParam().text);
   form.leave(GetParam().field);
   EXPECT_EQ(sink.messages(), std::vector{kNotNumeric});
@@ -99,17 +108,17 @@ TEST_P(FitrPanelBadEntries, GetTheUsualMessageAndAZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FitrPanelBadEntries,
-                         ::testing::Values(BadEntry{"Letters", "Text65", "12a"},
-                                           BadEntry{"HalfAPerson", "Text63", "2.5"},
-                                           BadEntry{"NegativePersons", "Text63", "-1"},
-                                           BadEntry{"SaNotANumber", "Text64", "1 2"}),
+                         ::testing::Values(BadEntry{"Letters", "fitr.kgPrice", "12a"},
+                                           BadEntry{"HalfAPerson", "fitr.persons", "2.5"},
+                                           BadEntry{"NegativePersons", "fitr.persons", "-1"},
+                                           BadEntry{"SaNotANumber", "fitr.saKg", "1 2"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FitrPanelTest, NewCalculationReturnsToTheUsualSa) {
-  form.edit("Text63", "5");
-  form.edit("Text64", "3");
-  form.edit("Text65", "12");
-  form.click("Command13");
+  form.edit("fitr.persons", "5");
+  form.edit("fitr.saKg", "3");
+  form.edit("fitr.kgPrice", "12");
+  form.click("fitr.newCalculation");
   EXPECT_EQ(fields(), (Fields{"0", "2.5", "0", "0", "0", "0"}));
 }
 

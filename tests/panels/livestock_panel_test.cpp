@@ -18,16 +18,18 @@ constexpr const char* kFedBand = "لا زكاة في المعلوفة عند ا�
 
 class LivestockPanelTest : public ::testing::Test {
  protected:
-  LivestockPanelTest() { form.click("Option7"); }
+  LivestockPanelTest() { form.click("livestock.kindOption"); }
 
   // What is due and the band, camels, cattle, sheep.
   Fields words() const {
-    return {form.text("Text46"), form.text("Text48"), form.text("Text52"),
-            form.text("Text54"), form.text("Text58"), form.text("Text60")};
+    return {form.text("livestock.camels.due"), form.text("livestock.camels.band"),
+            form.text("livestock.cattle.due"), form.text("livestock.cattle.band"),
+            form.text("livestock.sheep.due"),  form.text("livestock.sheep.band")};
   }
   // The rows' values and the total value.
   Fields values() const {
-    return {form.text("Text47"), form.text("Text53"), form.text("Text59"), form.text("Text62")};
+    return {form.text("livestock.camels.dueValue"), form.text("livestock.cattle.dueValue"),
+            form.text("livestock.sheep.dueValue"), form.text("livestock.totalDueValue")};
   }
 
   RecordingSink sink;
@@ -37,9 +39,9 @@ class LivestockPanelTest : public ::testing::Test {
 };
 
 TEST_F(LivestockPanelTest, NamesWhatHerdsOfEveryKindOweAsTheUserTypes) {
-  form.edit("Text45", "130");
-  form.edit("Text51", "75");
-  form.edit("Text57", "450");
+  form.edit("livestock.camels.count", "130");
+  form.edit("livestock.cattle.count", "75");
+  form.edit("livestock.sheep.count", "450");
   EXPECT_EQ(words(), (Fields{"حقة وبنتا لبون", "الوقص 130–139، ويزيد الواجب عند 140", "تبيع ومسنة",
                              "الوقص 70–79، ويزيد الواجب عند 80", "أربع شياه",
                              "الوقص 400–499، ويزيد الواجب عند 500"}));
@@ -48,19 +50,20 @@ TEST_F(LivestockPanelTest, NamesWhatHerdsOfEveryKindOweAsTheUserTypes) {
 
 TEST_F(LivestockPanelTest, TellsWhatTheHerdsOweRowByRowToWhatReadsAcrossPanels) {
   EXPECT_EQ(kLivestockPanel.dueInWords(form), "");
-  form.edit("Text45", "130");
-  form.edit("Text57", "450");
+  form.edit("livestock.camels.count", "130");
+  form.edit("livestock.sheep.count", "450");
   EXPECT_EQ(kLivestockPanel.dueInWords(form), "الإبل: حقة وبنتا لبون؛ الضأن والمعز: أربع شياه");
-  form.click("Option9");
+  form.click("livestock.fed");
   EXPECT_EQ(kLivestockPanel.dueInWords(form), "");
 }
 
 TEST_F(LivestockPanelTest, OpensWithTheWordsOfNoHeadAndGrazingChosen) {
-  EXPECT_TRUE(form.isVisible("Frame8"));
-  EXPECT_TRUE(form.isSelected("Option8"));
-  EXPECT_FALSE(form.isSelected("Option9"));
+  EXPECT_TRUE(form.isVisible("livestock.frame"));
+  EXPECT_TRUE(form.isSelected("livestock.grazing"));
+  EXPECT_FALSE(form.isSelected("livestock.fed"));
   const Fields opening = words();
-  for (const char* count : {"Text45", "Text51", "Text57"}) {
+  for (const char* count :
+       {"livestock.camels.count", "livestock.cattle.count", "livestock.sheep.count"}) {
     form.edit(count, "500");
     form.edit(count, "0");
   }
@@ -76,16 +79,16 @@ struct Count {
 class LivestockCounts : public LivestockPanelTest, public ::testing::WithParamInterface<Count> {};
 
 TEST_P(LivestockCounts, AcceptOnlyAWholeNumberOfHead) {
-  form.edit("Text57", "450");
-  form.edit("Text57", GetParam().typed);
-  form.leave("Text57");
+  form.edit("livestock.sheep.count", "450");
+  form.edit("livestock.sheep.count", GetParam().typed);
+  form.leave("livestock.sheep.count");
   ASSERT_EQ(sink.messages().size(), 1u);
   EXPECT_EQ(sink.messages()[0],
             (Message{"القيمة المدخلة ليست عددية!", MessageKind::Information, "Mirvalen"}));
-  EXPECT_EQ(form.text("Text57"), "0");
-  EXPECT_EQ(form.text("Text58"), "لا شيء");
-  EXPECT_EQ(form.text("Text60"), "دون النصاب، وتجب عند 40");
-  EXPECT_EQ(focus.names(), std::vector<std::string>{"Text57"});
+  EXPECT_EQ(form.text("livestock.sheep.count"), "0");
+  EXPECT_EQ(form.text("livestock.sheep.due"), "لا شيء");
+  EXPECT_EQ(form.text("livestock.sheep.band"), "دون النصاب، وتجب عند 40");
+  EXPECT_EQ(focus.names(), std::vector<std::string>{"livestock.sheep.count"});
 }
 
 INSTANTIATE_TEST_SUITE_P(NotACount, LivestockCounts,
@@ -96,110 +99,112 @@ INSTANTIATE_TEST_SUITE_P(NotACount, LivestockCounts,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LivestockPanelTest, CountsWrittenWithSeparatorsOrArabicDigitsAreCounts) {
-  form.edit("Text57", "1,000");
-  form.edit("Text45", "١٣٠");
-  EXPECT_EQ(form.text("Text58"), "عشر شياه");
-  EXPECT_EQ(form.text("Text46"), "حقة وبنتا لبون");
+  form.edit("livestock.sheep.count", "1,000");
+  form.edit("livestock.camels.count", "١٣٠");
+  EXPECT_EQ(form.text("livestock.sheep.due"), "عشر شياه");
+  EXPECT_EQ(form.text("livestock.camels.due"), "حقة وبنتا لبون");
   EXPECT_TRUE(sink.messages().empty());
 }
 
 TEST_F(LivestockPanelTest, PricesOfTheClassesDueGiveEachRowsValueAndTheTotal) {
-  form.edit("Text45", "130");
-  form.edit("Text51", "75");
-  form.edit("Text57", "450");
-  EXPECT_EQ(form.caption("Label36"), "سعر الحقة");
-  EXPECT_EQ(form.caption("Label37"), "سعر بنت اللبون");
-  EXPECT_EQ(form.caption("Label38"), "سعر التبيع");
-  EXPECT_EQ(form.caption("Label39"), "سعر المسنة");
-  EXPECT_EQ(form.caption("Label40"), "سعر الشاة");
-  form.edit("Text49", "1500");
-  form.edit("Text50", "1100");
-  form.edit("Text55", "900");
-  form.edit("Text56", "600");
-  form.edit("Text61", "250");
+  form.edit("livestock.camels.count", "130");
+  form.edit("livestock.cattle.count", "75");
+  form.edit("livestock.sheep.count", "450");
+  EXPECT_EQ(form.caption("livestock.camels.duePriceCaption"), "سعر الحقة");
+  EXPECT_EQ(form.caption("livestock.camels.otherDuePriceCaption"), "سعر بنت اللبون");
+  EXPECT_EQ(form.caption("livestock.cattle.duePriceCaption"), "سعر التبيع");
+  EXPECT_EQ(form.caption("livestock.cattle.otherDuePriceCaption"), "سعر المسنة");
+  EXPECT_EQ(form.caption("livestock.sheep.duePriceCaption"), "سعر الشاة");
+  form.edit("livestock.camels.duePrice", "1500");
+  form.edit("livestock.camels.otherDuePrice", "1100");
+  form.edit("livestock.cattle.duePrice", "900");
+  form.edit("livestock.cattle.otherDuePrice", "600");
+  form.edit("livestock.sheep.duePrice", "250");
   EXPECT_EQ(values(), (Fields{"3700", "1500", "1000", "6200"}));
 }
 
 TEST_F(LivestockPanelTest, APriceIsShownOnlyWhileItsClassIsDue) {
-  EXPECT_FALSE(form.isVisible("Text49"));
-  EXPECT_FALSE(form.isVisible("Label36"));
-  form.edit("Text45", "150");
-  EXPECT_TRUE(form.isVisible("Text49"));
-  EXPECT_FALSE(form.isVisible("Text50"));
-  EXPECT_EQ(form.text("Text46"), "ثلاث حقاق");
-  form.edit("Text49", "1500");
-  EXPECT_EQ(form.text("Text47"), "4500");
-  form.edit("Text45", "140");
-  EXPECT_TRUE(form.isVisible("Text50"));
-  EXPECT_EQ(form.text("Text49"), "1500");
-  EXPECT_EQ(form.text("Text47"), "3000");
+  EXPECT_FALSE(form.isVisible("livestock.camels.duePrice"));
+  EXPECT_FALSE(form.isVisible("livestock.camels.duePriceCaption"));
+  form.edit("livestock.camels.count", "150");
+  EXPECT_TRUE(form.isVisible("livestock.camels.duePrice"));
+  EXPECT_FALSE(form.isVisible("livestock.camels.otherDuePrice"));
+  EXPECT_EQ(form.text("livestock.camels.due"), "ثلاث حقاق");
+  form.edit("livestock.camels.duePrice", "1500");
+  EXPECT_EQ(form.text("livestock.camels.dueValue"), "4500");
+  form.edit("livestock.camels.count", "140");
+  EXPECT_TRUE(form.isVisible("livestock.camels.otherDuePrice"));
+  EXPECT_EQ(form.text("livestock.camels.duePrice"), "1500");
+  EXPECT_EQ(form.text("livestock.camels.dueValue"), "3000");
 }
 
 TEST_F(LivestockPanelTest, APriceStartsAgainWhenItComesToStandForAnotherClass) {
-  form.edit("Text45", "130");
-  form.edit("Text49", "1500");
-  form.edit("Text50", "1100");
-  form.edit("Text45", "160");
-  EXPECT_EQ(form.text("Text46"), "أربع بنات لبون");
-  EXPECT_EQ(form.caption("Label36"), "سعر بنت اللبون");
-  EXPECT_EQ(form.text("Text49"), "0");
-  EXPECT_EQ(form.text("Text47"), "0");
+  form.edit("livestock.camels.count", "130");
+  form.edit("livestock.camels.duePrice", "1500");
+  form.edit("livestock.camels.otherDuePrice", "1100");
+  form.edit("livestock.camels.count", "160");
+  EXPECT_EQ(form.text("livestock.camels.due"), "أربع بنات لبون");
+  EXPECT_EQ(form.caption("livestock.camels.duePriceCaption"), "سعر بنت اللبون");
+  EXPECT_EQ(form.text("livestock.camels.duePrice"), "0");
+  EXPECT_EQ(form.text("livestock.camels.dueValue"), "0");
 }
 
 TEST_F(LivestockPanelTest, AnAlternativePaymentIsNamedAndTheFirstIsValued) {
-  form.edit("Text45", "200");
-  EXPECT_EQ(form.text("Text46"), "أربع حقاق أو خمس بنات لبون");
-  EXPECT_FALSE(form.isVisible("Text50"));
-  form.edit("Text49", "1500");
-  EXPECT_EQ(form.text("Text47"), "6000");
+  form.edit("livestock.camels.count", "200");
+  EXPECT_EQ(form.text("livestock.camels.due"), "أربع حقاق أو خمس بنات لبون");
+  EXPECT_FALSE(form.isVisible("livestock.camels.otherDuePrice"));
+  form.edit("livestock.camels.duePrice", "1500");
+  EXPECT_EQ(form.text("livestock.camels.dueValue"), "6000");
 }
 
 TEST_F(LivestockPanelTest, FedAnimalsOweNothingAndTheNoteGivesTheSchools) {
-  form.edit("Text45", "130");
-  form.edit("Text49", "1500");
-  form.edit("Text57", "450");
-  form.click("Option9");
+  form.edit("livestock.camels.count", "130");
+  form.edit("livestock.camels.duePrice", "1500");
+  form.edit("livestock.sheep.count", "450");
+  form.click("livestock.fed");
   EXPECT_EQ(words(), (Fields{"لا شيء", kFedBand, "لا شيء", kFedBand, "لا شيء", kFedBand}));
-  EXPECT_EQ(form.caption("Label42"),
+  EXPECT_EQ(form.caption("livestock.note"),
             "المعلوفة لا زكاة فيها عند الجمهور إلا أن تكون للتجارة فتزكى زكاة عروض التجارة، "
             "وعند المالكية تجب فيها كالسائمة.");
-  EXPECT_FALSE(form.isVisible("Text49"));
+  EXPECT_FALSE(form.isVisible("livestock.camels.duePrice"));
   EXPECT_EQ(values(), (Fields{"0", "0", "0", "0"}));
-  form.click("Option8");
-  EXPECT_EQ(form.text("Text46"), "حقة وبنتا لبون");
-  EXPECT_EQ(form.text("Text49"), "1500");
-  EXPECT_EQ(form.text("Text47"), "1500");
-  EXPECT_NE(form.caption("Label42").find("الحنفية"), std::string::npos);
+  form.click("livestock.grazing");
+  EXPECT_EQ(form.text("livestock.camels.due"), "حقة وبنتا لبون");
+  EXPECT_EQ(form.text("livestock.camels.duePrice"), "1500");
+  EXPECT_EQ(form.text("livestock.camels.dueValue"), "1500");
+  EXPECT_NE(form.caption("livestock.note").find("الحنفية"), std::string::npos);
 }
 
 TEST_F(LivestockPanelTest, NewCalculationReturnsThePanelToHowItOpened) {
   const Fields opening = words();
-  const std::string note = form.caption("Label42");
-  form.edit("Text45", "130");
-  form.edit("Text49", "1500");
-  form.edit("Text51", "75");
-  form.edit("Text57", "450");
-  form.click("Option9");
-  form.click("Command11");
-  EXPECT_TRUE(form.isSelected("Option8"));
-  EXPECT_EQ(form.caption("Label42"), note);
+  const std::string note = form.caption("livestock.note");
+  form.edit("livestock.camels.count", "130");
+  form.edit("livestock.camels.duePrice", "1500");
+  form.edit("livestock.cattle.count", "75");
+  form.edit("livestock.sheep.count", "450");
+  form.click("livestock.fed");
+  form.click("livestock.newCalculation");
+  EXPECT_TRUE(form.isSelected("livestock.grazing"));
+  EXPECT_EQ(form.caption("livestock.note"), note);
   EXPECT_EQ(words(), opening);
   EXPECT_EQ(values(), (Fields{"0", "0", "0", "0"}));
   for (const char* field :
-       {"Text45", "Text49", "Text50", "Text51", "Text55", "Text56", "Text57", "Text61"}) {
+       {"livestock.camels.count", "livestock.camels.duePrice", "livestock.camels.otherDuePrice",
+        "livestock.cattle.count", "livestock.cattle.duePrice", "livestock.cattle.otherDuePrice",
+        "livestock.sheep.count", "livestock.sheep.duePrice"}) {
     EXPECT_EQ(form.text(field), "0") << field;
   }
-  EXPECT_FALSE(form.isVisible("Text49"));
+  EXPECT_FALSE(form.isVisible("livestock.camels.duePrice"));
   EXPECT_TRUE(sink.messages().empty());
 }
 
 TEST_F(LivestockPanelTest, SwitchingToAnotherKindAndBackKeepsTheCounts) {
-  form.edit("Text45", "130");
+  form.edit("livestock.camels.count", "130");
   form.click("Option3");
-  EXPECT_FALSE(form.isVisible("Frame8"));
-  form.click("Option7");
-  EXPECT_EQ(form.text("Text45"), "130");
-  EXPECT_EQ(form.text("Text46"), "حقة وبنتا لبون");
+  EXPECT_FALSE(form.isVisible("livestock.frame"));
+  form.click("livestock.kindOption");
+  EXPECT_EQ(form.text("livestock.camels.count"), "130");
+  EXPECT_EQ(form.text("livestock.camels.due"), "حقة وبنتا لبون");
 }
 
 }  // namespace

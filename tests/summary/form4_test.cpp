@@ -49,45 +49,47 @@ TEST_F(Form4Test, OpensWithEveryKindInOrderAndDashesForAnEmptyOne) {
   EXPECT_EQ(row(form, 1), (Texts{"النقود", "—", "2.5٪", "—", ""}));
   EXPECT_EQ(row(form, 2), (Texts{"الركاز والمعدن", "500.00", "20٪", "100.00",
                                  "تجب في الركاز الخمس، وفي المعدن خلاف، ولا حول فيهما"}));
-  EXPECT_EQ(form.caption("Label9"), "100.00");
-  EXPECT_TRUE(form.isSelected("Option3"));
-  EXPECT_EQ(form.caption("Label1"), "التاريخ: 13 ديسمبر 2026 م، الموافق 3 رجب 1448 هـ");
+  EXPECT_EQ(form.caption("summary.grandTotal"), "100.00");
+  EXPECT_TRUE(form.isSelected("summary.standard.lower"));
+  EXPECT_EQ(form.caption("summary.date"), "التاريخ: 13 ديسمبر 2026 م، الموافق 3 رجب 1448 هـ");
   EXPECT_TRUE(sink.messages().empty());
 }
 
 TEST_F(Form4Test, PricesTypedGiveTheNisabAndTheVerdictAsTheUserTypes) {
-  form.edit("Text1", "100");
-  EXPECT_EQ(form.caption("Label6"),
+  form.edit("summary.goldPrice", "100");
+  EXPECT_EQ(form.caption("summary.nisabLine"),
             "النصاب بالأقل من نصابي الذهب والفضة، وهو هنا نصاب الذهب: 85 جراماً × 100.00 = "
             "8,500.00");
-  EXPECT_EQ(form.caption("Label9"), "350.00");
+  EXPECT_EQ(form.caption("summary.grandTotal"), "350.00");
   EXPECT_EQ(form.caption(Form4::CellName(1, 4)), "تجب: بلغ مجموعها النصاب");
-  form.click("Option1");
-  form.edit("Text1", "٢٠٠");  // Arabic-Indic digits: 200 a gram, a nisab of 17,000
-  EXPECT_EQ(form.caption("Label6"), "النصاب على أساس الذهب: 85 جراماً × 200.00 = 17,000.00");
-  EXPECT_EQ(form.caption("Label7"),
+  form.click("summary.standard.gold");
+  form.edit("summary.goldPrice", "٢٠٠");  // Arabic-Indic digits: 200 a gram, a nisab of 17,000
+  EXPECT_EQ(form.caption("summary.nisabLine"),
+            "النصاب على أساس الذهب: 85 جراماً × 200.00 = 17,000.00");
+  EXPECT_EQ(form.caption("summary.verdict"),
             "مجموع الذهب والنقود 10,000.00، وهو دون النصاب 17,000.00، فلا زكاة فيه.");
-  EXPECT_EQ(form.caption("Label9"), "100.00");
+  EXPECT_EQ(form.caption("summary.grandTotal"), "100.00");
 }
 
 // Debts due now are taken off the money before the nisab, and their share of the zakat off the
 // total, in a row of their own so that the rows still add up.
 TEST_F(Form4Test, DebtsTypedAreTakenOffTheMoneyInARowOfTheirOwn) {
-  form.edit("Text1", "100");  // a nisab of 8,500
-  form.edit("Text3", "1,000");
+  form.edit("summary.goldPrice", "100");  // a nisab of 8,500
+  form.edit("summary.debts", "1,000");
   EXPECT_EQ(row(form, 3),
             (Texts{"الديون الحالة", "-1,000.00", "2.5٪", "-25.00", "تُحسم من المال قبل النصاب"}));
-  EXPECT_EQ(form.caption("Label9"), "325.00");
-  EXPECT_NE(form.caption("Label7").find("تُحسم منه الديون الحالة 1,000.00 على قول الحنفية "
-                                        "والحنابلة، والمالكية إن لم يكن له ما يجعل الدين فيه، "
-                                        "فيبقى 9,000.00"),
+  EXPECT_EQ(form.caption("summary.grandTotal"), "325.00");
+  EXPECT_NE(form.caption("summary.verdict")
+                .find("تُحسم منه الديون الحالة 1,000.00 على قول الحنفية "
+                      "والحنابلة، والمالكية إن لم يكن له ما يجعل الدين فيه، "
+                      "فيبقى 9,000.00"),
             std::string::npos);
-  form.edit("Text3", "2000");
+  form.edit("summary.debts", "2000");
   EXPECT_EQ(form.caption(Form4::CellName(1, 4)), "لا تجب: مجموعها دون النصاب");
-  EXPECT_EQ(form.caption("Label9"), "100.00");
-  form.edit("Text3", "x");
+  EXPECT_EQ(form.caption("summary.grandTotal"), "100.00");
+  form.edit("summary.debts", "x");
   EXPECT_EQ(sink.messages(), std::vector{kNotNumeric});
-  EXPECT_EQ(form.text("Text3"), "0");
+  EXPECT_EQ(form.text("summary.debts"), "0");
 }
 
 TEST_F(Form4Test, AHarvestsWeightJudgesTheCropsAgainstTheirNisab) {
@@ -95,13 +97,13 @@ TEST_F(Form4Test, AHarvestsWeightJudgesTheCropsAgainstTheirNisab) {
   kinds.push_back(Kind("الزروع والثمار", NisabRule::Crops, "5000", 0.1, "500"));
   Form4 crops{sink, platform, devices, prices, kinds};
   EXPECT_EQ(crops.caption(Form4::CellName(4, 4)), "تجب إن بلغ المحصول 653 كغ");
-  EXPECT_EQ(crops.caption("Label9"), "600.00");
-  crops.edit("Text4", "652.5");
+  EXPECT_EQ(crops.caption("summary.grandTotal"), "600.00");
+  crops.edit("summary.cropsKg", "652.5");
   EXPECT_EQ(crops.caption(Form4::CellName(4, 4)), "لا تجب: المحصول دون 653 كغ");
-  EXPECT_EQ(crops.caption("Label9"), "100.00");
-  crops.edit("Text4", "653");
+  EXPECT_EQ(crops.caption("summary.grandTotal"), "100.00");
+  crops.edit("summary.cropsKg", "653");
   EXPECT_EQ(crops.caption(Form4::CellName(4, 4)), "تجب: بلغ المحصول 653 كغ");
-  EXPECT_EQ(crops.caption("Label9"), "600.00");
+  EXPECT_EQ(crops.caption("summary.grandTotal"), "600.00");
 }
 
 // Herds owed in kind with no price: the zakat cell and the grand total name what is owed.
@@ -117,43 +119,45 @@ TEST(Form4InKind, AnimalsOwedInKindAreNamedBesideTheMoneyTotal) {
                    .dueInWords = "الإبل: حقة وبنتا لبون؛ البقر: مسنة وتبيع"});
   Form4 herds{sink, platform, devices, prices, kinds};
   EXPECT_EQ(herds.caption(Form4::CellName(4, 3)), "عيناً");
-  EXPECT_EQ(herds.caption("Label9"), "100.00، وأنعام عيناً");
+  EXPECT_EQ(herds.caption("summary.grandTotal"), "100.00، وأنعام عيناً");
   EXPECT_EQ(GrandTotalLine(herds.report()),
             "إجمالي الزكاة المستحقة: 100.00، ومن الأنعام عيناً: الإبل: حقة وبنتا لبون؛ البقر: مسنة "
             "وتبيع");
-  EXPECT_NE(herds.caption("Label7").find("ويجب في الأنعام عيناً، لا مالاً"), std::string::npos);
+  EXPECT_NE(herds.caption("summary.verdict").find("ويجب في الأنعام عيناً، لا مالاً"),
+            std::string::npos);
 }
 
 TEST_F(Form4Test, PricesAndStandardAreKeptForTheNextOpening) {
-  form.edit("Text1", "1,000");
-  form.edit("Text2", "12.5");
-  form.click("Option2");
+  form.edit("summary.goldPrice", "1,000");
+  form.edit("summary.silverPrice", "12.5");
+  form.click("summary.standard.silver");
   Form4 again{sink, platform, devices, prices, SomeKinds()};
-  EXPECT_EQ(again.text("Text1"), "1,000");
-  EXPECT_EQ(again.text("Text2"), "12.5");
-  EXPECT_TRUE(again.isSelected("Option2"));
-  EXPECT_FALSE(again.isSelected("Option3"));
-  EXPECT_EQ(again.caption("Label6"), "النصاب على أساس الفضة: 595 جراماً × 12.50 = 7,437.50");
+  EXPECT_EQ(again.text("summary.goldPrice"), "1,000");
+  EXPECT_EQ(again.text("summary.silverPrice"), "12.5");
+  EXPECT_TRUE(again.isSelected("summary.standard.silver"));
+  EXPECT_FALSE(again.isSelected("summary.standard.lower"));
+  EXPECT_EQ(again.caption("summary.nisabLine"),
+            "النصاب على أساس الفضة: 595 جراماً × 12.50 = 7,437.50");
 }
 
 TEST_F(Form4Test, PriceThatIsNotANumberIsRefusedLikeAnyAmount) {
-  form.edit("Text2", "12x");
+  form.edit("summary.silverPrice", "12x");
   EXPECT_EQ(sink.messages(), std::vector{kNotNumeric});
-  EXPECT_EQ(form.text("Text2"), "0");
+  EXPECT_EQ(form.text("summary.silverPrice"), "0");
   EXPECT_EQ(prices.silver, "0");
-  EXPECT_EQ(focus.names(), std::vector<std::string>{"Text2"});
+  EXPECT_EQ(focus.names(), std::vector<std::string>{"summary.silverPrice"});
 }
 
 TEST_F(Form4Test, SaveOffersADatedNameAndNamesTheFileOnceSaved) {
-  EXPECT_EQ(form.caption("Label10"), "");
-  form.click("Command2");
+  EXPECT_EQ(form.caption("summary.savedLine"), "");
+  form.click("summary.savePdf");
   EXPECT_TRUE(sink.messages().empty());
-  EXPECT_EQ(form.caption("Label10"),
+  EXPECT_EQ(form.caption("summary.savedLine"),
             "حُفظ التقرير في الملف: \u2066/home/user/Documents/ملخص الزكاة 2026-12-13.pdf\u2069");
   devices.answer(DeviceOutcome::Cancelled);
-  form.click("Command2");
+  form.click("summary.savePdf");
   EXPECT_TRUE(sink.messages().empty());
-  EXPECT_NE(form.caption("Label10"), "");  // the file saved before is still there
+  EXPECT_NE(form.caption("summary.savedLine"), "");  // the file saved before is still there
   EXPECT_EQ(devices.calls(), Texts(2, "save ملخص الزكاة 2026-12-13.pdf"));
   EXPECT_EQ(devices.lastReport().grandTotal, "100.00");
 }
@@ -169,9 +173,9 @@ struct FailedSave {
 class Form4FailedSaves : public Form4Test, public ::testing::WithParamInterface<FailedSave> {};
 
 TEST_P(Form4FailedSaves, MessageNamesTheCauseAndTheSavedLineGoes) {
-  form.click("Command2");
+  form.click("summary.savePdf");
   devices.answer(DeviceOutcome::Failed, GetParam().failure);
-  form.click("Command2");
+  form.click("summary.savePdf");
   ASSERT_EQ(sink.messages().size(), 1u);
   const Message& message = sink.messages().front();
   EXPECT_EQ(message.kind, MessageKind::Error);
@@ -183,7 +187,7 @@ TEST_P(Form4FailedSaves, MessageNamesTheCauseAndTheSavedLineGoes) {
   for (const char* words : GetParam().notSaying) {
     EXPECT_EQ(message.text.find(words), std::string::npos) << message.text;
   }
-  EXPECT_EQ(form.caption("Label10"), "");
+  EXPECT_EQ(form.caption("summary.savedLine"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -197,17 +201,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Form4Test, HijriNoteAllowsForADayOrTwo) {
-  EXPECT_NE(form.caption("Label2").find("يختلف بيوم أو يومين"), std::string::npos)
-      << form.caption("Label2");
+  EXPECT_NE(form.caption("summary.hijriNote").find("يختلف بيوم أو يومين"), std::string::npos)
+      << form.caption("summary.hijriNote");
   EXPECT_NE(form.report().hijriNote.find("يختلف بيوم أو يومين"), std::string::npos);
 }
 
 TEST_F(Form4Test, PrintHandsOverTheReportAndSaysSoWhenItFails) {
-  form.edit("Text1", "100");
-  form.click("Command1");
+  form.edit("summary.goldPrice", "100");
+  form.click("summary.print");
   EXPECT_EQ(devices.lastReport().grandTotal, "350.00");
   devices.answer(DeviceOutcome::Failed);
-  form.click("Command1");
+  form.click("summary.print");
   EXPECT_EQ(
       sink.messages(),
       (std::vector<Message>{{std::string(kPrintFailedMessage), MessageKind::Error, "Mirvalen"}}));
@@ -215,8 +219,8 @@ TEST_F(Form4Test, PrintHandsOverTheReportAndSaysSoWhenItFails) {
 }
 
 TEST_F(Form4Test, CopyPutsTheReportAsPlainTextInReadingOrder) {
-  form.edit("Text1", "100");
-  form.click("Command3");
+  form.edit("summary.goldPrice", "100");
+  form.click("summary.copy");
   const std::string& text = devices.copied();
   const auto at = [&text](const char* part) { return text.find(part); };
   EXPECT_EQ(at("ملخص الزكاة"), 0u);
@@ -234,8 +238,8 @@ TEST_F(Form4Test, CopyPutsTheReportAsPlainTextInReadingOrder) {
 class Form4SchoolsTest : public Form4Test {
  protected:
   void SetUp() override {
-    form.edit("Text1", "100");
-    form.edit("Text3", "5000");
+    form.edit("summary.goldPrice", "100");
+    form.edit("summary.debts", "5000");
   }
 
   Texts comparisonRow(std::size_t row) const {
@@ -248,32 +252,32 @@ class Form4SchoolsTest : public Form4Test {
 };
 
 TEST_F(Form4SchoolsTest, TheComparisonPutsTheFourSchoolsInPlaceOfTheKindsTable) {
-  form.click("Option14");
-  EXPECT_FALSE(form.isVisible("Frame2"));
-  EXPECT_TRUE(form.isVisible("Frame6"));
-  EXPECT_FALSE(form.isVisible("Label7"));
-  EXPECT_TRUE(form.isVisible("Label20"));
+  form.click("summary.view.comparison");
+  EXPECT_FALSE(form.isVisible("summary.kinds"));
+  EXPECT_TRUE(form.isVisible("summary.comparison"));
+  EXPECT_FALSE(form.isVisible("summary.verdict"));
+  EXPECT_TRUE(form.isVisible("summary.schools"));
   EXPECT_EQ(comparisonRow(0), (Texts{"النوع", "الحنفية", "المالكية", "الشافعية", "الحنابلة"}));
   EXPECT_EQ(comparisonRow(1), (Texts{"الذهب", "0.00", "0.00", "250.00 ◆", "0.00"}));
   EXPECT_EQ(comparisonRow(3), (Texts{"الركاز والمعدن", "100.00", "100.00", "0.00 ◆", "100.00"}));
   EXPECT_EQ(comparisonRow(5),
             (Texts{"إجمالي الزكاة المستحقة", "100.00", "100.00", "250.00 ◆", "100.00"}));
-  EXPECT_EQ(form.caption("Label9"),
+  EXPECT_EQ(form.caption("summary.grandTotal"),
             "الحنفية 100.00، المالكية 100.00، الشافعية 250.00، الحنابلة 100.00");
-  const std::string& why = form.caption("Label20");
+  const std::string& why = form.caption("summary.schools");
   EXPECT_TRUE(why.starts_with("الدين الحال على صاحب المال:\nالحنفية: يمنع الزكاة بقدره")) << why;
   EXPECT_NE(why.find("الركاز: دفين الجاهلية:\n"), std::string::npos) << why;
   EXPECT_NE(why.find("(النووي، منهاج الطالبين، باب من تلزمه الزكاة)"), std::string::npos) << why;
-  form.click("Command3");
+  form.click("summary.copy");
   EXPECT_NE(
       devices.copied().find("مقارنة المذاهب\nالنوع | الحنفية | المالكية | الشافعية | الحنابلة"),
       std::string::npos);
 }
 
 TEST_F(Form4SchoolsTest, ASchoolsViewGivesItsFiguresAndItsAnswersInPlaceOfTheVerdict) {
-  form.click("Option12");
-  EXPECT_TRUE(form.isVisible("Frame2"));
-  EXPECT_FALSE(form.isVisible("Label7"));
+  form.click("summary.view.shafii");
+  EXPECT_TRUE(form.isVisible("summary.kinds"));
+  EXPECT_FALSE(form.isVisible("summary.verdict"));
   EXPECT_EQ(row(form, 0), (Texts{"الذهب", "10,000.00", "2.5٪", "250.00",
                                  "تجب: بلغ مجموعها النصاب على هذا القول"}));
   EXPECT_EQ(row(form, 2),
@@ -282,31 +286,32 @@ TEST_F(Form4SchoolsTest, ASchoolsViewGivesItsFiguresAndItsAnswersInPlaceOfTheVer
   // The debts' row says what they did, in a line its cell holds; the answer is given whole
   // under the table.
   EXPECT_EQ(row(form, 3)[4], "لم تُحسم من النقود على هذا القول");
-  EXPECT_EQ(form.caption("Label9"), "250.00");
-  EXPECT_TRUE(form.caption("Label20").starts_with("الحساب على قول الشافعية.\n"));
-  EXPECT_NE(form.caption("Label20").find("لا يمنع وجوبها في أظهر الأقوال"), std::string::npos);
-  form.click("Option10");
+  EXPECT_EQ(form.caption("summary.grandTotal"), "250.00");
+  EXPECT_TRUE(form.caption("summary.schools").starts_with("الحساب على قول الشافعية.\n"));
+  EXPECT_NE(form.caption("summary.schools").find("لا يمنع وجوبها في أظهر الأقوال"),
+            std::string::npos);
+  form.click("summary.view.hanafi");
   EXPECT_EQ(row(form, 3)[4], "حُسمت من النقود على هذا القول");
-  form.click("Option9");  // back to the majority's figures
-  EXPECT_EQ(form.caption("Label9"), "100.00");
-  EXPECT_TRUE(form.isVisible("Label7"));
-  EXPECT_FALSE(form.isVisible("Label20"));
+  form.click("summary.view.majority");  // back to the majority's figures
+  EXPECT_EQ(form.caption("summary.grandTotal"), "100.00");
+  EXPECT_TRUE(form.isVisible("summary.verdict"));
+  EXPECT_FALSE(form.isVisible("summary.schools"));
 }
 
 TEST_F(Form4SchoolsTest, TheViewAndTheDisputedEntriesAreKeptForTheNextOpening) {
-  form.edit("Text6", "12");
-  form.click("Option7");
-  form.click("Option13");
+  form.edit("summary.partner.camels", "12");
+  form.click("summary.find.mineThatMelts");
+  form.click("summary.view.hanbali");
   Form4 again{sink, platform, devices, prices, SomeKinds()};
-  EXPECT_EQ(again.text("Text6"), "12");
-  EXPECT_TRUE(again.isSelected("Option7"));
-  EXPECT_TRUE(again.isSelected("Option13"));
-  EXPECT_TRUE(again.caption("Label20").starts_with("الحساب على قول الحنابلة."));
+  EXPECT_EQ(again.text("summary.partner.camels"), "12");
+  EXPECT_TRUE(again.isSelected("summary.find.mineThatMelts"));
+  EXPECT_TRUE(again.isSelected("summary.view.hanbali"));
+  EXPECT_TRUE(again.caption("summary.schools").starts_with("الحساب على قول الحنابلة."));
 }
 
 TEST_F(Form4SchoolsTest, APartnersHeadAreAWholeNumber) {
-  form.edit("Text7", "2.5");
-  EXPECT_EQ(form.text("Text7"), "0");
+  form.edit("summary.partner.cattle", "2.5");
+  EXPECT_EQ(form.text("summary.partner.cattle"), "0");
   EXPECT_FALSE(sink.messages().empty());
 }
 
@@ -322,21 +327,23 @@ TEST(Form4Finds, AMineTakesWhatTheMajorityTakeOrSaysTheySplit) {
              devices,
              prices,
              {Kind("الركاز والمعدن", NisabRule::None, "50000", 0.2, "10000")}};
-  form.edit("Text1", "100");  // a nisab of 8,500
-  form.click("Option6");      // a gold mine: a quarter of a tenth with the three
+  form.edit("summary.goldPrice", "100");  // a nisab of 8,500
+  form.click("summary.find.mineOfGold");  // a gold mine: a quarter of a tenth with the three
   EXPECT_EQ(form.caption(Form4::CellName(1, 2)), "2.5٪");
   EXPECT_EQ(form.caption(Form4::CellName(1, 3)), "1,250.00");
   EXPECT_EQ(form.caption(Form4::CellName(1, 4)), "تجب في المعدن إذا بلغ النصاب، على قول الجمهور");
-  EXPECT_EQ(form.caption("Label9"), "1,250.00");
-  form.click("Option8");  // oil: nothing, but with the Hanbalis
+  EXPECT_EQ(form.caption("summary.grandTotal"), "1,250.00");
+  form.click("summary.find.mineThatDoesNotMelt");  // oil: nothing, but with the Hanbalis
   EXPECT_EQ(form.caption(Form4::CellName(1, 3)), "0.00");
-  EXPECT_EQ(form.caption("Label9"), "0.00");
-  form.click("Option7");  // iron: a fifth, a quarter of a tenth, nothing and nothing
+  EXPECT_EQ(form.caption("summary.grandTotal"), "0.00");
+  form.click(
+      "summary.find.mineThatMelts");  // iron: a fifth, a quarter of a tenth, nothing and nothing
   EXPECT_EQ(form.caption(Form4::CellName(1, 3)), "10,000.00");
   // The panel's fifth stands, with a note that holds of a mine as of a treasure.
   EXPECT_EQ(form.caption(Form4::CellName(1, 4)),
             "تجب في الركاز الخمس، وفي المعدن خلاف، ولا حول فيهما");
-  EXPECT_NE(form.caption("Label7").find("واختلفت المذاهب في الركاز والمعدن"), std::string::npos);
+  EXPECT_NE(form.caption("summary.verdict").find("واختلفت المذاهب في الركاز والمعدن"),
+            std::string::npos);
 }
 
 // Worn jewellery is taken out of the gold in the majority's figures: its share of the pure gold,
@@ -351,15 +358,15 @@ TEST(Form4WornJewellery, IsTakenOutOfTheGoldByTheMajority) {
   kinds[0].metal = Metal::Gold;
   kinds[0].pureGrams = X("100");
   Form4 form{sink, platform, devices, prices, kinds};
-  form.edit("Text5", "40");
+  form.edit("summary.wornJewellery", "40");
   EXPECT_EQ(form.caption(Form4::CellName(1, 1)), "6,000.00");
-  EXPECT_NE(form.caption("Label7").find("وأُخرج من الذهب الحلي الملبوس، 40 جراماً"),
+  EXPECT_NE(form.caption("summary.verdict").find("وأُخرج من الذهب الحلي الملبوس، 40 جراماً"),
             std::string::npos);
-  form.edit("Text1", "100");  // 60 g left, 6,000: under 85 g
+  form.edit("summary.goldPrice", "100");  // 60 g left, 6,000: under 85 g
   EXPECT_EQ(form.caption(Form4::CellName(1, 1)), "6,000.00");
-  EXPECT_EQ(form.caption("Label9"), "100.00");
-  form.click("Option10");  // the Hanafis count it
-  EXPECT_EQ(form.caption("Label9"), "350.00");
+  EXPECT_EQ(form.caption("summary.grandTotal"), "100.00");
+  form.click("summary.view.hanafi");  // the Hanafis count it
+  EXPECT_EQ(form.caption("summary.grandTotal"), "350.00");
 }
 
 // 200 g of 21 carat sold at 290 a gram: 175 g of pure gold worth 58,000. The worn weight is
@@ -373,8 +380,8 @@ class Form4WornAtItsCarat : public ::testing::Test {
     return {gold};
   }
   void SetUp() override {
-    form.edit("Text1", "300");
-    form.edit("Text2", "4");
+    form.edit("summary.goldPrice", "300");
+    form.edit("summary.silverPrice", "4");
   }
 
   RecordingSink sink;
@@ -395,10 +402,10 @@ class Form4WornFigures : public Form4WornAtItsCarat,
                          public ::testing::WithParamInterface<WornCase> {};
 
 TEST_P(Form4WornFigures, TakeOutThePureGoldTheWornWeightHolds) {
-  form.edit("Text5", GetParam().worn);
-  form.edit("Text9", GetParam().carat);
-  form.leave("Text9");
-  EXPECT_EQ(form.caption("Label9"), GetParam().total);
+  form.edit("summary.wornJewellery", GetParam().worn);
+  form.edit("summary.wornCarat", GetParam().carat);
+  form.leave("summary.wornCarat");
+  EXPECT_EQ(form.caption("summary.grandTotal"), GetParam().total);
   EXPECT_TRUE(sink.messages().empty());
 }
 
@@ -433,7 +440,7 @@ TEST_P(Form4WornRefusals, SayWhyAndPutTheFieldRight) {
   EXPECT_EQ(sink.messages()[0].text, c.message);
   EXPECT_EQ(form.text(c.field), c.keeps);
   EXPECT_EQ(focus.names(), std::vector<std::string>{c.field});
-  EXPECT_EQ(form.caption("Label9"), "1,450.00");
+  EXPECT_EQ(form.caption("summary.grandTotal"), "1,450.00");
 }
 
 constexpr const char* kCaratMessage = "اكتب عيار الحلي الملبوس عدداً أكبر من الصفر إلى 24.";
@@ -441,17 +448,17 @@ constexpr const char* kCaratMessage = "اكتب عيار الحلي الملبو
 INSTANTIATE_TEST_SUITE_P(
     Cases, Form4WornRefusals,
     ::testing::Values(
-        WornRefusal{"CaratAbove24", "Text9", "25", "24", kCaratMessage},
-        WornRefusal{"CaratZero", "Text9", "0", "24", kCaratMessage},
-        WornRefusal{"CaratNotANumber", "Text9", "ذهب", "24", kCaratMessage},
+        WornRefusal{"CaratAbove24", "summary.wornCarat", "25", "24", kCaratMessage},
+        WornRefusal{"CaratZero", "summary.wornCarat", "0", "24", kCaratMessage},
+        WornRefusal{"CaratNotANumber", "summary.wornCarat", "ذهب", "24", kCaratMessage},
         // 201 g of pure gold worn when the gold rows hold 175.
-        WornRefusal{"MoreWornThanHeld", "Text5", "201", "0",
+        WornRefusal{"MoreWornThanHeld", "summary.wornJewellery", "201", "0",
                     "الحلي الملبوس أكثر من الذهب الذي في لوحة الذهب. اكتب وزن الملبوس منه وحده، "
                     "بعياره."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Form4Test, CloseUnloadsTheWindow) {
-  form.click("Command4");
+  form.click("summary.close");
   EXPECT_EQ(platform.calls(), Texts{"unload Form4"});
 }
 
@@ -492,7 +499,8 @@ TEST(Form4Layout, ADueNamedInWordsHasALineForEachItem) {
   EXPECT_EQ(note.height, 2 * herds.row(Form4::CellName(4, 3)).geometry.height);
   EXPECT_EQ(herds.row(Form4::CellName(5, 0)).geometry.top, note.top + note.height + 45);
   EXPECT_EQ(herds.window().clientHeight - plain.window().clientHeight, 2 * 300 + 255);
-  EXPECT_EQ(herds.row("Label7").geometry.top - plain.row("Label7").geometry.top, 2 * 300 + 255);
+  EXPECT_EQ(herds.row("summary.verdict").geometry.top - plain.row("summary.verdict").geometry.top,
+            2 * 300 + 255);
 }
 
 // A kind due for each person, not on wealth, has its row and a line of its own under the grand
@@ -508,14 +516,14 @@ TEST(Form4PerPerson, StandsApartFromTheGrandTotal) {
   const Form4 fitr{sink, platform, devices, prices, kinds};
   EXPECT_EQ(fitr.caption(Form4::CellName(4, 3)), "150.00");
   EXPECT_EQ(fitr.caption(Form4::CellName(4, 4)), "تجب عن كل شخص، لا على المال");
-  EXPECT_EQ(fitr.caption("Label9"), without.caption("Label9"));
-  EXPECT_EQ(fitr.caption("Label14"),
+  EXPECT_EQ(fitr.caption("summary.grandTotal"), without.caption("summary.grandTotal"));
+  EXPECT_EQ(fitr.caption("summary.perPerson"),
             "ويجب عن الأشخاص، خارج زكاة المال وإجماليها: زكاة الفطر 150.00");
-  EXPECT_NE(ReportText(fitr.report()).find(fitr.caption("Label14")), std::string::npos);
+  EXPECT_NE(ReportText(fitr.report()).find(fitr.caption("summary.perPerson")), std::string::npos);
   kinds.back().zakat = X("0");
   const Form4 none{sink, platform, devices, prices, kinds};
   EXPECT_EQ(none.caption(Form4::CellName(4, 3)), "—");
-  EXPECT_EQ(none.caption("Label14"), "");
+  EXPECT_EQ(none.caption("summary.perPerson"), "");
 }
 
 }  // namespace

@@ -121,15 +121,15 @@ INSTANTIATE_TEST_SUITE_P(
 // A price per head too large to multiply leaves the herd's value where it was: the summary must
 // not add it, and names the price to mend.
 TEST_F(KindReadingTest, AFigureThatCouldNotFollowItsEntryNamesTheEntry) {
-  form.click("Option7");
-  form.edit("Text51", "60");  // cattle: two tabi'
-  form.edit("Text55", "1000");
-  ASSERT_EQ(form.text("Text62"), "2000");
+  form.click("livestock.kindOption");
+  form.edit("livestock.cattle.count", "60");  // cattle: two tabi'
+  form.edit("livestock.cattle.duePrice", "1000");
+  ASSERT_EQ(form.text("livestock.totalDueValue"), "2000");
   EXPECT_EQ(read()[6].behind, std::nullopt);
-  form.edit("Text55", "1E+308");  // two of them are beyond any number
-  ASSERT_EQ(form.text("Text53"), "2000");
+  form.edit("livestock.cattle.duePrice", "1E+308");  // two of them are beyond any number
+  ASSERT_EQ(form.text("livestock.cattle.dueValue"), "2000");
   EXPECT_EQ(read()[6].behind, std::optional<std::string>("سعر رأس الواجب - البقر"));
-  form.edit("Text55", "500");
+  form.edit("livestock.cattle.duePrice", "500");
   EXPECT_EQ(read()[6].behind, std::nullopt);
   EXPECT_EQ(read()[6].zakat, X("1000"));
 }

@@ -48,7 +48,7 @@ class BookWindowTest : public QObject, private ProgramOnScreen {
       QWidget* book = bookWindow();
       check(book);
       ran = true;
-      QTest::mouseClick(find<QPushButton>(book, "Command19"), Qt::LeftButton);
+      QTest::mouseClick(find<QPushButton>(book, "book.close"), Qt::LeftButton);
     });
     QTest::mouseClick(find<QPushButton>(mainWindow(), "Command14"), Qt::LeftButton);
     QVERIFY(ran);
@@ -66,8 +66,8 @@ class BookWindowTest : public QObject, private ProgramOnScreen {
     withBook([&](QWidget* book) {
       QVERIFY(book->isModal() || book->windowModality() != Qt::NonModal);
       QCOMPARE(book->windowTitle(), QString("Mirvalen - سجل الزكاة"));
-      QCOMPARE(find<QLineEdit>(book, "Text1")->text(), QString("أنا"));
-      auto* years = find<QTableWidget>(book, "Frame2Table");
+      QCOMPARE(find<QLineEdit>(book, "book.memberName")->text(), QString("أنا"));
+      auto* years = find<QTableWidget>(book, "book.yearsTable");
       QCOMPARE(years->columnCount(), 5);
       QCOMPARE(years->horizontalHeaderItem(0)->text(), QString("العام"));
       QCOMPARE(years->layoutDirection(), Qt::RightToLeft);
@@ -77,18 +77,18 @@ class BookWindowTest : public QObject, private ProgramOnScreen {
 
   void aPaymentTypedAndAddedFillsBothTables() {
     withBook([&](QWidget* book) {
-      type(book, "Text6", "120.5");
-      QTest::mouseClick(find<QRadioButton>(book, "Option5"), Qt::LeftButton);
-      type(book, "Text7", "عتق");
-      QTest::mouseClick(find<QPushButton>(book, "Command12"), Qt::LeftButton);
-      auto* payments = find<QTableWidget>(book, "Frame4Table");
+      type(book, "book.paymentAmount", "120.5");
+      QTest::mouseClick(find<QRadioButton>(book, "book.recipient.captives"), Qt::LeftButton);
+      type(book, "book.paymentNote", "عتق");
+      QTest::mouseClick(find<QPushButton>(book, "book.addPayment"), Qt::LeftButton);
+      auto* payments = find<QTableWidget>(book, "book.paymentsTable");
       QCOMPARE(payments->item(0, 1)->text(), QString("120.50"));
       QCOMPARE(payments->item(0, 2)->text(), QString("في الرقاب"));
       QCOMPARE(payments->item(0, 3)->text(), QString("عتق"));
-      auto* years = find<QTableWidget>(book, "Frame2Table");
+      auto* years = find<QTableWidget>(book, "book.yearsTable");
       QCOMPARE(years->item(0, 2)->text(), QString("120.50"));
       QCOMPARE(years->item(0, 3)->text(), QString("-120.50"));
-      QCOMPARE(find<QLabel>(book, "Label21")->text(),
+      QCOMPARE(find<QLabel>(book, "book.lastAction")->text(),
                QString("أُضيفت دفعة 120.50 إلى في الرقاب عن عام 1448 هـ."));
       QVERIFY(sink->messages().empty());
     });
@@ -101,12 +101,12 @@ class BookWindowTest : public QObject, private ProgramOnScreen {
     withBook([&](QWidget* book) {
       QApplication::setActiveWindow(book);
       QVERIFY(QTest::qWaitForWindowActive(book));
-      for (const char* selected : {"Option1", "Option5"}) {
+      for (const char* selected : {"book.recipient.poor", "book.recipient.captives"}) {
         auto* recipient = find<QRadioButton>(book, selected);
         if (!recipient->isChecked()) QTest::mouseClick(recipient, Qt::LeftButton);
-        type(book, "Text7", "ملاحظة");
+        type(book, "book.paymentNote", "ملاحظة");
         QCOMPARE(QApplication::focusWidget(), recipient);
-        auto* add = find<QPushButton>(book, "Command12");
+        auto* add = find<QPushButton>(book, "book.addPayment");
         add->setFocus(Qt::TabFocusReason);
         QTest::keyClick(add, Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), recipient);
@@ -118,21 +118,22 @@ class BookWindowTest : public QObject, private ProgramOnScreen {
   // tables show what it holds, and the book it replaced is kept.
   void aBookExportedBeforeIsImportedWithItsButton() {
     withBook([&](QWidget* book) {
-      type(book, "Text6", "120.5");
-      QTest::mouseClick(find<QPushButton>(book, "Command12"), Qt::LeftButton);
+      type(book, "book.paymentAmount", "120.5");
+      QTest::mouseClick(find<QPushButton>(book, "book.addPayment"), Qt::LeftButton);
     });
     const QString exported = bookFolder->filePath("exported.sqlite");
     this->book->exportTo(exported.toStdString());
     withBook([&](QWidget* book) {
-      type(book, "Text6", "75");
-      QTest::mouseClick(find<QPushButton>(book, "Command12"), Qt::LeftButton);
-      QCOMPARE(find<QTableWidget>(book, "Frame4Table")->item(1, 1)->text(), QString("75.00"));
+      type(book, "book.paymentAmount", "75");
+      QTest::mouseClick(find<QPushButton>(book, "book.addPayment"), Qt::LeftButton);
+      QCOMPARE(find<QTableWidget>(book, "book.paymentsTable")->item(1, 1)->text(),
+               QString("75.00"));
       devices.choose(exported.toStdString());
-      QTest::mouseClick(find<QPushButton>(book, "Command20"), Qt::LeftButton);
-      auto* payments = find<QTableWidget>(book, "Frame4Table");
+      QTest::mouseClick(find<QPushButton>(book, "book.importBook"), Qt::LeftButton);
+      auto* payments = find<QTableWidget>(book, "book.paymentsTable");
       QCOMPARE(payments->item(0, 1)->text(), QString("120.50"));
       QCOMPARE(payments->item(1, 1)->text(), QString(""));
-      QCOMPARE(find<QTableWidget>(book, "Frame2Table")->item(0, 2)->text(), QString("120.50"));
+      QCOMPARE(find<QTableWidget>(book, "book.yearsTable")->item(0, 2)->text(), QString("120.50"));
     });
     QVERIFY(QFileInfo::exists(bookFolder->filePath("mirvalen/zakat-book.before-import-1.sqlite")));
     QCOMPARE(this->book->payments(1, 1448).size(), std::size_t{1});
@@ -145,9 +146,9 @@ class BookWindowTest : public QObject, private ProgramOnScreen {
     type(mainWindow(), "Text21", "10000");
     QTimer::singleShot(0, this, [&] {
       QWidget* summary = desktop->windowOf(*session->summary())->widget();
-      type(summary, "Text2", "1");
-      QTest::mouseClick(find<QPushButton>(summary, "Command5"), Qt::LeftButton);
-      QTest::mouseClick(find<QPushButton>(summary, "Command4"), Qt::LeftButton);
+      type(summary, "summary.silverPrice", "1");
+      QTest::mouseClick(find<QPushButton>(summary, "summary.saveInBook"), Qt::LeftButton);
+      QTest::mouseClick(find<QPushButton>(summary, "summary.close"), Qt::LeftButton);
     });
     QTest::mouseClick(find<QPushButton>(mainWindow(), "Command12"), Qt::LeftButton);
     type(mainWindow(), "Text21", "5");
@@ -156,7 +157,7 @@ class BookWindowTest : public QObject, private ProgramOnScreen {
     QString summaryTotal;
     bool cashOnShow = false;
     QTimer::singleShot(0, this, [&] {
-      QTest::mouseClick(find<QPushButton>(bookWindow(), "Command7"), Qt::LeftButton);
+      QTest::mouseClick(find<QPushButton>(bookWindow(), "book.transferYear"), Qt::LeftButton);
     });
     // The summary's own modal run starts once the book's has returned.
     QTimer summaryUp;
@@ -165,11 +166,11 @@ class BookWindowTest : public QObject, private ProgramOnScreen {
       if (session->book() || !session->summary() || !session->isShown(WindowId::Summary)) return;
       summaryUp.stop();
       QWidget* summary = desktop->windowOf(*session->summary())->widget();
-      summaryTotal = find<QLabel>(summary, "Label9")->text();
+      summaryTotal = find<QLabel>(summary, "summary.grandTotal")->text();
       cashOnShow = find<QRadioButton>(mainWindow(), "Option3")->isChecked() &&
                    find<QWidget>(mainWindow(), "Frame3")->isVisible() &&
                    !find<QWidget>(mainWindow(), "Frame1")->isVisible();
-      QTest::mouseClick(find<QPushButton>(summary, "Command4"), Qt::LeftButton);
+      QTest::mouseClick(find<QPushButton>(summary, "summary.close"), Qt::LeftButton);
     });
     summaryUp.start();
     QTest::mouseClick(find<QPushButton>(mainWindow(), "Command14"), Qt::LeftButton);
@@ -183,20 +184,21 @@ class BookWindowTest : public QObject, private ProgramOnScreen {
   // its text.
   void aScreenReaderHearsEachFieldByNameAndEachCellUnderItsHead() {
     withBook([&](QWidget* book) {
-      for (const auto& [field, name] : {std::pair{"Text1", "اسم الفرد"},
-                                        {"Text2", "يوم الزكاة: اليوم من الشهر الهجري"},
-                                        {"Text3", "يوم الزكاة: رقم الشهر الهجري"},
-                                        {"Text4", "العام الهجري"},
-                                        {"Text6", "مبلغ الدفعة"},
-                                        {"Text11", "سعر جرام الفضة في ذلك العام"}}) {
+      for (const auto& [field, name] :
+           {std::pair{"book.memberName", "اسم الفرد"},
+            {"book.hawlDay", "يوم الزكاة: اليوم من الشهر الهجري"},
+            {"book.hawlMonth", "يوم الزكاة: رقم الشهر الهجري"},
+            {"book.year", "العام الهجري"},
+            {"book.paymentAmount", "مبلغ الدفعة"},
+            {"book.missedSilverPrice", "سعر جرام الفضة في ذلك العام"}}) {
         QAccessibleInterface* read =
             QAccessible::queryAccessibleInterface(find<QWidget>(book, field));
         QCOMPARE(read->text(QAccessible::Name), QString(name));
       }
-      type(book, "Text6", "75");
-      QTest::mouseClick(find<QPushButton>(book, "Command12"), Qt::LeftButton);
+      type(book, "book.paymentAmount", "75");
+      QTest::mouseClick(find<QPushButton>(book, "book.addPayment"), Qt::LeftButton);
       QAccessibleTableInterface* table =
-          QAccessible::queryAccessibleInterface(find<QTableWidget>(book, "Frame4Table"))
+          QAccessible::queryAccessibleInterface(find<QTableWidget>(book, "book.paymentsTable"))
               ->tableInterface();
       QAccessibleTableCellInterface* cell = table->cellAt(0, 1)->tableCellInterface();
       QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), QString("75.00"));
@@ -214,9 +216,9 @@ class BookWindowTest : public QObject, private ProgramOnScreen {
       // A field is left as the focus moves on, which needs the window active.
       QApplication::setActiveWindow(book);
       QVERIFY(QTest::qWaitForWindowActive(book));
-      type(book, "Text2", "1");
-      type(book, "Text3", "9");
-      QVERIFY(find<QLabel>(book, "Label4")->text().contains("1 رمضان 1448 هـ"));
+      type(book, "book.hawlDay", "1");
+      type(book, "book.hawlMonth", "9");
+      QVERIFY(find<QLabel>(book, "book.nextHawl")->text().contains("1 رمضان 1448 هـ"));
     });
     QVERIFY(this->book->members().front().hawl == (HawlDay{9, 1}));
   }

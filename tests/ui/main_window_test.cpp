@@ -259,27 +259,28 @@ class MainWindowTest : public QObject, private ProgramOnScreen {
   }
 
   void livestockPanelNamesWhatIsDueAndValuesItOnceAPriceIsTyped() {
-    QTest::mouseClick(find<QRadioButton>("Option7"), Qt::LeftButton);
-    QVERIFY(find<QGroupBox>("Frame8")->isVisible());
-    QVERIFY(find<QRadioButton>("Option8")->isChecked());
-    QVERIFY(!find<QLineEdit>("Text49")->isVisible());
-    type("Text45", "130");
-    type("Text51", "75");
-    type("Text57", "450");
-    QCOMPARE(find<QLineEdit>("Text46")->text(), QString("حقة وبنتا لبون"));
-    QCOMPARE(find<QLineEdit>("Text52")->text(), QString("تبيع ومسنة"));
-    QCOMPARE(find<QLineEdit>("Text58")->text(), QString("أربع شياه"));
-    QCOMPARE(find<QLineEdit>("Text48")->text(), QString("الوقص 130–139، ويزيد الواجب عند 140"));
-    QVERIFY(find<QLineEdit>("Text49")->isVisible());
-    QCOMPARE(find<QLabel>("Label36")->text(), QString("سعر الحقة"));
-    type("Text49", "1500");
-    type("Text50", "1100");
-    QCOMPARE(find<QLineEdit>("Text47")->text(), QString("3700"));
-    QCOMPARE(find<QLineEdit>("Text62")->text(), QString("3700"));
-    QTest::mouseClick(find<QRadioButton>("Option9"), Qt::LeftButton);
-    QCOMPARE(find<QLineEdit>("Text46")->text(), QString("لا شيء"));
-    QVERIFY(!find<QLineEdit>("Text49")->isVisible());
-    QCOMPARE(find<QLineEdit>("Text62")->text(), QString("0"));
+    QTest::mouseClick(find<QRadioButton>("livestock.kindOption"), Qt::LeftButton);
+    QVERIFY(find<QGroupBox>("livestock.frame")->isVisible());
+    QVERIFY(find<QRadioButton>("livestock.grazing")->isChecked());
+    QVERIFY(!find<QLineEdit>("livestock.camels.duePrice")->isVisible());
+    type("livestock.camels.count", "130");
+    type("livestock.cattle.count", "75");
+    type("livestock.sheep.count", "450");
+    QCOMPARE(find<QLineEdit>("livestock.camels.due")->text(), QString("حقة وبنتا لبون"));
+    QCOMPARE(find<QLineEdit>("livestock.cattle.due")->text(), QString("تبيع ومسنة"));
+    QCOMPARE(find<QLineEdit>("livestock.sheep.due")->text(), QString("أربع شياه"));
+    QCOMPARE(find<QLineEdit>("livestock.camels.band")->text(),
+             QString("الوقص 130–139، ويزيد الواجب عند 140"));
+    QVERIFY(find<QLineEdit>("livestock.camels.duePrice")->isVisible());
+    QCOMPARE(find<QLabel>("livestock.camels.duePriceCaption")->text(), QString("سعر الحقة"));
+    type("livestock.camels.duePrice", "1500");
+    type("livestock.camels.otherDuePrice", "1100");
+    QCOMPARE(find<QLineEdit>("livestock.camels.dueValue")->text(), QString("3700"));
+    QCOMPARE(find<QLineEdit>("livestock.totalDueValue")->text(), QString("3700"));
+    QTest::mouseClick(find<QRadioButton>("livestock.fed"), Qt::LeftButton);
+    QCOMPARE(find<QLineEdit>("livestock.camels.due")->text(), QString("لا شيء"));
+    QVERIFY(!find<QLineEdit>("livestock.camels.duePrice")->isVisible());
+    QCOMPARE(find<QLineEdit>("livestock.totalDueValue")->text(), QString("0"));
     QVERIFY(sink->messages().empty());
   }
 

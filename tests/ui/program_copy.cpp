@@ -67,9 +67,9 @@ Widget* Find(QWidget* window, const char* name) {
 void SaveTheSummary(QWidget& main) {
   QTimer::singleShot(0, QCoreApplication::instance(), [] {
     QWidget* summary = QApplication::activeModalWidget();
-    Find<QPushButton>(summary, "Command2")->click();
-    Say("line " + Find<QLabel>(summary, "Label10")->text());
-    Find<QPushButton>(summary, "Command4")->click();
+    Find<QPushButton>(summary, "summary.savePdf")->click();
+    Say("line " + Find<QLabel>(summary, "summary.savedLine")->text());
+    Find<QPushButton>(summary, "summary.close")->click();
   });
   Find<QPushButton>(&main, "Command12")->click();
 }

@@ -61,13 +61,34 @@ std::vector<KindEntry> Typed(const std::vector<std::pair<const char*, const char
 // Every figure of every panel filled in, livestock with a herd of each animal and the price of
 // each class due: more figures than the first page has room for after the report.
 std::vector<KindEntry> EveryFigureTyped() {
-  return Typed({{"Text1", "10"},    {"Text2", "300"},   {"Text5", "97.15"}, {"Text6", "250"},
-                {"Text9", "4"},     {"Text10", "200"},  {"Text15", "600"},  {"Text16", "2"},
-                {"Text29", "1000"}, {"Text21", "2000"}, {"Text23", "3000"}, {"Text25", "4000"},
-                {"Text27", "500"},  {"Text34", "600"},  {"Text32", "700"},  {"Text37", "9000"},
-                {"Text41", "800"},  {"Text43", "300"},  {"Text44", "200"},  {"Text38", "150"},
-                {"Text45", "130"},  {"Text49", "900"},  {"Text50", "700"},  {"Text51", "75"},
-                {"Text55", "400"},  {"Text56", "600"},  {"Text57", "450"},  {"Text61", "100"}});
+  return Typed({{"Text1", "10"},
+                {"Text2", "300"},
+                {"Text5", "97.15"},
+                {"Text6", "250"},
+                {"Text9", "4"},
+                {"Text10", "200"},
+                {"Text15", "600"},
+                {"Text16", "2"},
+                {"Text29", "1000"},
+                {"Text21", "2000"},
+                {"Text23", "3000"},
+                {"Text25", "4000"},
+                {"Text27", "500"},
+                {"Text34", "600"},
+                {"Text32", "700"},
+                {"Text37", "9000"},
+                {"Text41", "800"},
+                {"Text43", "300"},
+                {"Text44", "200"},
+                {"Text38", "150"},
+                {"livestock.camels.count", "130"},
+                {"livestock.camels.duePrice", "900"},
+                {"livestock.camels.otherDuePrice", "700"},
+                {"livestock.cattle.count", "75"},
+                {"livestock.cattle.duePrice", "400"},
+                {"livestock.cattle.otherDuePrice", "600"},
+                {"livestock.sheep.count", "450"},
+                {"livestock.sheep.duePrice", "100"}});
 }
 
 // What pdftotext gives for a PDF that Qt wrote, comparable with the program's own texts: Arabic
@@ -175,7 +196,7 @@ class ReportTest : public QObject {
           });
         });
     form = std::make_unique<Form4>(sink, platform, *devices, prices, std::move(kinds));
-    form->edit("Text1", "100");
+    form->edit("summary.goldPrice", "100");
   }
 
   QString pdfText(const QString& path) {
@@ -244,17 +265,17 @@ class ReportTest : public QObject {
   }
 
   void savedPdfReadsBackAsTheArabicReportInReadingOrder() {
-    form->click("Command2");
+    form->click("summary.savePdf");
     QVERIFY(sink.messages().empty());
     QVERIFY(offeredPath.endsWith("/ملخص الزكاة 2026-12-13.pdf") ||
             offeredPath.endsWith(
                 QString("/ملخص الزكاة %1.pdf").arg(QDate::currentDate().toString(Qt::ISODate))));
     verifyInReadingOrder(pdfText(savePath), expectedInOrder());
-    QCOMPARE(form->caption("Label10"), SavedLine(savePath.toStdString()));
+    QCOMPARE(form->caption("summary.savedLine"), SavedLine(savePath.toStdString()));
   }
 
   void savedPdfIsOneA4PageWithItsFontsEmbedded() {
-    form->click("Command2");
+    form->click("summary.savePdf");
     const QString info = Run("pdfinfo", {savePath});
     QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
     QVERIFY2(info.contains("(A4)"), qPrintable(info));
@@ -267,7 +288,7 @@ class ReportTest : public QObject {
   }
 
   void printedReportIsTheSameReport() {
-    form->click("Command1");
+    form->click("summary.print");
     QVERIFY(sink.messages().empty());
     verifyInReadingOrder(pdfText(printPath), expectedInOrder());
   }
@@ -276,8 +297,11 @@ class ReportTest : public QObject {
   // when first asked: the platform's print dialog opens, and closing it prints nothing.
   // A few figures fit under the grand total, on the one page, before the footer.
   void figuresBehindTheReportFollowItOnItsPage() {
-    open(Typed({{"Text5", "97.15"}, {"Text6", "250"}, {"Text29", "1000"}, {"Text51", "60"}}));
-    form->click("Command2");
+    open(Typed({{"Text5", "97.15"},
+                {"Text6", "250"},
+                {"Text29", "1000"},
+                {"livestock.cattle.count", "60"}}));
+    form->click("summary.savePdf");
     QVERIFY(sink.messages().empty());
     QVERIFY(Run("pdfinfo", {savePath}).contains(QRegularExpression("Pages:\\s+1\\n")));
     verifyInReadingOrder(
@@ -291,9 +315,9 @@ class ReportTest : public QObject {
   // The comparison prints on a page of its own after the summary: the four schools' heads,
   // each kind's row, the total, and the questions behind them with their sources.
   void comparisonHasAPageOfItsOwn() {
-    form->edit("Text3", "20000");  // debts under which only the Shafi'is still take zakat
-    form->click("Option14");
-    form->click("Command2");
+    form->edit("summary.debts", "20000");  // debts under which only the Shafi'is still take zakat
+    form->click("summary.view.comparison");
+    form->click("summary.savePdf");
     QVERIFY(sink.messages().empty());
     QVERIFY(Run("pdfinfo", {savePath}).contains(QRegularExpression("Pages:\\s+2\\n")));
     const QStringList pages = pdfText(savePath).split('\f');
@@ -312,7 +336,7 @@ class ReportTest : public QObject {
   // report they stand behind, which keeps its first page as it was.
   void figuresThatDoNotFitStartTheSecondPage() {
     open(EveryFigureTyped());
-    form->click("Command2");
+    form->click("summary.savePdf");
     QVERIFY(sink.messages().empty());
     QVERIFY(Run("pdfinfo", {savePath}).contains(QRegularExpression("Pages:\\s+2\\n")));
     const QStringList pages = pdfText(savePath).split('\f');
@@ -334,7 +358,7 @@ class ReportTest : public QObject {
 
   void copiedReportHoldsTheFiguresBehindIt() {
     open(EveryFigureTyped());
-    form->click("Command3");
+    form->click("summary.copy");
     const QString copied = QApplication::clipboard()->text();
     QCOMPARE(copied, QString::fromStdString(ReportText(form->report())));
     verifyInReadingOrder(copied, {"إجمالي الزكاة المستحقة", "ما حُسب منه",
@@ -363,7 +387,7 @@ class ReportTest : public QObject {
   }
 
   void copiedReportIsItsPlainText() {
-    form->click("Command3");
+    form->click("summary.copy");
     const QString copied = QApplication::clipboard()->text();
     QCOMPARE(copied, QString::fromStdString(ReportText(form->report())));
     verifyInReadingOrder(copied, expectedInOrder());
@@ -374,17 +398,17 @@ class ReportTest : public QObject {
     if (::geteuid() == 0 && !SetImmutable(folder.path(), true)) {
       QSKIP("the superuser writes into any folder, and this file system has no immutable flag");
     }
-    form->click("Command2");
+    form->click("summary.savePdf");
     QCOMPARE(sink.messages(), (std::vector<Message>{{std::string(kFolderRefusedMessage),
                                                      MessageKind::Error, "Mirvalen"}}));
     QVERIFY(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
-    QCOMPARE(form->caption("Label10"), "");
+    QCOMPARE(form->caption("summary.savedLine"), "");
   }
 
   // A folder taken away while the save dialog was up.
   void saveIntoAFolderThatIsGoneSaysSo() {
     savePath = folder.filePath("gone/ملخص.pdf");
-    form->click("Command2");
+    form->click("summary.savePdf");
     QCOMPARE(sink.messages(), (std::vector<Message>{{std::string(kFolderMissingMessage),
                                                      MessageKind::Error, "Mirvalen"}}));
     QVERIFY(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
@@ -396,12 +420,12 @@ class ReportTest : public QObject {
     const QString home = folder.filePath("home");
     QVERIFY(QDir().mkdir(home));
     const HomeFolder newAccount(home);
-    form->click("Command2");
+    form->click("summary.savePdf");
     const QString documents = home + "/Documents";
     QCOMPARE(QFileInfo(offeredPath).dir().absolutePath(), QDir(documents).absolutePath());
     QVERIFY(QFileInfo(documents).isDir());
     QVERIFY(sink.messages().empty());
-    QCOMPARE(form->caption("Label10"), SavedLine(savePath.toStdString()));
+    QCOMPARE(form->caption("summary.savedLine"), SavedLine(savePath.toStdString()));
   }
 
   // A home folder nothing can be made in: the save dialog opens on the home folder itself.
@@ -413,7 +437,7 @@ class ReportTest : public QObject {
       QSKIP("the superuser writes into any folder, and this file system has no immutable flag");
     }
     const HomeFolder newAccount(home);
-    form->click("Command2");
+    form->click("summary.savePdf");
     SetImmutable(home, false);
     QCOMPARE(QFileInfo(offeredPath).dir().absolutePath(), QDir(home).absolutePath());
     QVERIFY(!QFileInfo::exists(home + "/Documents"));
@@ -485,7 +509,7 @@ class ReportTest : public QObject {
     }
     {
       const FileSizeLimit full(1024);
-      form->click("Command2");
+      form->click("summary.savePdf");
     }
     QCOMPARE(sink.messages(),
              (std::vector<Message>{{std::string(kNoRoomMessage), MessageKind::Error, "Mirvalen"}}));

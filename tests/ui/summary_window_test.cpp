@@ -32,7 +32,7 @@ class SummaryWindowTest : public QObject, private ProgramOnScreen {
   QWidget* summaryWindow() { return desktop->windowOf(*session->summary())->widget(); }
 
   static QTableWidget* kindsTable(QWidget* summary) {
-    return find<QTableWidget>(summary, "Frame2Table");
+    return find<QTableWidget>(summary, "summary.kindsTable");
   }
 
   // The text of a cell's first head. Qt 6.4 makes a new interface for each head it is asked for
@@ -70,7 +70,7 @@ class SummaryWindowTest : public QObject, private ProgramOnScreen {
       QWidget* summary = summaryWindow();
       check(summary);
       ran = true;
-      QTest::mouseClick(find<QPushButton>(summary, "Command4"), Qt::LeftButton);
+      QTest::mouseClick(find<QPushButton>(summary, "summary.close"), Qt::LeftButton);
     });
     QTest::mouseClick(find<QPushButton>(mainWindow(), "Command12"), Qt::LeftButton);
     QVERIFY(ran);
@@ -117,7 +117,7 @@ class SummaryWindowTest : public QObject, private ProgramOnScreen {
                qPrintable(QString("%1, %2").arg(offset.x()).arg(offset.y())));
       QCOMPARE(cellRead(summary, 2, 1), QString("200.00"));
       QCOMPARE(cellRead(summary, 1, 1), QString("—"));
-      QCOMPARE(summary->focusWidget(), find<QLineEdit>(summary, "Text1"));
+      QCOMPARE(summary->focusWidget(), find<QLineEdit>(summary, "summary.goldPrice"));
     });
     QCOMPARE(find<QLineEdit>(main, "Text15")->text(), QString("100"));
     QCOMPARE(find<QLineEdit>(main, "Text17")->text(), QString("200"));
@@ -145,9 +145,9 @@ class SummaryWindowTest : public QObject, private ProgramOnScreen {
     auto* main = mainWindow();
     QTest::mouseClick(find<QRadioButton>(main, QString::fromUtf8(kLivestockPanel.option.name)),
                       Qt::LeftButton);
-    type(main, "Text45", camels.toLatin1().constData());
-    type(main, "Text51", cattle.toLatin1().constData());
-    type(main, "Text57", sheep.toLatin1().constData());
+    type(main, "livestock.camels.count", camels.toLatin1().constData());
+    type(main, "livestock.cattle.count", cattle.toLatin1().constData());
+    type(main, "livestock.sheep.count", sheep.toLatin1().constData());
     withSummary([&](QWidget* summary) {
       const auto kinds = session->main()->catalogue().kinds;
       const std::size_t livestock = std::ranges::find(kinds, &kLivestockPanel) - kinds.begin() + 1;
@@ -204,7 +204,7 @@ class SummaryWindowTest : public QObject, private ProgramOnScreen {
       readsAsTheForm();
       const int debts = cells->rowCount();
       const QString before = cellRead(summary, debts, 1);
-      type(summary, "Text3", "500");
+      type(summary, "summary.debts", "500");
       QVERIFY(cellRead(summary, debts, 1) != before);
       readsAsTheForm();
     });
@@ -236,15 +236,15 @@ class SummaryWindowTest : public QObject, private ProgramOnScreen {
     QTest::mouseClick(find<QRadioButton>(mainWindow(), "Option3"), Qt::LeftButton);
     type(mainWindow(), "Text21", "1000");
     withSummary([&](QWidget* summary) {
-      QCOMPARE(find<QLabel>(summary, "Label9")->text(), QString("0.00"));
-      type(summary, "Text2", "3");
-      QTest::mouseClick(find<QRadioButton>(summary, "Option2"), Qt::LeftButton);
-      QCOMPARE(find<QLabel>(summary, "Label9")->text(), QString("75.00"));
+      QCOMPARE(find<QLabel>(summary, "summary.grandTotal")->text(), QString("0.00"));
+      type(summary, "summary.silverPrice", "3");
+      QTest::mouseClick(find<QRadioButton>(summary, "summary.standard.silver"), Qt::LeftButton);
+      QCOMPARE(find<QLabel>(summary, "summary.grandTotal")->text(), QString("75.00"));
     });
     withSummary([&](QWidget* summary) {
-      QCOMPARE(find<QLineEdit>(summary, "Text2")->text(), QString("3"));
-      QVERIFY(find<QRadioButton>(summary, "Option2")->isChecked());
-      QCOMPARE(find<QLabel>(summary, "Label9")->text(), QString("75.00"));
+      QCOMPARE(find<QLineEdit>(summary, "summary.silverPrice")->text(), QString("3"));
+      QVERIFY(find<QRadioButton>(summary, "summary.standard.silver")->isChecked());
+      QCOMPARE(find<QLabel>(summary, "summary.grandTotal")->text(), QString("75.00"));
     });
   }
 
@@ -252,13 +252,13 @@ class SummaryWindowTest : public QObject, private ProgramOnScreen {
   // what the field held, the zero of a first opening or the price kept from the last one.
   void firstPriceTypedReplacesWhatTheFieldHeld() {
     withSummary([&](QWidget* summary) {
-      auto* price = find<QLineEdit>(summary, "Text1");
+      auto* price = find<QLineEdit>(summary, "summary.goldPrice");
       QCOMPARE(summary->focusWidget(), price);
       QTest::keyClicks(price, "310.40");
       QCOMPARE(price->text(), QString("310.40"));
     });
     withSummary([&](QWidget* summary) {
-      auto* price = find<QLineEdit>(summary, "Text1");
+      auto* price = find<QLineEdit>(summary, "summary.goldPrice");
       QCOMPARE(summary->focusWidget(), price);
       QTest::keyClicks(price, "320");
       QCOMPARE(price->text(), QString("320"));
@@ -271,9 +271,9 @@ class SummaryWindowTest : public QObject, private ProgramOnScreen {
     QTest::mouseClick(find<QRadioButton>(mainWindow(), "Option3"), Qt::LeftButton);
     type(mainWindow(), "Text21", "10000");
     withSummary([&](QWidget* summary) {
-      type(summary, "Text1", "100");
-      auto* verdict = find<QLabel>(summary, "Label7");
-      auto* total = find<QLabel>(summary, "Label9");
+      type(summary, "summary.goldPrice", "100");
+      auto* verdict = find<QLabel>(summary, "summary.verdict");
+      auto* total = find<QLabel>(summary, "summary.grandTotal");
       QCOMPARE(total->accessibleName(), QString("إجمالي الزكاة المستحقة"));
       QCOMPARE(total->text(), QString("250.00"));
       // Read as its caption and then its figure: read-only text, not a label named by its caption.
@@ -287,7 +287,7 @@ class SummaryWindowTest : public QObject, private ProgramOnScreen {
       }
       const auto focus = [summary] { return summary->focusWidget(); };
       // The choice of view is the last group before the table.
-      find<QRadioButton>(summary, "Option9")->setFocus(Qt::TabFocusReason);
+      find<QRadioButton>(summary, "summary.view.majority")->setFocus(Qt::TabFocusReason);
       QTest::keyClick(focus(), Qt::Key_Tab);
       QCOMPARE(focus(), kindsTable(summary));
       QTest::keyClick(focus(), Qt::Key_Tab);
@@ -295,13 +295,13 @@ class SummaryWindowTest : public QObject, private ProgramOnScreen {
       QTest::keyClick(verdict, Qt::Key_Tab);
       QCOMPARE(focus(), total);
       QTest::keyClick(total, Qt::Key_Tab);
-      QCOMPARE(focus(), find<QPushButton>(summary, "Command1"));
+      QCOMPARE(focus(), find<QPushButton>(summary, "summary.print"));
       QShortcut* toResult = summary->findChild<QShortcut*>();
       QVERIFY(toResult && toResult->key() == QKeySequence(Qt::Key_F2));
       emit toResult->activated();
       QCOMPARE(focus(), total);
       emit toResult->activated();
-      QCOMPARE(focus(), find<QPushButton>(summary, "Command1"));
+      QCOMPARE(focus(), find<QPushButton>(summary, "summary.print"));
     });
   }
 
@@ -311,10 +311,10 @@ class SummaryWindowTest : public QObject, private ProgramOnScreen {
     QTest::mouseClick(find<QRadioButton>(mainWindow(), "Option3"), Qt::LeftButton);
     type(mainWindow(), "Text21", "10000");
     withSummary([&](QWidget* summary) {
-      type(summary, "Text1", "100");
-      type(summary, "Text3", "5000");
-      QTest::mouseClick(find<QRadioButton>(summary, "Option14"), Qt::LeftButton);
-      auto* comparison = find<QTableWidget>(summary, "Frame6Table");
+      type(summary, "summary.goldPrice", "100");
+      type(summary, "summary.debts", "5000");
+      QTest::mouseClick(find<QRadioButton>(summary, "summary.view.comparison"), Qt::LeftButton);
+      auto* comparison = find<QTableWidget>(summary, "summary.comparisonTable");
       QVERIFY(comparison->isVisible());
       QVERIFY(!kindsTable(summary)->isVisible());
       QCOMPARE(comparison->horizontalHeaderItem(3)->text(), QString("الشافعية"));
@@ -322,16 +322,16 @@ class SummaryWindowTest : public QObject, private ProgramOnScreen {
       QCOMPARE(comparison->item(cash, 0)->text(), QString("النقود"));
       QCOMPARE(comparison->item(cash, 3)->text(), QString("250.00 ◆"));
       QCOMPARE(comparison->item(cash, 1)->text(), QString("0.00"));
-      auto* schools = find<QPlainTextEdit>(summary, "Label20");
+      auto* schools = find<QPlainTextEdit>(summary, "summary.schools");
       QVERIFY(schools->isVisible());
-      QVERIFY(!find<QLabel>(summary, "Label7")->isVisible());
+      QVERIFY(!find<QLabel>(summary, "summary.verdict")->isVisible());
       QVERIFY(schools->toPlainText().startsWith("الدين الحال على صاحب المال:"));
-      auto* total = find<QLabel>(summary, "Label9");
+      auto* total = find<QLabel>(summary, "summary.grandTotal");
       QCOMPARE(total->text(),
                QString("الحنفية 0.00، المالكية 0.00، الشافعية 250.00، الحنابلة 0.00"));
       emit summary->findChild<QShortcut*>()->activated();
       QCOMPARE(summary->focusWidget(), total);
-      QTest::mouseClick(find<QRadioButton>(summary, "Option9"), Qt::LeftButton);
+      QTest::mouseClick(find<QRadioButton>(summary, "summary.view.majority"), Qt::LeftButton);
       QVERIFY(kindsTable(summary)->isVisible());
       QVERIFY(!comparison->isVisible());
     });
