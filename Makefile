@@ -45,13 +45,15 @@ check-format: deps
 		echo "$$unformatted" | sed 's/^/  /'; exit 1; \
 	fi; echo "check-format: every source is formatted"
 
-# SCALE=2 renders them as a screen of two device pixels to the pixel shows them, into their own
-# folder; such a screen is a large one (3840 x 2160), so that message boxes wrap as they do at 1x.
+# The windows as a 1920 x 1080 screen shows them, where every window opens whole. SCALE=2 renders
+# them as a screen of two device pixels to the pixel shows them, into their own folder, on a
+# screen as many times larger, so that message boxes wrap as they do at 1x.
 SCALE ?= 1
 SCREENSHOTS ?= docs/screenshots$(if $(filter-out 1,$(SCALE)),-$(SCALE)x)
 screenshots: build
-	@printf '{"screens": [{"name": "large", "width": 3840, "height": 2160}]}' >$(BUILD)/large-screen.json
-	QT_QPA_PLATFORM=offscreen$(if $(filter-out 1,$(SCALE)),:configfile=$(abspath $(BUILD))/large-screen.json) \
+	@printf '{"screens": [{"name": "large", "width": %d, "height": %d}]}' \
+		$$((1920 * $(SCALE))) $$((1080 * $(SCALE))) >$(BUILD)/screenshot-screen.json
+	QT_QPA_PLATFORM=offscreen:configfile=$(abspath $(BUILD))/screenshot-screen.json \
 		QT_SCALE_FACTOR=$(SCALE) $(BUILD)/src/mirvalen-screenshots $(SCREENSHOTS)
 
 .PHONY: readme-rulings

@@ -82,7 +82,7 @@ constexpr WindowSpec kWindow = {
     .caption = "Mirvalen - سجل الزكاة",
     .clientWidth = kWidth,
     .clientHeight = kHeight,
-    .style = WindowStyle::Dialog,
+    .style = WindowStyle::ScrollingDialog,
     .hasIcon = true,
     .tabOrder = kTabOrder,
 };

@@ -6,7 +6,9 @@
 
 namespace mirvalen {
 
-enum class ControlKind { Frame, Label, TextBox, Button, Option, Picture };
+// A Table is read-only: its columns are its row's, its rows the form's to write, and it scrolls
+// when they outgrow its area.
+enum class ControlKind { Frame, Label, TextBox, Button, Option, Picture, Table };
 
 enum class Align { Default, Left, Right, Center };
 
@@ -62,6 +64,13 @@ struct Twips {
   int height = 0;
 };
 
+// A column of a table: its head, its width, and where its cells' texts stand in it.
+struct ColumnSpec {
+  std::string_view head = {};
+  int width = 0;  // twips
+  Align align = Align::Default;
+};
+
 // One row of a window's control table.
 struct ControlSpec {
   std::string_view name = {};
@@ -92,6 +101,8 @@ struct ControlSpec {
   // columns and its first column, where reading starts, heads the rows, so that a screen reader
   // reads each cell with the names of its row and column.
   bool grid = false;
+  // A table's columns, the first where reading starts; its heads drawn in the row's colours.
+  std::span<const ColumnSpec> columns = {};
 };
 
 // A row with the name a screen reader says for it.
@@ -110,6 +121,16 @@ inline constexpr ControlSpec Announced(ControlSpec row) {
 inline constexpr ControlSpec Grid(ControlSpec frame) {
   frame.grid = true;
   return frame;
+}
+
+// A read-only table of the given columns, its rows written by the program.
+inline constexpr ControlSpec TableRow(std::string_view name, std::string_view parent,
+                                      std::span<const ColumnSpec> columns, Twips geometry) {
+  return {.name = name,
+          .kind = ControlKind::Table,
+          .parent = parent,
+          .geometry = geometry,
+          .columns = columns};
 }
 
 // A row that gives no more than a control's kind, place, container and text; the other
@@ -150,6 +171,9 @@ enum class WindowStyle {
   Sizable,  // minimise button, no maximise button, controls never move
   ToolDialog,
   Dialog,  // a fixed-size dialog with the program's icon in its title bar
+  // A dialog with the program's icon whose contents scroll inside it: it may be resized, and it
+  // opens no larger than the screen's free area, so that the whole of it is always reachable.
+  ScrollingDialog,
 };
 
 // The program's windows, by what they are for.

@@ -99,6 +99,17 @@ void Form::setCaption(std::string_view name, std::string_view caption) {
   if (control.text != caption) replaceText(control, caption);
 }
 
+void Form::setRows(std::string_view name, TableRows rows) {
+  Control& control = at(name);
+  if (control.rows == rows) return;
+  control.rows = std::move(rows);
+  tell([&](FormObserver& observer) { observer.rowsChanged(control.row->name); });
+}
+
+const Form::TableRows& Form::rows(std::string_view table) const {
+  return at(table).rows;
+}
+
 void Form::replaceText(Control& control, std::string_view text) {
   control.text.assign(text);
   tell([&](FormObserver& observer) { observer.textChanged(control.row->name, control.text); });

@@ -28,6 +28,8 @@ class FormObserver {
   virtual void textChanged(std::string_view /*control*/, const std::string& /*text*/) {}
   virtual void visibilityChanged(std::string_view /*control*/, bool /*visible*/) {}
   virtual void selectionChanged(std::string_view /*option*/, bool /*selected*/) {}
+  // The rows of a table were written anew.
+  virtual void rowsChanged(std::string_view /*table*/) {}
   // A handler asks for the focus on the control, whether or not it can take it now.
   virtual void focusAsked(std::string_view /*control*/) {}
   // Puts the keyboard focus into the control; false when the toolkit refuses.
@@ -46,6 +48,8 @@ struct HandlerRow {
 class Form {
  public:
   using Handler = std::function<void()>;
+  // A table's rows, each a text a column.
+  using TableRows = std::vector<std::vector<std::string>>;
 
   // Two controls of one name, in one table or in two, are an error (std::logic_error).
   Form(const WindowSpec& window, std::vector<std::span<const ControlSpec>> tables,
@@ -74,6 +78,9 @@ class Form {
   const std::string& text(std::string_view control) const;
   const std::string& caption(std::string_view control) const { return text(control); }
   void setCaption(std::string_view control, std::string_view caption);
+  // A table's rows, written whole; a row with fewer texts than columns leaves the rest empty.
+  void setRows(std::string_view table, TableRows rows);
+  const TableRows& rows(std::string_view table) const;
 
   void show(std::string_view control) { setVisible(control, true); }
   void hide(std::string_view control) { setVisible(control, false); }
@@ -148,6 +155,7 @@ class Form {
     Handler click = {};
     bool (*accepts)(std::string_view) = nullptr;  // set once its handler has judged an entry
     const ControlSpec* behind = nullptr;          // see behindEntry
+    TableRows rows = {};                          // a table's
   };
 
   int indexOf(std::string_view control) const;

@@ -13,7 +13,8 @@ namespace mirvalen {
 
 // Stands in for the window layer: records what a window is told, one line per event, in order:
 // "Text3 = 500" (a text or caption changed), "show Frame1" / "hide Frame1",
-// "select Option1" / "unselect Option1", "focus Text2" (the focus is always granted).
+// "select Option1" / "unselect Option1", "rows Table1" (a table's rows written anew),
+// "focus Text2" (the focus is always granted).
 class RecordingObserver : public FormObserver {
  public:
   void textChanged(std::string_view control, const std::string& text) override {
@@ -25,6 +26,7 @@ class RecordingObserver : public FormObserver {
   void selectionChanged(std::string_view option, bool selected) override {
     record((selected ? "select " : "unselect ") + std::string(option));
   }
+  void rowsChanged(std::string_view table) override { record("rows " + std::string(table)); }
   bool focusRequested(std::string_view control) override {
     record("focus " + std::string(control));
     return true;

@@ -420,7 +420,7 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEnt
                    .caption = "Mirvalen - ملخص الزكاة",
                    .clientWidth = kWidth,
                    .clientHeight = savedTop + kLine + kMargin,
-                   .style = WindowStyle::Dialog,
+                   .style = WindowStyle::ScrollingDialog,
                    .hasIcon = true,
                    .tabOrder = kTabOrder};
 }

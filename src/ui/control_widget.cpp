@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "ui/accessible_controls.h"
@@ -444,6 +445,8 @@ QWidget* MakeControlWidget(const ControlSpec& row, const QString& text, bool sel
       widget = picture;
       break;
     }
+    case ControlKind::Table:
+      throw std::logic_error("a table is built over its form's rows, as a TableView");
   }
   widget->setObjectName(Q(row.name));
   widget->setGeometry(PixelRect(row.geometry));

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFocusEvent>
@@ -15,9 +16,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
 
@@ -27,6 +30,7 @@
 #include "ui/grid_table.h"
 #include "ui/look.h"
 #include "ui/select_on_click.h"
+#include "ui/table_view.h"
 
 namespace mirvalen {
 
@@ -89,6 +93,10 @@ QWidget* MakeRoot(const WindowSpec& window, QWidget* owner, FormWindow::CloseReq
     const QSize client(Pixels(window.clientWidth), Pixels(window.clientHeight));
     root->resize(client);
     root->setMinimumSize(client);
+  } else if (window.style == WindowStyle::ScrollingDialog) {
+    root = new Dialog(owner, std::move(close));
+    root->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   } else {
     root = new Dialog(owner, std::move(close));
     const Qt::WindowFlags tool = window.style == WindowStyle::ToolDialog ? Qt::Tool : Qt::Dialog;
@@ -101,6 +109,27 @@ QWidget* MakeRoot(const WindowSpec& window, QWidget* owner, FormWindow::CloseReq
   root->setWindowTitle(Q(window.caption));
   root->setLayoutDirection(Qt::RightToLeft);
   return root;
+}
+
+// The page a scrolling window's controls stand on, at their places, inside the window's scroll
+// area; the area keeps the control that has the keyboard in sight, however it got there.
+QWidget* MakePage(const WindowSpec& window, QWidget* root) {
+  auto* area = new QScrollArea(root);
+  area->setObjectName("page");
+  area->setFrameShape(QFrame::NoFrame);
+  // Tab goes from control to control; the area itself is no stop, it follows them.
+  area->setFocusPolicy(Qt::NoFocus);
+  auto* page = new QWidget(area);
+  page->setFixedSize(Pixels(window.clientWidth), Pixels(window.clientHeight));
+  area->setWidget(page);
+  auto* layout = new QVBoxLayout(root);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(area);
+  root->resize(page->size());
+  QObject::connect(qApp, &QApplication::focusChanged, area, [area, page](QWidget*, QWidget* now) {
+    if (now && page->isAncestorOf(now)) area->ensureWidgetVisible(now, 8, 8);
+  });
+  return page;
 }
 
 QString DrawnCaption(const QWidget* widget) {
@@ -117,6 +146,31 @@ void NameAfterCaption(QWidget* widget, const ControlSpec& row) {
   const QString caption = DrawnCaption(widget);
   const QString words = caption.simplified();
   widget->setAccessibleName(words == caption ? QString() : words);
+}
+
+// The smallest a scrolling window is let be made: a few of its rows, still of use.
+constexpr QSize kSmallest(320, 240);
+
+QScreen* ScreenOf(QWidget* over, QWidget* window) {
+  return over ? over->screen() : window->screen();
+}
+
+// Moved as little as it takes to lie on the screen's free area, its top kept in sight first.
+QRect KeptOnScreen(QRect frame, const QRect& free) {
+  frame.moveBottom(std::min(frame.bottom(), free.bottom()));
+  frame.moveTop(std::max(frame.top(), free.top()));
+  frame.moveRight(std::min(frame.right(), free.right()));
+  frame.moveLeft(std::max(frame.left(), free.left()));
+  return frame;
+}
+
+// A table is named as its frame is captioned, unless its row names it.
+void NameAfterFrame(QWidget* table, const ControlSpec& row) {
+  if (!row.accessibleName.empty()) {
+    table->setAccessibleName(Q(row.accessibleName));
+  } else if (table->parentWidget()) {
+    table->setAccessibleName(DrawnCaption(table->parentWidget()).simplified());
+  }
 }
 
 }  // namespace
@@ -173,6 +227,8 @@ class GroupStops : public QObject {
 FormWindow::FormWindow(Form& form, QWidget* owner, CloseRequest closeRequest, const QIcon& icon)
     : form_(form),
       root_(MakeRoot(form.window(), owner, std::move(closeRequest), icon)),
+      page_(form.window().style == WindowStyle::ScrollingDialog ? MakePage(form.window(), root_)
+                                                                : root_.data()),
       leaving_(std::make_unique<FieldLeaving>(form)),
       groupStops_(std::make_unique<GroupStops>([this] { keepGroupsTabStops(); })) {
   unbuilt_ = form.controls();
@@ -213,12 +269,18 @@ void FormWindow::buildWhatIsShown() {
   std::erase_if(unbuilt_, [&](const ControlSpec* row) {
     if (!shown(row)) return false;
     if (inGrid(row)) return true;  // a cell of its frame's table
-    QWidget* parent = row->parent.empty() ? root_.data() : control(row->parent);
-    QWidget* widget =
-        MakeControlWidget(*row, Q(form_.text(row->name)), form_.isSelected(row->name), parent);
+    QWidget* parent = row->parent.empty() ? page_.data() : control(row->parent);
+    QWidget* widget = row->kind == ControlKind::Table
+                          ? new TableView(form_, *row, parent)
+                          : MakeControlWidget(*row, Q(form_.text(row->name)),
+                                              form_.isSelected(row->name), parent);
     widget->setVisible(form_.isVisible(row->name));
     widgets_.emplace(row->name, widget);
-    NameAfterCaption(widget, *row);
+    if (row->kind == ControlKind::Table) {
+      NameAfterFrame(widget, *row);
+    } else {
+      NameAfterCaption(widget, *row);
+    }
     bind(*row, widget);
     if (row->grid) buildGrid(*row, widget);
     built = true;
@@ -265,7 +327,7 @@ void FormWindow::bind(const ControlSpec& row, QWidget* widget) {
     // The flags set a focus of their own that Tab does not reach, so the focus comes after them.
     label->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     label->setFocusPolicy(Qt::StrongFocus);
-  } else if (!row.longText) {
+  } else if (!row.longText && row.kind != ControlKind::Table) {
     widget->setFocusPolicy(Qt::NoFocus);
   }
 }
@@ -406,10 +468,29 @@ void FormWindow::toResultAndBack() {
 }
 
 void FormWindow::centre(QWidget* over) {
+  if (page_ != root_) fitScreen(over);
   const QRect area = over ? over->frameGeometry() : root_->screen()->availableGeometry();
   QRect frame = root_->frameGeometry();
   frame.moveCenter(area.center());
+  if (page_ != root_) frame = KeptOnScreen(frame, ScreenOf(over, root_)->availableGeometry());
   root_->move(frame.topLeft());
+}
+
+// A scrolling window opens as large as its page, or as the screen's free area less the frame the
+// window manager puts around it where the page is larger; it may be made smaller, never larger.
+void FormWindow::fitScreen(QWidget* over) {
+  const QRect free = ScreenOf(over, root_)->availableGeometry();
+  QSize frame = root_->frameGeometry().size() - root_->geometry().size();
+  // Before it is first shown Qt knows no frame: a title bar and borders of a generous size.
+  if (frame.isEmpty()) frame = QSize(16, 48);
+  const QSize room = free.size() - frame;
+  const int bar = root_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  QSize size = page_->size();
+  if (size.height() > room.height()) size.rwidth() += bar;
+  if (size.width() > room.width()) size.rheight() += bar;
+  root_->setMaximumSize(page_->size() + QSize(bar, bar));
+  root_->setMinimumSize(size.boundedTo(kSmallest).boundedTo(room));
+  root_->resize(size.boundedTo(room));
 }
 
 void FormWindow::showCentred(QWidget* over) {
@@ -493,6 +574,10 @@ void FormWindow::textChanged(std::string_view name, const std::string& text) {
   const auto row =
       std::ranges::find_if(rows, [name](const ControlSpec* r) { return r->name == name; });
   if (row != rows.end()) NameAfterCaption(widget, **row);
+}
+
+void FormWindow::rowsChanged(std::string_view name) {
+  if (auto* table = dynamic_cast<TableView*>(control(name))) table->reload();
 }
 
 void FormWindow::visibilityChanged(std::string_view name, bool visible) {

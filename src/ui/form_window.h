@@ -47,6 +47,7 @@ class FormWindow : public FormObserver {
   void closeOnEscape();
 
   void textChanged(std::string_view control, const std::string& text) override;
+  void rowsChanged(std::string_view table) override;
   void visibilityChanged(std::string_view control, bool visible) override;
   void selectionChanged(std::string_view option, bool selected) override;
   bool focusRequested(std::string_view control) override;
@@ -71,9 +72,11 @@ class FormWindow : public FormObserver {
   void focusFirst();
   void toResultAndBack();
   void centre(QWidget* over);
+  void fitScreen(QWidget* over);
 
   Form& form_;
   QPointer<QWidget> root_;
+  QPointer<QWidget> page_;  // where the controls stand: the window, or its scrolling page
   std::unordered_map<std::string_view, QWidget*> widgets_;
   std::vector<const ControlSpec*> unbuilt_;  // in table order, frames before their contents
   bool placed_ = false;

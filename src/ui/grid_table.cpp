@@ -4,13 +4,13 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QPainter>
 #include <QStyle>
 #include <algorithm>
 #include <functional>
 
 #include "ui/control_widget.h"
 #include "ui/look.h"
+#include "ui/table_view.h"
 
 namespace mirvalen {
 
@@ -33,41 +33,6 @@ void Dress(QTableWidgetItem* item, const ControlSpec& label, const QPalette& pal
   if (foreground.isValid()) item->setForeground(foreground);
   item->setData(Qt::SizeHintRole, PixelRect(label.geometry).size());
 }
-
-class Heads : public QHeaderView {
- public:
-  Heads(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent) {
-    setSectionResizeMode(QHeaderView::Fixed);
-    setSectionsClickable(false);
-    setHighlightSections(false);
-    setMinimumSectionSize(1);
-  }
-
- protected:
-  // Draws a head in its label's area at the leading edge of its section, on the label's ground,
-  // as the labels were drawn before they stood in a table; the rest of the section stays clear.
-  void paintSection(QPainter* painter, const QRect& section, int index) const override {
-    const auto data = [&](int role) { return model()->headerData(index, orientation(), role); };
-    painter->save();
-    painter->fillRect(section, palette().window());
-    QRect label = section;
-    if (const QVariant area = data(Qt::SizeHintRole); area.canConvert<QSize>()) {
-      label.setSize(area.toSize().boundedTo(section.size()));
-    }
-    if (const QVariant ground = data(Qt::BackgroundRole); ground.canConvert<QBrush>()) {
-      painter->fillRect(label, ground.value<QBrush>());
-    }
-    const QVariant ink = data(Qt::ForegroundRole);
-    painter->setPen(ink.canConvert<QBrush>() ? ink.value<QBrush>().color()
-                                             : palette().color(QPalette::WindowText));
-    const QVariant alignment = data(Qt::TextAlignmentRole);
-    const auto flags = alignment.isValid() ? alignment.toInt() : int(Qt::AlignCenter);
-    painter->drawText(label,
-                      (flags & ~Qt::AlignVertical_Mask) | Qt::AlignVCenter | Qt::TextWordWrap,
-                      data(Qt::DisplayRole).toString());
-    painter->restore();
-  }
-};
 
 // The distinct values, in order.
 std::vector<int> Distinct(std::vector<int> values, const std::function<bool(int, int)>& before) {
@@ -101,7 +66,7 @@ GridTable::GridTable(const std::vector<const ControlSpec*>& labels, const TextOf
                                        indexOf(lefts, label->geometry.left)});
   }
 
-  setHorizontalHeader(new Heads(Qt::Horizontal, this));
+  setHorizontalHeader(new TableHeads(Qt::Horizontal, this));
   // No row heads: the rows' own first cells name them. The hidden heads still set the rows'
   // heights, which may be less than a head's usual least.
   verticalHeader()->hide();

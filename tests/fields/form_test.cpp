@@ -19,6 +19,7 @@ constexpr ControlSpec kControls[] = {
     {.name = "Text2", .kind = ControlKind::TextBox, .parent = "Frame1", .text = "0.0"},
     {.name = "Text3", .kind = ControlKind::TextBox, .text = "0", .locked = true},
     {.name = "Command1", .kind = ControlKind::Button, .text = "OK"},
+    {.name = "Table1", .kind = ControlKind::Table},
 };
 constexpr WindowSpec kWindow = {.name = "Test"};
 
@@ -204,6 +205,20 @@ TEST_F(FormTest, EveryObserverFollowsEveryChangeUntilItStops) {
   form.write("Text3", "7");
   EXPECT_EQ(summary.events().back(), "focus Text1");
   EXPECT_EQ(window.events().back(), "Text3 = 7");
+  form.removeObserver(window);
+}
+
+// The window is told of rows written anew, and of nothing when the same rows are written again.
+TEST_F(FormTest, ATablesRowsAreToldWhenTheyChangeAndOnlyThen) {
+  RecordingObserver window;
+  form.addObserver(window);
+  EXPECT_TRUE(form.rows("Table1").empty());
+  const Form::TableRows years = {{"1447", "20.00"}, {"1448", "5.00"}};
+  form.setRows("Table1", years);
+  form.setRows("Table1", years);
+  EXPECT_EQ(form.rows("Table1"), years);
+  form.setRows("Table1", {});
+  EXPECT_EQ(window.events(), (std::vector<std::string>{"rows Table1", "rows Table1"}));
   form.removeObserver(window);
 }
 

@@ -134,6 +134,13 @@ def wait_drawn(screen, node, what, opened):
     return ok
 
 
+def check_whole_on_screen(screen, window, what):
+    """A window taller than the screen would hide its lowest controls past the screen's edge."""
+    x, y, w, h = extents(window)
+    check(x >= 0 and y >= 0 and x + w <= screen.width and y + h <= screen.height,
+          f"{what} lies whole on the {screen.width}x{screen.height} screen ({w}x{h} at {x},{y})")
+
+
 def named(root, name, role=None):
     found = []
 
@@ -276,6 +283,7 @@ def check_summary(screen, app, main):
     if window is None:
         return
     wait_drawn(screen, window, "the summary", opened)
+    check_whole_on_screen(screen, window, "the summary")
     documents = os.path.join(os.environ["HOME"], "Documents")
     os.makedirs(documents, exist_ok=True)
     today = datetime.date.today().isoformat()
@@ -284,7 +292,7 @@ def check_summary(screen, app, main):
             existing.write(b"%PDF-1.4\n")
     before = [name for name, _ in shown_names(app)]
     opened = time.monotonic()
-    press(named(window, SAVE_PDF, Atspi.Role.PUSH_BUTTON))  # below a small screen's edge
+    press(named(window, SAVE_PDF, Atspi.Role.PUSH_BUTTON))
     pump(WAIT, lambda: new_window(app, before) is not None)
     dialog = new_window(app, before)
     check(dialog is not None, "the save dialog comes up")
@@ -318,6 +326,7 @@ def check_book(screen, app, main):
     if window is None:
         return
     wait_drawn(screen, window, "the book", opened)
+    check_whole_on_screen(screen, window, "the book")
     box, opened = open_with(app, named(window, ADD_PAYMENT, Atspi.Role.PUSH_BUTTON),
                             "an error box")
     if box is not None:

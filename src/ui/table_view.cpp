@@ -1,0 +1,167 @@
+#include "ui/table_view.h"
+
+#include <QAccessible>
+#include <QFocusEvent>
+#include <QPainter>
+
+#include "ui/control_widget.h"
+#include "ui/look.h"
+
+namespace mirvalen {
+
+TableHeads::TableHeads(Qt::Orientation orientation, QWidget* parent)
+    : QHeaderView(orientation, parent) {
+  setSectionResizeMode(QHeaderView::Fixed);
+  setSectionsClickable(false);
+  setHighlightSections(false);
+  setMinimumSectionSize(1);
+}
+
+void TableHeads::paintSection(QPainter* painter, const QRect& section, int index) const {
+  const auto data = [&](int role) { return model()->headerData(index, orientation(), role); };
+  painter->save();
+  painter->fillRect(section, palette().window());
+  QRect label = section;
+  if (const QVariant area = data(Qt::SizeHintRole); area.canConvert<QSize>()) {
+    label.setSize(area.toSize().boundedTo(section.size()));
+  }
+  if (const QVariant ground = data(Qt::BackgroundRole); ground.canConvert<QBrush>()) {
+    painter->fillRect(label, ground.value<QBrush>());
+  }
+  const QVariant ink = data(Qt::ForegroundRole);
+  painter->setPen(ink.canConvert<QBrush>() ? ink.value<QBrush>().color()
+                                           : palette().color(QPalette::WindowText));
+  const QVariant alignment = data(Qt::TextAlignmentRole);
+  const auto flags = alignment.isValid() ? alignment.toInt() : int(Qt::AlignCenter);
+  painter->drawText(label, (flags & ~Qt::AlignVertical_Mask) | Qt::AlignVCenter | Qt::TextWordWrap,
+                    data(Qt::DisplayRole).toString());
+  painter->restore();
+}
+
+RowsModel::RowsModel(const Form& form, const ControlSpec& table, QObject* parent)
+    : QAbstractTableModel(parent), form_(form), table_(table), shown_(form.rows(table.name)) {}
+
+int RowsModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(shown_.size());
+}
+
+int RowsModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(table_.columns.size());
+}
+
+QVariant RowsModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const auto& row = shown_[static_cast<std::size_t>(index.row())];
+  const auto column = static_cast<std::size_t>(index.column());
+  switch (role) {
+    case Qt::DisplayRole:
+      return column < row.size() ? Q(row[column]) : QString();
+    case Qt::TextAlignmentRole:
+      // A cell of a row of several lines keeps its one line at the top, beside the first line
+      // of its neighbours.
+      return static_cast<int>(
+          (AlignmentOf(table_.columns[column].align) & Qt::AlignHorizontal_Mask) |
+          Qt::AlignAbsolute | Qt::AlignTop);
+    default:
+      return {};
+  }
+}
+
+QVariant RowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
+  switch (role) {
+    case Qt::DisplayRole:
+      return Q(table_.columns[static_cast<std::size_t>(section)].head);
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole: {
+      const QColor colour =
+          ColourOf(role == Qt::BackgroundRole ? table_.background : table_.foreground, QPalette());
+      return colour.isValid() ? QVariant(QBrush(colour)) : QVariant();
+    }
+    case Qt::TextAlignmentRole:
+      return static_cast<int>(Qt::AlignCenter);
+    default:
+      return {};
+  }
+}
+
+void RowsModel::reload() {
+  const Form::TableRows& rows = form_.rows(table_.name);
+  if (rows.size() == shown_.size()) {
+    shown_ = rows;
+    if (!shown_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    return;
+  }
+  beginResetModel();
+  shown_ = rows;
+  endResetModel();
+}
+
+TableView::TableView(const Form& form, const ControlSpec& table, QWidget* parent)
+    : QTableView(parent), rows_(new RowsModel(form, table, this)) {
+  setObjectName(QString::fromUtf8(table.name.data(), static_cast<qsizetype>(table.name.size())));
+  setHorizontalHeader(new TableHeads(Qt::Horizontal, this));
+  setModel(rows_);
+  // No row heads: the rows' own first cells name them.
+  verticalHeader()->hide();
+  verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  for (std::size_t column = 0; column < table.columns.size(); ++column) {
+    setColumnWidth(static_cast<int>(column), Pixels(table.columns[column].width));
+  }
+  // The last column gives up the room a scroll bar takes.
+  horizontalHeader()->setStretchLastSection(true);
+  setGeometry(PixelRect(table.geometry));
+
+  // Drawn as the window's labels are: no frame, no grid lines, on the window's ground; a long
+  // text wraps within its column and its row grows.
+  setFrameShape(QFrame::NoFrame);
+  setShowGrid(false);
+  setWordWrap(true);
+  setTextElideMode(Qt::ElideNone);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Base, colours.color(QPalette::Window));
+  setPalette(colours);
+
+  // Read-only: the arrows move from cell to cell, Tab leaves the table.
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::NoSelection);
+  setTabKeyNavigation(false);
+  setFocusPolicy(Qt::StrongFocus);
+  reload();
+}
+
+void TableView::reload() {
+  const QModelIndex current = currentIndex();
+  rows_->reload();
+  resizeRowsToContents();
+  if (rows_->rowCount() == 0) return;
+  const int row = current.isValid() ? std::min(current.row(), rows_->rowCount() - 1) : 0;
+  setCurrentIndex(rows_->index(row, current.isValid() ? current.column() : 0));
+}
+
+// A screen reader told that the table has the keyboard reads the cell it comes to, with its heads.
+// The cell's news follows the table's own: the toolkit tells of the table only once this returns,
+// and a screen reader keeps to the last it heard.
+void TableView::focusInEvent(QFocusEvent* event) {
+  QTableView::focusInEvent(event);
+  QMetaObject::invokeMethod(this, &TableView::tellCurrentCell, Qt::QueuedConnection);
+}
+
+void TableView::tellCurrentCell() {
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+  const QModelIndex current = currentIndex();
+  if (!hasFocus() || !QAccessible::isActive() || !table || !table->tableInterface() ||
+      !current.isValid()) {
+    return;
+  }
+  QAccessibleInterface* cell = table->tableInterface()->cellAt(current.row(), current.column());
+  if (!cell) return;
+  QAccessibleEvent focus(this, QAccessible::Focus);
+  focus.setChild(table->indexOfChild(cell));
+  QAccessible::updateAccessibility(&focus);
+}
+
+}  // namespace mirvalen

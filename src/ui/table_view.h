@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QTableView>
+
+#include "fields/form.h"
+
+namespace mirvalen {
+
+// A table's heads, each drawn in its area at the leading edge of its section on the table's
+// colours; the rest of the section stays clear.
+class TableHeads : public QHeaderView {
+ public:
+  TableHeads(Qt::Orientation orientation, QWidget* parent);
+
+ protected:
+  void paintSection(QPainter* painter, const QRect& section, int index) const override;
+};
+
+// The rows a form holds for one of its tables, as Qt's views read them.
+class RowsModel : public QAbstractTableModel {
+ public:
+  RowsModel(const Form& form, const ControlSpec& table, QObject* parent);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  // The form's rows were written anew.
+  void reload();
+
+ private:
+  const Form& form_;
+  const ControlSpec& table_;
+  Form::TableRows shown_;  // what the views show, until the next reload
+};
+
+// A form's table on screen: read-only, drawn on the window's ground, its rows as tall as their
+// lines and scrolling when they outgrow its area. The arrows move from cell to cell and Tab
+// leaves it; a screen reader reads each cell with its column's head.
+class TableView : public QTableView {
+ public:
+  TableView(const Form& form, const ControlSpec& table, QWidget* parent);
+
+  void reload();
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  void tellCurrentCell();
+
+  RowsModel* rows_;
+};
+
+}  // namespace mirvalen
