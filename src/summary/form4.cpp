@@ -30,23 +30,30 @@ constexpr int kButtonHeight = 435;
 constexpr int kCellLine = 255;  // a cell's height, and what a further line of a note adds
 constexpr std::string_view kKindsTable = "summary.kinds";
 constexpr std::string_view kComparisonTable = "summary.comparison";
+constexpr std::string_view kKindsTableName = "summary.kindsTable";
+constexpr std::string_view kComparisonTableName = "summary.comparisonTable";
 
-// The table's columns from the right, where reading starts: kind, amount, rate, zakat, note.
-struct Column {
-  int left;
-  int width;
-};
 constexpr int kNoteColumn = 4;
-constexpr std::array<Column, kReportColumns> kColumns = {
-    Column{7080, 1440}, Column{5580, 1440}, Column{4560, 960},
-    Column{3060, 1440}, Column{240, 2760},
-};
-
+// The table's columns from the right, where reading starts: kind, amount, rate, zakat, note.
+constexpr std::array<ColumnSpec, kReportColumns> kKindsColumns = {{
+    {kKindHeads[0], 1440},
+    {kKindHeads[1], 1500},
+    {kKindHeads[2], 1140},
+    {kKindHeads[3], 1500},
+    {kKindHeads[4], 2700},
+}};
 // The comparison's columns from the right: the kind, then the four schools.
-constexpr std::array<Column, kReportColumns> kComparisonColumns = {
-    Column{7080, 1440}, Column{5340, 1680}, Column{3600, 1680},
-    Column{1860, 1680}, Column{120, 1680},
-};
+constexpr std::array<ColumnSpec, kReportColumns> kComparisonColumns = {{
+    {kKindHeads[0], 1440},
+    {SchoolName(School::Hanafi), 1740},
+    {SchoolName(School::Maliki), 1740},
+    {SchoolName(School::Shafii), 1740},
+    {SchoolName(School::Hanbali), 1740},
+}};
+// Where each table stands in its frame, below the frame's caption: from the right of the first
+// column to the left of the last.
+constexpr int kKindsTableLeft = 240;
+constexpr int kComparisonTableLeft = 120;
 
 constexpr std::string_view kTabOrder[] = {
     "summary.goldPrice",
@@ -74,8 +81,8 @@ constexpr std::string_view kTabOrder[] = {
     "summary.view.shafii",
     "summary.view.hanbali",
     "summary.view.comparison",
-    "summary.kinds",
-    "summary.comparison",
+    "summary.kindsTable",
+    "summary.comparisonTable",
     "summary.verdict",
     "summary.schools",
     "summary.grandTotal",
@@ -129,54 +136,28 @@ std::string OneItemALine(std::string note) {
   return note;
 }
 
-// The kinds table, in twips from the frame's top: each row, the heads' first, with where it
-// starts and the lines its note takes, and the height of the whole.
-struct TableRow {
-  int top;
-  int noteLines;
-};
-struct Table {
-  std::vector<TableRow> rows;
-  int height = 0;
-};
-
-// The comparison, in twips from its frame's top: the heads, a row for each kind due on wealth
-// (a herd's animals in words a line an item), the debts and the total.
-Table LayComparison(const std::vector<KindEntry>& kinds) {
-  Table table;
-  table.rows.push_back({kHeadTop, 1});
-  int top = kHeadTop + kRowPitch;
+// The height of a table's frame, in twips, for the heads, a row for each kind it lists (a herd's
+// animals in words a line an item) and the rows that follow the kinds; a table taller than its
+// frame scrolls.
+int FrameHeight(const std::vector<KindEntry>& kinds, bool withPersons, int rowsAfter) {
+  int height = kHeadTop + kRowPitch;
   for (const KindEntry& kind : kinds) {
-    if (kind.rule == NisabRule::PerPerson) continue;
-    const int lines = NoteLines(kind);
-    table.rows.push_back({top, lines});
-    top += kRowPitch + (lines - 1) * kCellLine;
+    if (kind.rule == NisabRule::PerPerson && !withPersons) continue;
+    height += kRowPitch + (NoteLines(kind) - 1) * kCellLine;
   }
-  for (int last = 0; last < 2; ++last) {  // the debts and the total
-    table.rows.push_back({top, 1});
-    top += kRowPitch;
-  }
-  table.height = top + kMargin;
-  return table;
+  return height + rowsAfter * kRowPitch + kMargin;
 }
 
-Table LayTable(const std::vector<KindEntry>& kinds) {
-  Table table;
-  table.rows.push_back({kHeadTop, 1});
-  int top = kHeadTop + kRowPitch;
-  for (const KindEntry& kind : kinds) {
-    table.rows.push_back({top, NoteLines(kind)});
-    top += kRowPitch + (table.rows.back().noteLines - 1) * kCellLine;
-  }
-  table.rows.push_back({top, 1});  // the debts
-  top += kRowPitch;
-  table.height = top + kMargin;
+// A table of the given columns that fills its frame below the frame's caption.
+ControlSpec TableIn(std::string_view name, std::string_view frame,
+                    std::span<const ColumnSpec> columns, int left, int frameHeight) {
+  int width = 0;
+  for (const ColumnSpec& column : columns) width += column.width;
+  ControlSpec table =
+      TableRow(name, frame, columns, {left, kHeadTop, width, frameHeight - kHeadTop - kMargin});
+  table.background = kHeadBackground;
+  table.foreground = kHeadText;
   return table;
-}
-
-// A cell is named after its table, its row and its column: "summary.kinds.r2c3".
-std::string TableCellName(std::string_view table, std::size_t row, int column) {
-  return std::string(table) + ".r" + std::to_string(row) + "c" + std::to_string(column);
 }
 
 ControlSpec Emphasised(ControlSpec row) {
@@ -219,19 +200,12 @@ constexpr HandlerRow<Form4> kHandlers[] = {
 
 }  // namespace
 
-std::string SummaryLayout::CellName(std::size_t row, int column) {
-  return TableCellName(kKindsTable, row, column);
-}
-
-std::string SummaryLayout::ComparisonCellName(std::size_t row, int column) {
-  return TableCellName(kComparisonTable, row, column);
-}
-
 SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEntry>& kinds) {
-  const Table table = LayTable(kinds);
-  const Table comparison = LayComparison(kinds);
+  // The kinds and the debts; the comparison, of the kinds due on wealth, the debts and the total.
+  const int kindsHeight = FrameHeight(kinds, true, 1);
+  const int comparisonHeight = FrameHeight(kinds, false, 2);
   // The kinds table and the comparison take turns in one place.
-  const int tablesHeight = std::max(table.height, comparison.height);
+  const int tablesHeight = std::max(kindsHeight, comparisonHeight);
   const int verdictTop = kTableTop + tablesHeight + kMargin;
   const int totalTop = verdictTop + kVerdictHeight + kMargin;
   // What is due for persons has a line of its own under the grand total, when a kind can be.
@@ -361,11 +335,13 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEnt
                 {2040, 225, 1260, 255}),
       OptionRow("summary.view.comparison", "summary.viewFrame", kComparisonTitle,
                 {240, 225, 1740, 255}),
-      // The kinds table, read as a table: the keyboard reaches it after the standard.
-      Grid(FrameRow(kKindsTable, {},
-                    "أنواع المال :", {kMargin, kTableTop, kInnerWidth, table.height})),
-      hidden(Grid(FrameRow(kComparisonTable, {}, "مقارنة المذاهب :",
-                           {kMargin, kTableTop, kInnerWidth, comparison.height}))),
+      // The kinds table, read as a table: the keyboard reaches it after the view.
+      FrameRow(kKindsTable, {}, "أنواع المال :", {kMargin, kTableTop, kInnerWidth, kindsHeight}),
+      TableIn(kKindsTableName, kKindsTable, kKindsColumns, kKindsTableLeft, kindsHeight),
+      hidden(FrameRow(kComparisonTable, {},
+                      "مقارنة المذاهب :", {kMargin, kTableTop, kInnerWidth, comparisonHeight})),
+      TableIn(kComparisonTableName, kComparisonTable, kComparisonColumns, kComparisonTableLeft,
+              comparisonHeight),
       // The grand total and the verdict are results the keyboard reaches and a screen reader
       // hears when they change; F2 goes to the first of them, the total.
       LabelRow("summary.grandTotalCaption", {}, {}, {5400, totalTop, 3480, kTotalHeight}),
@@ -392,29 +368,6 @@ SummaryLayout::SummaryLayout(const KeptPrices& prices, const std::vector<KindEnt
         LabelRow("summary.perPerson", {}, {}, {kMargin, apartTop, kInnerWidth, kLine}));
   }
   perPersonLine_ = perPerson;
-  // Every cell of the table is a label, headed by a row of column heads; the kinds' names head
-  // the rows.
-  for (std::size_t row = 0; row < table.rows.size(); ++row) {
-    const auto [top, noteLines] = table.rows[row];
-    for (int column = 0; column < kReportColumns; ++column) {
-      const std::string_view name = layoutTexts_.emplace_back(CellName(row, column));
-      const int lines = column == kNoteColumn ? noteLines : 1;
-      const Twips place = {kColumns[column].left, top, kColumns[column].width, lines * kCellLine};
-      layoutRows_.push_back(row == 0 ? ColumnHead(name, kKindsTable, {}, place)
-                                     : LabelRow(name, kKindsTable, {}, place));
-    }
-  }
-  for (std::size_t row = 0; row < comparison.rows.size(); ++row) {
-    const auto [top, lines] = comparison.rows[row];
-    for (int column = 0; column < kReportColumns; ++column) {
-      const std::string_view name = layoutTexts_.emplace_back(ComparisonCellName(row, column));
-      const Twips place = {kComparisonColumns[column].left, top, kComparisonColumns[column].width,
-                           (column == 0 ? 1 : lines) * kCellLine};
-      layoutRows_.push_back(row == 0 ? ColumnHead(name, kComparisonTable, {}, place)
-                                     : LabelRow(name, kComparisonTable, {}, place));
-    }
-  }
-  comparisonRows_ = comparison.rows.size() - 1;
   layoutWindow_ = {.name = "Form4",
                    .id = WindowId::Summary,
                    .caption = "Mirvalen - ملخص الزكاة",
@@ -689,20 +642,27 @@ void Form4::refresh() {
   setCaption("summary.grandTotalCaption", report_.grandTotalCaption + " =");
   if (perPersonLine_) setCaption("summary.perPerson", report_.perPerson);
   setCaption("summary.grandTotal", totalLine());
-  for (int column = 0; column < kReportColumns; ++column) {
-    setCaption(CellName(0, column), report_.heads[column]);
-    for (std::size_t kind = 0; kind < report_.rows.size(); ++kind) {
-      const std::string& cell = report_.rows[kind][column];
-      setCaption(CellName(kind + 1, column), column == kNoteColumn ? OneItemALine(cell) : cell);
-    }
-    setCaption(ComparisonCellName(0, column), report_.comparisonHeads[column]);
-    for (std::size_t row = 0; row < comparisonRows_; ++row) {
-      const std::string cell =
-          row < report_.comparisonRows.size() ? report_.comparisonRows[row][column] : "";
-      setCaption(ComparisonCellName(row + 1, column), OneItemALine(cell));
-    }
+  Form::TableRows kinds;
+  for (const ReportRow& row : report_.rows) {
+    auto& cells = kinds.emplace_back(row.begin(), row.end());
+    cells[kNoteColumn] = OneItemALine(cells[kNoteColumn]);
   }
+  setRows(kKindsTableName, std::move(kinds));
+  Form::TableRows comparison;
+  for (const ReportRow& row : report_.comparisonRows) {
+    auto& cells = comparison.emplace_back();
+    for (const std::string& cell : row) cells.push_back(OneItemALine(cell));
+  }
+  setRows(kComparisonTableName, std::move(comparison));
   showView();
+}
+
+const std::string& Form4::kindsCell(std::size_t row, int column) const {
+  return rows(kKindsTableName).at(row).at(static_cast<std::size_t>(column));
+}
+
+const std::string& Form4::comparisonCell(std::size_t row, int column) const {
+  return rows(kComparisonTableName).at(row).at(static_cast<std::size_t>(column));
 }
 
 // The animals owed in kind are named in the verdict above; the total says there are some. The

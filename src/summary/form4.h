@@ -47,12 +47,6 @@ class SummaryLayout {
  public:
   SummaryLayout(const KeptPrices& prices, const std::vector<KindEntry>& kinds);
 
-  // The label in a row and column of the kinds table: row 0 holds the heads, row k + 1 kind k.
-  static std::string CellName(std::size_t row, int column);
-  // The label in a row and column of the comparison: row 0 holds the heads, then a row for
-  // each kind due on wealth, the debts and the total.
-  static std::string ComparisonCellName(std::size_t row, int column);
-
  protected:
   std::deque<std::string>
       layoutTexts_;  // names and texts made for this window; a deque keeps them put
@@ -60,7 +54,6 @@ class SummaryLayout {
   WindowSpec layoutWindow_;
   bool perPersonLine_ =
       false;  // summary.perPerson: what is due for persons, apart from the grand total
-  std::size_t comparisonRows_ = 0;  // below the heads
 };
 
 // The zakat summary: every kind of wealth read from its panel, the nisab from two prices, the
@@ -112,8 +105,11 @@ class Form4 : private SummaryLayout, public Form {
 
   const Report& report() const { return report_; }
   const SummaryDate& date() const { return date_; }
-  using SummaryLayout::CellName;
-  using SummaryLayout::ComparisonCellName;
+  // The text in a row and column of the kinds table: a row for each kind, then the debts.
+  const std::string& kindsCell(std::size_t row, int column) const;
+  // The text in a row and column of the comparison: a row for each kind due on wealth, the
+  // debts and the total.
+  const std::string& comparisonCell(std::size_t row, int column) const;
 
  private:
   void changePrice(std::string_view field, std::string& kept);

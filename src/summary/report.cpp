@@ -16,8 +16,6 @@ namespace {
 constexpr std::string_view kDash = "—";
 constexpr std::string_view kNotGiven = "لم يُدخل";
 constexpr std::string_view kInKind = "عيناً";
-constexpr std::array<std::string_view, kReportColumns> kHeads = {"النوع", "المبلغ", "النسبة",
-                                                                 "الزكاة", "ملاحظة"};
 constexpr double kMoneyRate = 0.025;
 // Before each figure a kind was computed from, in the plain text.
 constexpr std::string_view kEntryMark = "  • ";
@@ -337,7 +335,7 @@ ReportRow ComparisonRow(std::string_view name, const std::array<Value, 4>& value
 
 void AddComparison(std::span<const KindEntry> kinds, const Comparison& comparison, Report& report) {
   report.comparisonTitle = kComparisonTitle;
-  report.comparisonHeads[0] = "النوع";
+  report.comparisonHeads[0] = kKindHeads[0];
   for (std::size_t s = 0; s < kSchools.size(); ++s) {
     report.comparisonHeads[s + 1] = SchoolName(kSchools[s]);
   }
@@ -490,7 +488,7 @@ Report MakeReport(const SummaryInput& input) {
   report.goldPrice = PriceLine("سعر جرام الذهب الخالص", input.goldPrice);
   report.silverPrice = PriceLine("سعر جرام الفضة", input.silverPrice);
   report.nisab = NisabLine(nisab, input.standard);
-  std::ranges::copy(kHeads, report.heads.begin());
+  std::ranges::copy(kKindHeads, report.heads.begin());
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     report.rows.push_back(Row(kinds[i], verdict.kinds[i]));
   }

@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fields/exact.h"
@@ -43,6 +44,10 @@ struct SummaryInput {
 
 inline constexpr int kReportColumns = 5;  // kind, amount, rate, zakat, note
 using ReportRow = std::array<std::string, kReportColumns>;
+// The heads of the kinds table, from the right where reading starts; the comparison's first
+// column is headed as the kinds table's is.
+inline constexpr std::array<std::string_view, kReportColumns> kKindHeads = {
+    "النوع", "المبلغ", "النسبة", "الزكاة", "ملاحظة"};
 
 // The figures one kind was computed from, as the user typed them.
 struct ReportInputs {

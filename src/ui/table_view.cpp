@@ -1,13 +1,66 @@
 #include "ui/table_view.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QPainter>
+#include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "ui/control_widget.h"
 #include "ui/look.h"
 
 namespace mirvalen {
+
+namespace {
+
+// The smallest font a cell's text is drawn in when it does not fit its column at the window's.
+constexpr int kSmallestPixels = 9;
+
+// A text too wide for its column at the window's font is drawn a little smaller, down to a
+// floor that stays legible, before it wraps onto another line; a row is as tall as its lines.
+class FittingCells : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem fitted = option;
+    initStyleOption(&fitted, index);
+    const QFontMetrics metrics(fitted.font);
+    const QRect laid =
+        metrics.boundingRect(QRect(0, 0, room(fitted), 1 << 16), Qt::TextWordWrap, fitted.text);
+    return {option.rect.width(), std::max(laid.height(), metrics.height()) + 2};
+  }
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    // The view hands a text's line breaks over as line separators.
+    const QStringList lines = QString(option->text).replace(QChar::LineSeparator, '\n').split('\n');
+    const int width = room(*option);
+    const auto fits = [&] {
+      const QFontMetrics metrics(option->font);
+      return std::ranges::all_of(
+          lines, [&](const QString& line) { return metrics.horizontalAdvance(line) <= width; });
+    };
+    while (option->font.pixelSize() > kSmallestPixels && !fits()) {
+      option->font.setPixelSize(option->font.pixelSize() - 1);
+    }
+  }
+
+ private:
+  // The width a cell's text has: its column's, less the margins the view keeps on each side
+  // and the few pixels a line needs beyond its advance.
+  static int room(const QStyleOptionViewItem& option) {
+    constexpr int kSlack = 4;
+    const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget);
+    return std::max(1, option.rect.width() - 2 * (margin + 1) - kSlack);
+  }
+};
+
+}  // namespace
 
 TableHeads::TableHeads(Qt::Orientation orientation, QWidget* parent)
     : QHeaderView(orientation, parent) {
@@ -102,14 +155,16 @@ TableView::TableView(const Form& form, const ControlSpec& table, QWidget* parent
   setObjectName(QString::fromUtf8(table.name.data(), static_cast<qsizetype>(table.name.size())));
   setHorizontalHeader(new TableHeads(Qt::Horizontal, this));
   setModel(rows_);
+  setItemDelegate(new FittingCells(this));
   // No row heads: the rows' own first cells name them.
   verticalHeader()->hide();
   verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   for (std::size_t column = 0; column < table.columns.size(); ++column) {
     setColumnWidth(static_cast<int>(column), Pixels(table.columns[column].width));
   }
-  // The last column gives up the room a scroll bar takes.
+  // The last column gives up the room a scroll bar takes; the heads take a line, as a row does.
   horizontalHeader()->setStretchLastSection(true);
+  horizontalHeader()->setFixedHeight(fontMetrics().height() + 3);
   setGeometry(PixelRect(table.geometry));
 
   // Drawn as the window's labels are: no frame, no grid lines, on the window's ground; a long

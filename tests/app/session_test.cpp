@@ -242,7 +242,7 @@ TEST_F(SessionTest, SummaryOpensAboveTheMainWindowReadingItsPanelsAndKeepsItsPri
   click(*main, "Command12");
   ASSERT_NE(session.summary(), nullptr);
   EXPECT_EQ(host.open(), (Names{"Form1", "Form4"}));
-  EXPECT_EQ(session.summary()->caption(Form4::CellName(2, 1)), "200.00");
+  EXPECT_EQ(session.summary()->kindsCell(1, 1), "200.00");
   session.summary()->edit("summary.silverPrice", "2");
   click(*session.summary(), "summary.close");
   EXPECT_EQ(session.summary(), nullptr);

@@ -30,7 +30,7 @@ class Form4Test : public ::testing::Test {
   Texts row(const Form4& form, std::size_t kind) const {
     Texts cells;
     for (int column = 0; column < kReportColumns; ++column) {
-      cells.push_back(form.caption(Form4::CellName(kind + 1, column)));
+      cells.push_back(form.kindsCell(kind, column));
     }
     return cells;
   }
@@ -61,7 +61,7 @@ TEST_F(Form4Test, PricesTypedGiveTheNisabAndTheVerdictAsTheUserTypes) {
             "النصاب بالأقل من نصابي الذهب والفضة، وهو هنا نصاب الذهب: 85 جراماً × 100.00 = "
             "8,500.00");
   EXPECT_EQ(form.caption("summary.grandTotal"), "350.00");
-  EXPECT_EQ(form.caption(Form4::CellName(1, 4)), "تجب: بلغ مجموعها النصاب");
+  EXPECT_EQ(form.kindsCell(0, 4), "تجب: بلغ مجموعها النصاب");
   form.click("summary.standard.gold");
   form.edit("summary.goldPrice", "٢٠٠");  // Arabic-Indic digits: 200 a gram, a nisab of 17,000
   EXPECT_EQ(form.caption("summary.nisabLine"),
@@ -85,7 +85,7 @@ TEST_F(Form4Test, DebtsTypedAreTakenOffTheMoneyInARowOfTheirOwn) {
                       "فيبقى 9,000.00"),
             std::string::npos);
   form.edit("summary.debts", "2000");
-  EXPECT_EQ(form.caption(Form4::CellName(1, 4)), "لا تجب: مجموعها دون النصاب");
+  EXPECT_EQ(form.kindsCell(0, 4), "لا تجب: مجموعها دون النصاب");
   EXPECT_EQ(form.caption("summary.grandTotal"), "100.00");
   form.edit("summary.debts", "x");
   EXPECT_EQ(sink.messages(), std::vector{kNotNumeric});
@@ -96,13 +96,13 @@ TEST_F(Form4Test, AHarvestsWeightJudgesTheCropsAgainstTheirNisab) {
   std::vector<KindEntry> kinds = SomeKinds();
   kinds.push_back(Kind("الزروع والثمار", NisabRule::Crops, "5000", 0.1, "500"));
   Form4 crops{sink, platform, devices, prices, kinds};
-  EXPECT_EQ(crops.caption(Form4::CellName(4, 4)), "تجب إن بلغ المحصول 653 كغ");
+  EXPECT_EQ(crops.kindsCell(3, 4), "تجب إن بلغ المحصول 653 كغ");
   EXPECT_EQ(crops.caption("summary.grandTotal"), "600.00");
   crops.edit("summary.cropsKg", "652.5");
-  EXPECT_EQ(crops.caption(Form4::CellName(4, 4)), "لا تجب: المحصول دون 653 كغ");
+  EXPECT_EQ(crops.kindsCell(3, 4), "لا تجب: المحصول دون 653 كغ");
   EXPECT_EQ(crops.caption("summary.grandTotal"), "100.00");
   crops.edit("summary.cropsKg", "653");
-  EXPECT_EQ(crops.caption(Form4::CellName(4, 4)), "تجب: بلغ المحصول 653 كغ");
+  EXPECT_EQ(crops.kindsCell(3, 4), "تجب: بلغ المحصول 653 كغ");
   EXPECT_EQ(crops.caption("summary.grandTotal"), "600.00");
 }
 
@@ -118,7 +118,7 @@ TEST(Form4InKind, AnimalsOwedInKindAreNamedBesideTheMoneyTotal) {
                    .zakat = X("0"),
                    .dueInWords = "الإبل: حقة وبنتا لبون؛ البقر: مسنة وتبيع"});
   Form4 herds{sink, platform, devices, prices, kinds};
-  EXPECT_EQ(herds.caption(Form4::CellName(4, 3)), "عيناً");
+  EXPECT_EQ(herds.kindsCell(3, 3), "عيناً");
   EXPECT_EQ(herds.caption("summary.grandTotal"), "100.00، وأنعام عيناً");
   EXPECT_EQ(GrandTotalLine(herds.report()),
             "إجمالي الزكاة المستحقة: 100.00، ومن الأنعام عيناً: الإبل: حقة وبنتا لبون؛ البقر: مسنة "
@@ -245,7 +245,9 @@ class Form4SchoolsTest : public Form4Test {
   Texts comparisonRow(std::size_t row) const {
     Texts cells;
     for (int column = 0; column < kReportColumns; ++column) {
-      cells.push_back(form.caption(Form4::ComparisonCellName(row, column)));
+      const auto at = static_cast<std::size_t>(column);
+      cells.emplace_back(row == 0 ? form.row("summary.comparisonTable").columns[at].head
+                                  : form.comparisonCell(row - 1, column));
     }
     return cells;
   }
@@ -329,19 +331,18 @@ TEST(Form4Finds, AMineTakesWhatTheMajorityTakeOrSaysTheySplit) {
              {Kind("الركاز والمعدن", NisabRule::None, "50000", 0.2, "10000")}};
   form.edit("summary.goldPrice", "100");  // a nisab of 8,500
   form.click("summary.find.mineOfGold");  // a gold mine: a quarter of a tenth with the three
-  EXPECT_EQ(form.caption(Form4::CellName(1, 2)), "2.5٪");
-  EXPECT_EQ(form.caption(Form4::CellName(1, 3)), "1,250.00");
-  EXPECT_EQ(form.caption(Form4::CellName(1, 4)), "تجب في المعدن إذا بلغ النصاب، على قول الجمهور");
+  EXPECT_EQ(form.kindsCell(0, 2), "2.5٪");
+  EXPECT_EQ(form.kindsCell(0, 3), "1,250.00");
+  EXPECT_EQ(form.kindsCell(0, 4), "تجب في المعدن إذا بلغ النصاب، على قول الجمهور");
   EXPECT_EQ(form.caption("summary.grandTotal"), "1,250.00");
   form.click("summary.find.mineThatDoesNotMelt");  // oil: nothing, but with the Hanbalis
-  EXPECT_EQ(form.caption(Form4::CellName(1, 3)), "0.00");
+  EXPECT_EQ(form.kindsCell(0, 3), "0.00");
   EXPECT_EQ(form.caption("summary.grandTotal"), "0.00");
   form.click(
       "summary.find.mineThatMelts");  // iron: a fifth, a quarter of a tenth, nothing and nothing
-  EXPECT_EQ(form.caption(Form4::CellName(1, 3)), "10,000.00");
+  EXPECT_EQ(form.kindsCell(0, 3), "10,000.00");
   // The panel's fifth stands, with a note that holds of a mine as of a treasure.
-  EXPECT_EQ(form.caption(Form4::CellName(1, 4)),
-            "تجب في الركاز الخمس، وفي المعدن خلاف، ولا حول فيهما");
+  EXPECT_EQ(form.kindsCell(0, 4), "تجب في الركاز الخمس، وفي المعدن خلاف، ولا حول فيهما");
   EXPECT_NE(form.caption("summary.verdict").find("واختلفت المذاهب في الركاز والمعدن"),
             std::string::npos);
 }
@@ -359,11 +360,11 @@ TEST(Form4WornJewellery, IsTakenOutOfTheGoldByTheMajority) {
   kinds[0].pureGrams = X("100");
   Form4 form{sink, platform, devices, prices, kinds};
   form.edit("summary.wornJewellery", "40");
-  EXPECT_EQ(form.caption(Form4::CellName(1, 1)), "6,000.00");
+  EXPECT_EQ(form.kindsCell(0, 1), "6,000.00");
   EXPECT_NE(form.caption("summary.verdict").find("وأُخرج من الذهب الحلي الملبوس، 40 جراماً"),
             std::string::npos);
   form.edit("summary.goldPrice", "100");  // 60 g left, 6,000: under 85 g
-  EXPECT_EQ(form.caption(Form4::CellName(1, 1)), "6,000.00");
+  EXPECT_EQ(form.kindsCell(0, 1), "6,000.00");
   EXPECT_EQ(form.caption("summary.grandTotal"), "100.00");
   form.click("summary.view.hanafi");  // the Hanafis count it
   EXPECT_EQ(form.caption("summary.grandTotal"), "350.00");
@@ -472,7 +473,7 @@ TEST(Form4Layout, GrowsWithTheNumberOfKinds) {
   more.push_back(more.front());
   Form4 four{sink, platform, devices, prices, more};
   EXPECT_EQ(four.window().clientHeight - three.window().clientHeight, 300);
-  EXPECT_EQ(four.caption(Form4::CellName(4, 0)), "الذهب");
+  EXPECT_EQ(four.kindsCell(3, 0), "الذهب");
 }
 
 // Herds owing in two of their kinds: the note is read an item a line, in a row tall enough for
@@ -493,11 +494,8 @@ TEST(Form4Layout, ADueNamedInWordsHasALineForEachItem) {
   kinds.push_back(kinds.front());
   Form4 herds{sink, platform, devices, prices, kinds};
 
-  EXPECT_EQ(herds.caption(Form4::CellName(4, 4)), "الإبل: حقة؛\nالغنم والماعز: شاتان");
+  EXPECT_EQ(herds.kindsCell(3, 4), "الإبل: حقة؛\nالغنم والماعز: شاتان");
   EXPECT_EQ(herds.report().rows[3][4], "الإبل: حقة؛ الغنم والماعز: شاتان");
-  const Twips note = herds.row(Form4::CellName(4, 4)).geometry;
-  EXPECT_EQ(note.height, 2 * herds.row(Form4::CellName(4, 3)).geometry.height);
-  EXPECT_EQ(herds.row(Form4::CellName(5, 0)).geometry.top, note.top + note.height + 45);
   EXPECT_EQ(herds.window().clientHeight - plain.window().clientHeight, 2 * 300 + 255);
   EXPECT_EQ(herds.row("summary.verdict").geometry.top - plain.row("summary.verdict").geometry.top,
             2 * 300 + 255);
@@ -514,15 +512,15 @@ TEST(Form4PerPerson, StandsApartFromTheGrandTotal) {
   const Form4 without{sink, platform, devices, prices, kinds};
   kinds.push_back({.name = "زكاة الفطر", .rule = NisabRule::PerPerson, .zakat = X("150")});
   const Form4 fitr{sink, platform, devices, prices, kinds};
-  EXPECT_EQ(fitr.caption(Form4::CellName(4, 3)), "150.00");
-  EXPECT_EQ(fitr.caption(Form4::CellName(4, 4)), "تجب عن كل شخص، لا على المال");
+  EXPECT_EQ(fitr.kindsCell(3, 3), "150.00");
+  EXPECT_EQ(fitr.kindsCell(3, 4), "تجب عن كل شخص، لا على المال");
   EXPECT_EQ(fitr.caption("summary.grandTotal"), without.caption("summary.grandTotal"));
   EXPECT_EQ(fitr.caption("summary.perPerson"),
             "ويجب عن الأشخاص، خارج زكاة المال وإجماليها: زكاة الفطر 150.00");
   EXPECT_NE(ReportText(fitr.report()).find(fitr.caption("summary.perPerson")), std::string::npos);
   kinds.back().zakat = X("0");
   const Form4 none{sink, platform, devices, prices, kinds};
-  EXPECT_EQ(none.caption(Form4::CellName(4, 3)), "—");
+  EXPECT_EQ(none.kindsCell(3, 3), "—");
   EXPECT_EQ(none.caption("summary.perPerson"), "");
 }
 

@@ -122,14 +122,17 @@ class TableViewTest : public QObject {
     QCOMPARE(last.data().toString(), QString("1439"));
   }
 
-  // A note longer than its column wraps onto more lines, and its row grows to hold them.
-  void aLongNoteWrapsAndItsRowGrows() {
-    const std::string note =
-        "الإبل: بنت لبون وحقة؛ البقر والجواميس: تبيع ومسنة؛ الضأن والمعز: شاتان، على قول الجمهور";
-    form->setRows("frame.table", {{"1448", "0.00", "مدفوع"}, {"1447", "0.00", note}});
-    const int line = QFontMetrics(table()->font()).lineSpacing();
-    QVERIFY(table()->rowHeight(0) < 2 * line);
-    QVERIFY2(table()->rowHeight(1) >= 2 * line, qPrintable(QString::number(table()->rowHeight(1))));
+  // A note a little too wide for its column is drawn a little smaller on its one line; one far
+  // too wide for it wraps onto more lines, and its row grows to hold them.
+  void aLongNoteShrinksThenWrapsAndItsRowGrows() {
+    const std::string note = "الإبل: بنت لبون وحقة؛ البقر والجواميس: تبيع ومسنة";
+    form->setRows("frame.table", {{"1448", "0.00", "مدفوع"}, {"1447", "0.00", note + "؛ " + note}});
+    QVERIFY2(
+        table()->rowHeight(1) > table()->rowHeight(0),
+        qPrintable(QString("%1 beside %2").arg(table()->rowHeight(1)).arg(table()->rowHeight(0))));
+    form->setRows("frame.table",
+                  {{"1448", "0.00", "مدفوع"}, {"1447", "0.00", "الإبل: بنت لبون وحقة؛ البقر"}});
+    QCOMPARE(table()->rowHeight(1), table()->rowHeight(0));
   }
 
   void aCellIsReadWithItsColumnsHead_data() {
