@@ -25,14 +25,15 @@ constexpr int kCellHeight = 255;
 constexpr int kGap = 90;
 constexpr std::string_view kYearsTable = "book.years";
 constexpr std::string_view kPaymentsTable = "book.payments";
-constexpr int kYearColumns = 5;
-constexpr int kPaymentColumns = 4;
+constexpr std::string_view kYearsTableName = "book.yearsTable";
+constexpr std::string_view kPaymentsTableName = "book.paymentsTable";
 
 // The frames from the top, each under the last.
 constexpr int kMemberTop = 120;
 constexpr int kMemberHeight = 1290;
-constexpr int kGridHeight =
-    kRowPitch + BookLayout::kYearRows * kRowPitch + kCellHeight + kMargin - kRowPitch + kMargin;
+// A table's frame holds its heads and four rows; more scroll.
+constexpr int kTableRows = 4;
+constexpr int kGridHeight = kRowPitch + kTableRows * kRowPitch + kCellHeight + kMargin;
 constexpr int kYearsTop = kMemberTop + kMemberHeight + kGap;
 constexpr int kYearTop = kYearsTop + kGridHeight + kGap;
 constexpr int kYearHeight = 1965;
@@ -44,24 +45,20 @@ constexpr int kMissedHeight = 720;
 constexpr int kBottomTop = kMissedTop + kMissedHeight + kGap;
 constexpr int kHeight = kBottomTop + 435 + kMargin;
 
-struct Column {
-  int left;
-  int width;
-};
-constexpr std::array<Column, kYearColumns> kYearColumnPlaces = {
-    Column{7320, 1320}, Column{5760, 1440}, Column{4200, 1440},
-    Column{2640, 1440}, Column{120, 2400},
-};
-constexpr std::array<std::string_view, kYearColumns> kYearHeads = {"العام", "المستحق", "المدفوع",
-                                                                   "الباقي", "ملاحظة"};
-constexpr std::array<Column, kPaymentColumns> kPaymentColumnPlaces = {
-    Column{7080, 1560},
-    Column{5520, 1440},
-    Column{3720, 1680},
-    Column{120, 3480},
-};
-constexpr std::array<std::string_view, kPaymentColumns> kPaymentHeads = {"التاريخ", "المبلغ",
-                                                                         "المصرف", "ملاحظة"};
+// The tables' columns from the right, where reading starts.
+constexpr std::array<ColumnSpec, 5> kYearColumns = {{
+    {"العام", 1320},
+    {"المستحق", 1560},
+    {"المدفوع", 1560},
+    {"الباقي", 1560},
+    {"ملاحظة", 2520},
+}};
+constexpr std::array<ColumnSpec, 4> kPaymentColumns = {{
+    {"التاريخ", 1560},
+    {"المبلغ", 1560},
+    {"المصرف", 1800},
+    {"ملاحظة", 3600},
+}};
 // The recipients' options, in the verse's order.
 constexpr std::array<std::string_view, 8> kRecipientOptions = {
     "book.recipient.poor",         "book.recipient.needy",    "book.recipient.collectors",
@@ -76,19 +73,15 @@ constexpr std::string_view kTabOrder[] = {
     "book.removeMember",
     "book.hawlDay",
     "book.hawlMonth",
-    "book.years",
+    "book.yearsTable",
     "book.year",
-    "book.newerYears",
-    "book.olderYears",
     "book.transferYear",
     "book.printYear",
     "book.saveYearPdf",
     "book.copyYear",
     "book.removeYear",
     "book.yearAccount",
-    "book.payments",
-    "book.earlierPayments",
-    "book.laterPayments",
+    "book.paymentsTable",
     "book.paymentDate",
     "book.paymentAmount",
     "book.paymentNote",
@@ -131,8 +124,6 @@ constexpr HandlerRow<Form5> kHandlers[] = {
     {"book.nextMember", &Form5::onNextMember},
     {"book.addMember", &Form5::onAddMember},
     {"book.removeMember", &Form5::onRemoveMember},
-    {"book.newerYears", &Form5::onNewerYears},
-    {"book.olderYears", &Form5::onOlderYears},
     {"book.transferYear", &Form5::onTransferYear},
     {"book.printYear", &Form5::onPrintYear},
     {"book.saveYearPdf", &Form5::onSaveYearPdf},
@@ -141,17 +132,27 @@ constexpr HandlerRow<Form5> kHandlers[] = {
     {"book.addPayment", &Form5::onAddPayment},
     {"book.removeLastPayment", &Form5::onRemoveLastPayment},
     {"book.savePaymentsCsv", &Form5::onSavePaymentsCsv},
-    {"book.earlierPayments", &Form5::onEarlierPayments},
-    {"book.laterPayments", &Form5::onLaterPayments},
     {"book.addMissedYear", &Form5::onAddMissedYear},
     {"book.exportBook", &Form5::onExportBook},
     {"book.close", &Form5::onClose},
     {"book.importBook", &Form5::onImportBook},
 };
 
-// A cell is named after its table, its row and its column: "book.years.r2c3".
-std::string TableCellName(std::string_view table, int row, int column) {
-  return std::string(table) + ".r" + std::to_string(row) + "c" + std::to_string(column);
+// A table of the given columns that fills its frame below the frame's caption.
+ControlSpec TableIn(std::string_view name, std::string_view frame,
+                    std::span<const ColumnSpec> columns) {
+  int width = 0;
+  for (const ColumnSpec& column : columns) width += column.width;
+  ControlSpec table = TableRow(name, frame, columns,
+                               {kMargin, kRowPitch, width, kGridHeight - kRowPitch - kMargin});
+  table.background = kHeadBackground;
+  table.foreground = kHeadText;
+  return table;
+}
+
+ControlSpec LastInSight(ControlSpec table) {
+  table.lastInSight = true;
+  return table;
 }
 
 ControlSpec Tip(ControlSpec row, std::string_view tooltip) {
@@ -207,16 +208,6 @@ std::optional<int> WholeNumber(std::string_view text) {
   return static_cast<int>(*number);
 }
 
-// A table shows a page of its rows at a time: the first row of the page before, and of the page
-// after, which ends with the table's last row however many there are.
-std::size_t PageBefore(std::size_t first, std::size_t rows) {
-  return first > rows ? first - rows : 0;
-}
-
-std::size_t PageAfter(std::size_t first, std::size_t rows, std::size_t count) {
-  return count > rows ? std::min(first + rows, count - rows) : first;
-}
-
 // Each button is on show while there is such a thing to do.
 void ShowWhen(Form& form, std::string_view button, bool shown) {
   if (shown) {
@@ -224,13 +215,6 @@ void ShowWhen(Form& form, std::string_view button, bool shown) {
   } else {
     form.hide(button);
   }
-}
-
-// The buttons to the page before and after, each on show while there is such a page.
-void ShowPaging(Form& form, std::array<std::string_view, 2> buttons, std::size_t first,
-                std::size_t rows, std::size_t count) {
-  ShowWhen(form, buttons[0], first > 0);
-  ShowWhen(form, buttons[1], first + rows < count);
 }
 
 std::string MissedYearText(const MissedYearFigures& year, const MissedYear& typed) {
@@ -248,14 +232,6 @@ std::string MissedYearText(const MissedYearFigures& year, const MissedYear& type
 }
 
 }  // namespace
-
-std::string BookLayout::YearCell(int row, int column) {
-  return TableCellName(kYearsTable, row, column);
-}
-
-std::string BookLayout::PaymentCell(int row, int column) {
-  return TableCellName(kPaymentsTable, row, column);
-}
 
 BookLayout::BookLayout() {
   const int frameButtons = kMemberHeight - kButton - 60;
@@ -284,13 +260,12 @@ BookLayout::BookLayout() {
           "رقم الشهر الهجري، من 1 (محرم) إلى 12 (ذو الحجة)؛ رمضان 9"),
       LabelRow("book.nextHawl", "book.memberFrame", {}, {120, 660, 5400, frameButtons}),
 
-      Grid(FrameRow(kYearsTable, {}, "الأعوام :", {kMargin, kYearsTop, kInnerWidth, kGridHeight})),
+      FrameRow(kYearsTable, {}, "الأعوام :", {kMargin, kYearsTop, kInnerWidth, kGridHeight}),
+      TableIn(kYearsTableName, kYearsTable, kYearColumns),
 
       FrameRow("book.yearFrame", {}, "العام :", {kMargin, kYearTop, kInnerWidth, kYearHeight}),
       LabelRow("book.yearCaption", "book.yearFrame", "العام الهجري :", {7440, 300, 1200, kLine}),
       Named(TextBoxRow("book.year", "book.yearFrame", {}, {6600, 300, 780, kLine}), "العام الهجري"),
-      ButtonRow("book.newerYears", "book.yearFrame", "أعوام أحدث", {5160, 270, 1320, kButton}),
-      ButtonRow("book.olderYears", "book.yearFrame", "أعوام أقدم", {3720, 270, 1320, kButton}),
       ButtonRow("book.transferYear", "book.yearFrame", "نقل إلى الحاسبة",
                 {6960, 690, 1680, kButton}),
       ButtonRow("book.printYear", "book.yearFrame", "طباعة", {5880, 690, 1020, kButton}),
@@ -300,8 +275,9 @@ BookLayout::BookLayout() {
       LongText(Named(LabelRow("book.yearAccount", "book.yearFrame", {}, {120, 1110, 8520, 735}),
                      "حساب العام")),
 
-      Grid(FrameRow(kPaymentsTable, {},
-                    "دفعات العام :", {kMargin, kPaymentsTop, kInnerWidth, kGridHeight})),
+      FrameRow(kPaymentsTable, {},
+               "دفعات العام :", {kMargin, kPaymentsTop, kInnerWidth, kGridHeight}),
+      LastInSight(TableIn(kPaymentsTableName, kPaymentsTable, kPaymentColumns)),
 
       FrameRow("book.newPaymentFrame", {},
                "دفعة جديدة :", {kMargin, kNewPaymentTop, kInnerWidth, kNewPaymentHeight}),
@@ -343,10 +319,6 @@ BookLayout::BookLayout() {
                 {5160, 1230, 1680, kButton}),
       ButtonRow("book.savePaymentsCsv", "book.newPaymentFrame", "حفظ الدفعات CSV",
                 {3360, 1230, 1680, kButton}),
-      ButtonRow("book.earlierPayments", "book.newPaymentFrame", "دفعات قبلها",
-                {1740, 1230, 1500, kButton}),
-      ButtonRow("book.laterPayments", "book.newPaymentFrame", "دفعات بعدها",
-                {120, 1230, 1500, kButton}),
 
       FrameRow("book.missedYearFrame", {},
                "عام فائت لم تُؤدَّ زكاته :", {kMargin, kMissedTop, kInnerWidth, kMissedHeight}),
@@ -382,21 +354,6 @@ BookLayout::BookLayout() {
                       "ما جرى")),
       ButtonRow("book.close", {}, "إغلاق", {kMargin, kBottomTop, 1200, 435}),
   };
-  const auto cells = [this](std::string_view frame, int rows, auto cellName, const auto& columns,
-                            const auto& heads) {
-    for (int row = 0; row <= rows; ++row) {
-      for (std::size_t column = 0; column < columns.size(); ++column) {
-        const std::string_view name =
-            layoutTexts_.emplace_back(cellName(row, static_cast<int>(column)));
-        const Twips place = {columns[column].left, kRowPitch + row * kRowPitch,
-                             columns[column].width, kCellHeight};
-        layoutRows_.push_back(row == 0 ? ColumnHead(name, frame, heads[column], place)
-                                       : LabelRow(name, frame, {}, place));
-      }
-    }
-  };
-  cells(kYearsTable, kYearRows, &YearCell, kYearColumnPlaces, kYearHeads);
-  cells(kPaymentsTable, kPaymentRows, &PaymentCell, kPaymentColumnPlaces, kPaymentHeads);
 }
 
 Form5::Form5(MessageSink& sink, Platform& platform, Book& book, ReportDevices& devices,
@@ -460,7 +417,6 @@ std::optional<int> Form5::selectedYear() const {
 // Opens a member on the newest year of theirs, or this year when they have none.
 void Form5::chooseMember(std::size_t index) {
   memberIndex_ = index;
-  yearsPage_ = 0;
   if (const Member* chosen = member()) host_.chooseMember(chosen->id);
   refresh();
   const int year = accounts_.empty() ? today_.hijri.year : accounts_.front().hijriYear;
@@ -506,27 +462,18 @@ void Form5::showMember() {
 }
 
 void Form5::showYears() {
-  for (int row = 1; row <= kYearRows; ++row) {
-    const std::size_t index = yearsPage_ + static_cast<std::size_t>(row - 1);
-    std::array<std::string, kYearColumns> cells;
-    if (index < accounts_.size()) {
-      const YearAccount& year = accounts_[index];
-      const std::string_view note = year.source == YearSource::Saved    ? "محفوظ"
-                                    : year.source == YearSource::Missed ? "عام فائت"
-                                                                        : "دفعات فقط";
-      cells = {YearText(year.hijriYear), FormatMoney(year.due), FormatMoney(year.paid),
-               FormatMoney(year.left()), std::string(note)};
-    }
-    for (int column = 0; column < kYearColumns; ++column) {
-      setCaption(YearCell(row, column), cells[static_cast<std::size_t>(column)]);
-    }
+  TableRows years;
+  for (const YearAccount& year : accounts_) {
+    const std::string_view note = year.source == YearSource::Saved    ? "محفوظ"
+                                  : year.source == YearSource::Missed ? "عام فائت"
+                                                                      : "دفعات فقط";
+    years.push_back({YearText(year.hijriYear), FormatMoney(year.due), FormatMoney(year.paid),
+                     FormatMoney(year.left()), std::string(note)});
   }
-  ShowPaging(*this, {"book.newerYears", "book.olderYears"}, yearsPage_, kYearRows,
-             accounts_.size());
+  setRows(kYearsTableName, std::move(years));
 }
 
 void Form5::onYearChange() {
-  paymentsPage_ = 0;
   showYear();
 }
 
@@ -579,23 +526,22 @@ void Form5::showYear() {
   showPayments();
 }
 
+const std::string& Form5::yearsCell(std::size_t row, int column) const {
+  return rows(kYearsTableName).at(row).at(static_cast<std::size_t>(column));
+}
+
+const std::string& Form5::paymentsCell(std::size_t row, int column) const {
+  return rows(kPaymentsTableName).at(row).at(static_cast<std::size_t>(column));
+}
+
 void Form5::showPayments() {
-  paymentsPage_ = std::min(paymentsPage_, payments_.empty() ? 0 : payments_.size() - 1);
-  for (int row = 1; row <= kPaymentRows; ++row) {
-    const std::size_t index = paymentsPage_ + static_cast<std::size_t>(row - 1);
-    std::array<std::string, kPaymentColumns> cells;
-    if (index < payments_.size()) {
-      const Payment& payment = payments_[index];
-      cells = {GregorianText(payment.date), FormatMoney(payment.amount),
-               std::string(kRecipientNames[static_cast<std::size_t>(payment.recipient)]),
-               payment.note};
-    }
-    for (int column = 0; column < kPaymentColumns; ++column) {
-      setCaption(PaymentCell(row, column), cells[static_cast<std::size_t>(column)]);
-    }
+  TableRows rows;
+  for (const Payment& payment : payments_) {
+    rows.push_back({GregorianText(payment.date), FormatMoney(payment.amount),
+                    std::string(kRecipientNames[static_cast<std::size_t>(payment.recipient)]),
+                    payment.note});
   }
-  ShowPaging(*this, {"book.earlierPayments", "book.laterPayments"}, paymentsPage_, kPaymentRows,
-             payments_.size());
+  setRows(kPaymentsTableName, std::move(rows));
 }
 
 template <class Change>
@@ -663,16 +609,6 @@ void Form5::onRemoveMember() {
   refresh();
   chooseMember(0);
   setCaption("book.lastAction", "حُذف " + QuotedName(name) + ".");
-}
-
-void Form5::onNewerYears() {
-  yearsPage_ = PageBefore(yearsPage_, kYearRows);
-  showYears();
-}
-
-void Form5::onOlderYears() {
-  yearsPage_ = PageAfter(yearsPage_, kYearRows, accounts_.size());
-  showYears();
 }
 
 void Form5::onTransferYear() {
@@ -761,8 +697,6 @@ void Form5::onAddPayment() {
   write("book.paymentNote", "");
   refresh();
   showYear();
-  paymentsPage_ = payments_.size() > kPaymentRows ? payments_.size() - kPaymentRows : 0;
-  showPayments();
   setCaption("book.lastAction",
              "أُضيفت دفعة " + FormatMoney(payment.amount) + " إلى " +
                  std::string(kRecipientNames[static_cast<std::size_t>(payment.recipient)]) +
@@ -796,16 +730,6 @@ void Form5::onSavePaymentsCsv() {
   }
   const std::string name = "دفعات الزكاة " + std::to_string(*year) + ".csv";
   tellSaved(devices_.saveFile(PaymentsCsv(payments_), name), "حُفظت دفعات عام " + YearText(*year));
-}
-
-void Form5::onEarlierPayments() {
-  paymentsPage_ = PageBefore(paymentsPage_, kPaymentRows);
-  showPayments();
-}
-
-void Form5::onLaterPayments() {
-  paymentsPage_ = PageAfter(paymentsPage_, kPaymentRows, payments_.size());
-  showPayments();
 }
 
 void Form5::onAddMissedYear() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,20 +23,12 @@ class BookHost {
   virtual void transfer(const std::vector<SavedText>& entries) = 0;
 };
 
-// The controls of the book window: fixed tables of years and payments, a page of each at a time.
+// The controls of the book window.
 class BookLayout {
  public:
   BookLayout();
 
-  static constexpr int kYearRows = 4;
-  static constexpr int kPaymentRows = 4;
-  // The label in a row and column of the years table (year, due, paid, left, note) or of the
-  // payments table (date, amount, recipient, note); row 0 holds the heads.
-  static std::string YearCell(int row, int column);
-  static std::string PaymentCell(int row, int column);
-
  protected:
-  std::deque<std::string> layoutTexts_;  // a deque keeps the names put
   std::vector<ControlSpec> layoutRows_;
 };
 
@@ -53,8 +44,6 @@ class Form5 : private BookLayout, public Form {
   void onNextMember();
   void onAddMember();
   void onRemoveMember();
-  void onNewerYears();
-  void onOlderYears();
   void onTransferYear();
   void onPrintYear();
   void onSaveYearPdf();
@@ -63,8 +52,6 @@ class Form5 : private BookLayout, public Form {
   void onAddPayment();
   void onRemoveLastPayment();
   void onSavePaymentsCsv();
-  void onEarlierPayments();
-  void onLaterPayments();
   void onAddMissedYear();
   void onExportBook();
   void onClose();
@@ -72,10 +59,10 @@ class Form5 : private BookLayout, public Form {
   // The name and the zakat day are kept when the user leaves their fields.
   void Form_Leave();
 
-  using BookLayout::kPaymentRows;
-  using BookLayout::kYearRows;
-  using BookLayout::PaymentCell;
-  using BookLayout::YearCell;
+  // The text in a row and column of the years table (year, due, paid, left, note), newest
+  // first, or of the payments table (date, amount, recipient, note), by date.
+  const std::string& yearsCell(std::size_t row, int column) const;
+  const std::string& paymentsCell(std::size_t row, int column) const;
 
  private:
   const Member* member() const;
@@ -100,8 +87,6 @@ class Form5 : private BookLayout, public Form {
   std::vector<Member> members_;
   std::size_t memberIndex_ = 0;
   std::vector<YearAccount> accounts_;
-  std::size_t yearsPage_ = 0;     // the first year shown, newest first
-  std::size_t paymentsPage_ = 0;  // the first payment shown, by date
   std::optional<YearRecord> record_;
   std::vector<Payment> payments_;
 };

@@ -97,12 +97,10 @@ struct ControlSpec {
   bool emphasised = false;
   bool hidden = false;    // hidden when the window is loaded
   bool selected = false;  // an option selected when the window is loaded
-  // A frame whose labels stand in a grid, shown as one read-only table: its top row heads the
-  // columns and its first column, where reading starts, heads the rows, so that a screen reader
-  // reads each cell with the names of its row and column.
-  bool grid = false;
   // A table's columns, the first where reading starts; its heads drawn in the row's colours.
   std::span<const ColumnSpec> columns = {};
+  // A table whose newest row is its last keeps that row in sight as rows are written.
+  bool lastInSight = false;
 };
 
 // A row with the name a screen reader says for it.
@@ -115,12 +113,6 @@ inline constexpr ControlSpec Named(ControlSpec row, std::string_view accessibleN
 inline constexpr ControlSpec Announced(ControlSpec row) {
   row.announced = true;
   return row;
-}
-
-// A frame whose labels stand in a grid, read as one table.
-inline constexpr ControlSpec Grid(ControlSpec frame) {
-  frame.grid = true;
-  return frame;
 }
 
 // A read-only table of the given columns, its rows written by the program.

@@ -27,7 +27,6 @@
 #include "ui/accessible_controls.h"
 #include "ui/announcer.h"
 #include "ui/control_widget.h"
-#include "ui/grid_table.h"
 #include "ui/look.h"
 #include "ui/select_on_click.h"
 #include "ui/table_view.h"
@@ -259,16 +258,9 @@ void FormWindow::buildWhatIsShown() {
     if (row->parent.empty()) return true;
     return control(row->parent) != nullptr && form_.isVisible(row->parent);
   };
-  const auto inGrid = [this](const ControlSpec* row) {
-    QWidget* frame = control(row->parent);
-    return frame && std::ranges::any_of(grids_, [frame](const GridTable* grid) {
-             return grid->parentWidget() == frame;
-           });
-  };
   bool built = false;
   std::erase_if(unbuilt_, [&](const ControlSpec* row) {
     if (!shown(row)) return false;
-    if (inGrid(row)) return true;  // a cell of its frame's table
     QWidget* parent = row->parent.empty() ? page_.data() : control(row->parent);
     QWidget* widget = row->kind == ControlKind::Table
                           ? new TableView(form_, *row, parent)
@@ -282,29 +274,10 @@ void FormWindow::buildWhatIsShown() {
       NameAfterCaption(widget, *row);
     }
     bind(*row, widget);
-    if (row->grid) buildGrid(*row, widget);
     built = true;
     return true;
   });
   if (built) setTabOrder();
-}
-
-void FormWindow::buildGrid(const ControlSpec& frame, QWidget* widget) {
-  std::vector<const ControlSpec*> labels;
-  for (const ControlSpec* row : form_.controls()) {
-    if (row->parent == frame.name && row->kind == ControlKind::Label) labels.push_back(row);
-  }
-  auto* grid = new GridTable(
-      labels, [this](std::string_view name) { return Q(form_.text(name)); }, widget);
-  grid->setObjectName(widget->objectName() + "Table");
-  grid->setAccessibleName(DrawnCaption(widget).simplified());
-  widget->setFocusProxy(grid);
-  grids_.push_back(grid);
-}
-
-QWidget* FormWindow::tabStop(std::string_view name) const {
-  QWidget* widget = control(name);
-  return widget && widget->focusProxy() ? widget->focusProxy() : widget;
 }
 
 void FormWindow::bind(const ControlSpec& row, QWidget* widget) {
@@ -369,7 +342,7 @@ void FormWindow::showPicked(QAbstractButton* picked) {
 void FormWindow::setTabOrder() {
   QWidget* previous = nullptr;
   for (std::string_view name : form_.window().tabOrder) {
-    QWidget* next = tabStop(name);
+    QWidget* next = control(name);
     if (!next || next->focusPolicy() == Qt::NoFocus) continue;
     if (previous) QWidget::setTabOrder(previous, next);
     previous = next;
@@ -435,7 +408,7 @@ void FormWindow::keepGroupsTabStops() {
 // focus it gets on coming up selects nothing.
 void FormWindow::focusFirst() {
   for (std::string_view name : form_.window().tabOrder) {
-    QWidget* widget = tabStop(name);
+    QWidget* widget = control(name);
     if (widget && (widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(root_) &&
         widget->isEnabled()) {
       widget->setFocus(Qt::TabFocusReason);
@@ -544,9 +517,6 @@ void FormWindow::close() {
 
 void FormWindow::textChanged(std::string_view name, const std::string& text) {
   const QString value = QString::fromStdString(text);
-  for (GridTable* grid : grids_) {
-    if (grid->setLabelText(name, value)) return;
-  }
   // A control not built yet will show the form's text when it is.
   QWidget* widget = control(name);
   if (!widget) return;

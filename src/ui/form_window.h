@@ -16,7 +16,6 @@ namespace mirvalen {
 
 class Announcer;
 class FieldLeaving;
-class GridTable;
 class GroupStops;
 class SelectOnClick;
 
@@ -54,8 +53,6 @@ class FormWindow : public FormObserver {
 
  private:
   void buildWhatIsShown();
-  // The table that shows a grid frame's labels, inside the frame.
-  void buildGrid(const ControlSpec& frame, QWidget* widget);
   void bind(const ControlSpec& row, QWidget* widget);
   void setTabOrder();
   // Options that stand together in the tab order and are all the options of their frame make a
@@ -87,9 +84,6 @@ class FormWindow : public FormObserver {
   std::unique_ptr<GroupStops> groupStops_;   // likewise
   std::unordered_map<std::string_view, SelectOnClick*> selectors_;  // owned by their fields
   std::vector<std::vector<std::string_view>> optionGroups_;         // in tab order
-  std::vector<GridTable*> grids_;                                   // owned by their frames
-  // The widget that takes the keyboard for a control: a grid frame's table.
-  QWidget* tabStop(std::string_view name) const;
 };
 
 }  // namespace mirvalen

@@ -151,7 +151,7 @@ void RowsModel::reload() {
 }
 
 TableView::TableView(const Form& form, const ControlSpec& table, QWidget* parent)
-    : QTableView(parent), rows_(new RowsModel(form, table, this)) {
+    : QTableView(parent), rows_(new RowsModel(form, table, this)), lastInSight_(table.lastInSight) {
   setObjectName(QString::fromUtf8(table.name.data(), static_cast<qsizetype>(table.name.size())));
   setHorizontalHeader(new TableHeads(Qt::Horizontal, this));
   setModel(rows_);
@@ -193,8 +193,10 @@ void TableView::reload() {
   rows_->reload();
   resizeRowsToContents();
   if (rows_->rowCount() == 0) return;
-  const int row = current.isValid() ? std::min(current.row(), rows_->rowCount() - 1) : 0;
+  const int last = rows_->rowCount() - 1;
+  const int row = lastInSight_ ? last : current.isValid() ? std::min(current.row(), last) : 0;
   setCurrentIndex(rows_->index(row, current.isValid() ? current.column() : 0));
+  scrollTo(currentIndex());
 }
 
 // A screen reader told that the table has the keyboard reads the cell it comes to, with its heads.

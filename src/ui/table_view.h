@@ -53,6 +53,7 @@ class TableView : public QTableView {
   void tellCurrentCell();
 
   RowsModel* rows_;
+  bool lastInSight_;
 };
 
 }  // namespace mirvalen

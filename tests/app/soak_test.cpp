@@ -197,14 +197,12 @@ SoakedWindow ConceptsWindow() {
 
 // Every year of the book's table owes what is due less what was paid.
 std::optional<std::string> YearsAddUp(const Form& form) {
-  for (int row = 1; row <= Form5::kYearRows; ++row) {
-    if (form.caption(Form5::YearCell(row, 0)).empty()) continue;
-    const auto figure = [&](int column) {
-      return Exact::Read(form.caption(Form5::YearCell(row, column))).value_or(Exact::TooLarge());
+  for (const std::vector<std::string>& year : form.rows("book.yearsTable")) {
+    const auto figure = [&](std::size_t column) {
+      return Exact::Read(year[column]).value_or(Exact::TooLarge());
     };
     if (figure(1) - figure(2) != figure(3)) {
-      return "the book's year " + form.caption(Form5::YearCell(row, 0)) + " leaves " +
-             form.caption(Form5::YearCell(row, 3));
+      return "the book's year " + year[0] + " leaves " + year[3];
     }
   }
   return std::nullopt;

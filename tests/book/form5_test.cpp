@@ -54,12 +54,11 @@ class BookWindowTest : public ::testing::Test {
     session_->collect();
     sink.clear();
   }
+  // Row r of the years or the payments table, counted from 1; empty cells past its last row.
   std::vector<std::string> row(const Form5& window, int r, bool payments = false) {
-    std::vector<std::string> cells;
-    for (int c = 0; c < (payments ? 4 : 5); ++c) {
-      cells.push_back(window.caption(payments ? Form5::PaymentCell(r, c) : Form5::YearCell(r, c)));
-    }
-    return cells;
+    const Form::TableRows& rows = window.rows(payments ? "book.paymentsTable" : "book.yearsTable");
+    const auto at = static_cast<std::size_t>(r - 1);
+    return at < rows.size() ? rows[at] : std::vector<std::string>(payments ? 4 : 5);
   }
   void type(Form& window, const char* field, const char* text) {
     window.edit(field, text);
@@ -85,7 +84,7 @@ TEST_F(BookWindowTest, AnEmptyBookOpensOnTheFirstMemberAndThisYear) {
   EXPECT_EQ(window.caption("book.yearAccount"),
             "لا حساب محفوظ لعام 1448 هـ. احفظه من ملخص الزكاة بزر «حفظ في السجل».");
   EXPECT_EQ(row(window, 1), Cells(5, ""));
-  EXPECT_EQ(window.caption(Form5::YearCell(0, 1)), "المستحق");
+  EXPECT_EQ(window.row("book.yearsTable").columns[1].head, "المستحق");
   EXPECT_FALSE(window.isVisible("book.transferYear"));
   EXPECT_TRUE(sink.messages().empty());
   EXPECT_FALSE(std::filesystem::exists(folder()));  // nothing written by looking
@@ -485,28 +484,24 @@ TEST_F(BookWindowTest, MissedYearFiguresAreJudgedOneByOne) {
   EXPECT_TRUE(book().missedYears(1).empty());
 }
 
-TEST_F(BookWindowTest, PaymentsBeyondATablePageAreReachedPageByPage) {
+// However many payments a year has, the table holds them all in the order of their dates, for
+// the window to scroll through.
+TEST_F(BookWindowTest, EveryPaymentOfTheYearIsInItsTableByDate) {
   Form5& window = open();
-  for (int day = 1; day <= 7; ++day) {
+  for (int day = 7; day >= 1; --day) {
     type(window, "book.paymentDate", ("2026-12-0" + std::to_string(day)).c_str());
     type(window, "book.paymentAmount", std::to_string(day).c_str());
     window.click("book.addPayment");
   }
-  const int last = Form5::kPaymentRows;
-  EXPECT_EQ(row(window, last, true)[1], "7.00");  // the last page, ending with the newest
-  EXPECT_EQ(row(window, 1, true)[1], std::to_string(8 - last) + ".00");
-  EXPECT_TRUE(window.isVisible("book.earlierPayments"));
-  EXPECT_FALSE(window.isVisible("book.laterPayments"));
-  window.click("book.earlierPayments");
+  ASSERT_EQ(window.rows("book.paymentsTable").size(), 7u);
   EXPECT_EQ(row(window, 1, true)[1], "1.00");
-  EXPECT_EQ(row(window, last, true)[1], std::to_string(last) + ".00");
-  EXPECT_FALSE(window.isVisible("book.earlierPayments"));
-  window.click("book.laterPayments");
-  EXPECT_EQ(row(window, last, true)[1], "7.00");
+  EXPECT_EQ(row(window, 7, true)[1], "7.00");
+  EXPECT_EQ(window.paymentsCell(6, 0), row(window, 7, true)[0]);
 
-  window.click("book.removeLastPayment");  // the last one typed
+  window.click("book.removeLastPayment");  // the last one typed, the earliest by date
   EXPECT_EQ(book().payments(1, 1448).size(), 6u);
-  EXPECT_EQ(book().payments(1, 1448).back().amount, Exact::Whole(6));
+  ASSERT_EQ(window.rows("book.paymentsTable").size(), 6u);
+  EXPECT_EQ(row(window, 1, true)[1], "2.00");
 }
 
 TEST_F(BookWindowTest, AnUnusableBookIsSetAsideOnlyWhenTheUserSaysSo) {
@@ -619,8 +614,8 @@ TEST_F(BookWindowTest, ABookExportedBeforeIsImportedAndTheBookItReplacesKept) {
   ASSERT_EQ(sink.messages().size(), 3u);
   EXPECT_NE(sink.messages()[2].text.find("zakat-book.before-import-1.sqlite"), std::string::npos);
   EXPECT_TRUE(book().payments(1, 1448).empty());
-  EXPECT_EQ(window.caption(Form5::YearCell(1, 2)), "0.00");
-  EXPECT_EQ(window.caption(Form5::YearCell(1, 1)), "250.00");
+  EXPECT_EQ(window.yearsCell(0, 2), "0.00");
+  EXPECT_EQ(window.yearsCell(0, 1), "250.00");
   EXPECT_EQ(devices.calls().back(), "choose .sqlite");
 }
 

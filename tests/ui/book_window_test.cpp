@@ -8,7 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QScreen>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -29,6 +30,10 @@ class BookWindowTest : public QObject, private ProgramOnScreen {
 
  private:
   QWidget* bookWindow() { return desktop->windowOf(*session->book())->widget(); }
+
+  static QString Cell(const QTableView* table, int row, int column) {
+    return table->model()->index(row, column).data().toString();
+  }
 
   static void type(QWidget* window, const char* field, const char* text) {
     auto* box = find<QLineEdit>(window, field);
@@ -67,11 +72,11 @@ class BookWindowTest : public QObject, private ProgramOnScreen {
       QVERIFY(book->isModal() || book->windowModality() != Qt::NonModal);
       QCOMPARE(book->windowTitle(), QString("Mirvalen - سجل الزكاة"));
       QCOMPARE(find<QLineEdit>(book, "book.memberName")->text(), QString("أنا"));
-      auto* years = find<QTableWidget>(book, "book.yearsTable");
-      QCOMPARE(years->columnCount(), 5);
-      QCOMPARE(years->horizontalHeaderItem(0)->text(), QString("العام"));
+      auto* years = find<QTableView>(book, "book.yearsTable");
+      QCOMPARE(years->model()->columnCount(), 5);
+      QCOMPARE(years->model()->headerData(0, Qt::Horizontal).toString(), QString("العام"));
       QCOMPARE(years->layoutDirection(), Qt::RightToLeft);
-      QVERIFY(book->geometry().bottom() <= 768);
+      QVERIFY(book->frameGeometry().bottom() <= book->screen()->availableGeometry().bottom());
     });
   }
 
@@ -81,13 +86,13 @@ class BookWindowTest : public QObject, private ProgramOnScreen {
       QTest::mouseClick(find<QRadioButton>(book, "book.recipient.captives"), Qt::LeftButton);
       type(book, "book.paymentNote", "عتق");
       QTest::mouseClick(find<QPushButton>(book, "book.addPayment"), Qt::LeftButton);
-      auto* payments = find<QTableWidget>(book, "book.paymentsTable");
-      QCOMPARE(payments->item(0, 1)->text(), QString("120.50"));
-      QCOMPARE(payments->item(0, 2)->text(), QString("في الرقاب"));
-      QCOMPARE(payments->item(0, 3)->text(), QString("عتق"));
-      auto* years = find<QTableWidget>(book, "book.yearsTable");
-      QCOMPARE(years->item(0, 2)->text(), QString("120.50"));
-      QCOMPARE(years->item(0, 3)->text(), QString("-120.50"));
+      auto* payments = find<QTableView>(book, "book.paymentsTable");
+      QCOMPARE(Cell(payments, 0, 1), QString("120.50"));
+      QCOMPARE(Cell(payments, 0, 2), QString("في الرقاب"));
+      QCOMPARE(Cell(payments, 0, 3), QString("عتق"));
+      auto* years = find<QTableView>(book, "book.yearsTable");
+      QCOMPARE(Cell(years, 0, 2), QString("120.50"));
+      QCOMPARE(Cell(years, 0, 3), QString("-120.50"));
       QCOMPARE(find<QLabel>(book, "book.lastAction")->text(),
                QString("أُضيفت دفعة 120.50 إلى في الرقاب عن عام 1448 هـ."));
       QVERIFY(sink->messages().empty());
@@ -126,14 +131,13 @@ class BookWindowTest : public QObject, private ProgramOnScreen {
     withBook([&](QWidget* book) {
       type(book, "book.paymentAmount", "75");
       QTest::mouseClick(find<QPushButton>(book, "book.addPayment"), Qt::LeftButton);
-      QCOMPARE(find<QTableWidget>(book, "book.paymentsTable")->item(1, 1)->text(),
-               QString("75.00"));
+      QCOMPARE(Cell(find<QTableView>(book, "book.paymentsTable"), 1, 1), QString("75.00"));
       devices.choose(exported.toStdString());
       QTest::mouseClick(find<QPushButton>(book, "book.importBook"), Qt::LeftButton);
-      auto* payments = find<QTableWidget>(book, "book.paymentsTable");
-      QCOMPARE(payments->item(0, 1)->text(), QString("120.50"));
-      QCOMPARE(payments->item(1, 1)->text(), QString(""));
-      QCOMPARE(find<QTableWidget>(book, "book.yearsTable")->item(0, 2)->text(), QString("120.50"));
+      auto* payments = find<QTableView>(book, "book.paymentsTable");
+      QCOMPARE(Cell(payments, 0, 1), QString("120.50"));
+      QCOMPARE(payments->model()->rowCount(), 1);
+      QCOMPARE(Cell(find<QTableView>(book, "book.yearsTable"), 0, 2), QString("120.50"));
     });
     QVERIFY(QFileInfo::exists(bookFolder->filePath("mirvalen/zakat-book.before-import-1.sqlite")));
     QCOMPARE(this->book->payments(1, 1448).size(), std::size_t{1});
@@ -198,7 +202,7 @@ class BookWindowTest : public QObject, private ProgramOnScreen {
       type(book, "book.paymentAmount", "75");
       QTest::mouseClick(find<QPushButton>(book, "book.addPayment"), Qt::LeftButton);
       QAccessibleTableInterface* table =
-          QAccessible::queryAccessibleInterface(find<QTableWidget>(book, "book.paymentsTable"))
+          QAccessible::queryAccessibleInterface(find<QTableView>(book, "book.paymentsTable"))
               ->tableInterface();
       QAccessibleTableCellInterface* cell = table->cellAt(0, 1)->tableCellInterface();
       QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), QString("75.00"));
