@@ -7,8 +7,8 @@
 #include "book/hijri.h"
 #include "fields/number_text.h"
 #include "panels/panel_style.h"
+#include "reckoning/money_text.h"
 #include "summary/form4.h"
-#include "summary/money_text.h"
 #include "summary/save_messages.h"
 
 namespace mirvalen {

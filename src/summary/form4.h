@@ -8,8 +8,8 @@
 
 #include "fields/form.h"
 #include "fields/platform.h"
-#include "summary/kind_entry.h"
-#include "summary/nisab.h"
+#include "reckoning/kind_entry.h"
+#include "reckoning/nisab.h"
 #include "summary/report.h"
 #include "summary/report_devices.h"
 #include "summary/save_messages.h"

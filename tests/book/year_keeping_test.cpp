@@ -11,7 +11,7 @@
 #include "book/entry_names.h"
 #include "book/report_record.h"
 #include "book/temporary_folder.h"
-#include "summary/money_text.h"
+#include "reckoning/money_text.h"
 #include "summary/recording_report_devices.h"
 
 namespace mirvalen {

@@ -8,9 +8,9 @@
 
 #include "app/form1.h"
 #include "fields/recording_platform.h"
+#include "reckoning/money_text.h"
 #include "rulings/school_zakat.h"
 #include "summary/kind_reading.h"
-#include "summary/money_text.h"
 #include "summary/report.h"
 
 namespace mirvalen {

@@ -7,7 +7,7 @@
 
 #include "fields/focus_requests.h"
 #include "fields/recording_platform.h"
-#include "kind_entries.h"
+#include "reckoning/kind_entries.h"
 #include "summary/recording_report_devices.h"
 
 namespace mirvalen {

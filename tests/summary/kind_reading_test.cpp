@@ -9,7 +9,7 @@
 
 #include "app/form1.h"
 #include "fields/recording_platform.h"
-#include "kind_entries.h"
+#include "reckoning/kind_entries.h"
 
 namespace mirvalen {
 namespace {
