@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "book/hijri.h"
+#include "fields/label_style.h"
 #include "fields/number_text.h"
-#include "panels/panel_style.h"
 #include "reckoning/money_text.h"
 #include "summary/form4.h"
 #include "summary/save_messages.h"
