@@ -8,7 +8,6 @@
 #include "fields/label_style.h"
 #include "fields/number_text.h"
 #include "reckoning/money_text.h"
-#include "summary/form4.h"
 #include "summary/save_messages.h"
 
 namespace mirvalen {
