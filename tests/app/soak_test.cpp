@@ -23,13 +23,14 @@
 #include "concepts/form2.h"
 #include "concepts/topic_texts.h"
 #include "fields/number_text.h"
-#include "fields/recording_platform.h"
 #include "nisab/form3.h"
 #include "panels/panel_style.h"
 #include "reckoning/kind_entries.h"
 #include "reckoning/money_text.h"
 #include "summary/form4.h"
-#include "summary/recording_report_devices.h"
+#include "support/recording_platform.h"
+#include "support/recording_report_devices.h"
+#include "support/recording_sink.h"
 
 namespace mirvalen {
 namespace {

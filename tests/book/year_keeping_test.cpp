@@ -12,7 +12,8 @@
 #include "book/report_record.h"
 #include "book/temporary_folder.h"
 #include "reckoning/money_text.h"
-#include "summary/recording_report_devices.h"
+#include "support/recording_report_devices.h"
+#include "support/recording_sink.h"
 
 namespace mirvalen {
 namespace {
