@@ -14,7 +14,8 @@
 #include "bench/table_row.h"
 #include "fields/message.h"
 #include "fields/number_text.h"
-#include "fields/recording_platform.h"
+#include "support/recording_platform.h"
+#include "support/recording_sink.h"
 
 // The core alone: the number operations, and one keystroke's cascade in each panel, with the
 // heap allocations each of them makes.

@@ -15,6 +15,7 @@
 #include "app/form1.h"
 #include "app/session.h"
 #include "bench/table_row.h"
+#include "support/recording_sink.h"
 #include "ui/desktop.h"
 #include "ui/look.h"
 

@@ -50,14 +50,12 @@ struct Member {
 // A text of a control as it stood when the year was saved: in a panel of the main window, or
 // among the summary's own entries.
 struct SavedText {
-  std::string window;   // kMainWindow or kSummaryWindow
+  std::string window;   // kMainWindow or kSummaryWindow (book/entry_names.h)
   std::string control;  // the entry's stable name: "gold.carat21.grams", "summary.goldPrice"
   std::string text;
 
   bool operator==(const SavedText&) const = default;
 };
-inline constexpr std::string_view kMainWindow = "main";
-inline constexpr std::string_view kSummaryWindow = "summary";
 
 // A year's calculation as the summary held it when the user saved it.
 struct YearRecord {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "book/book.h"
-
 namespace mirvalen {
 
 namespace {

@@ -6,6 +6,10 @@
 
 namespace mirvalen {
 
+// The windows whose entries a saved year keeps.
+inline constexpr std::string_view kMainWindow = "main";
+inline constexpr std::string_view kSummaryWindow = "summary";
+
 // What a saved year's entry is, by a name that stays when a window's controls are renumbered:
 // the kind and the field's role ("gold.carat21.grams"), or the summary's own entry or choice
 // ("summary.goldPrice", "summary.find.mineOfGold"). The book keys every entry by it; the

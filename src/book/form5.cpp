@@ -5,10 +5,9 @@
 #include <utility>
 
 #include "book/hijri.h"
+#include "fields/label_style.h"
 #include "fields/number_text.h"
-#include "panels/panel_style.h"
-#include "summary/form4.h"
-#include "summary/money_text.h"
+#include "reckoning/money_text.h"
 #include "summary/save_messages.h"
 
 namespace mirvalen {

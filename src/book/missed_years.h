@@ -6,7 +6,7 @@
 
 #include "book/hawl.h"
 #include "fields/exact.h"
-#include "summary/nisab.h"
+#include "reckoning/nisab.h"
 #include "summary/summary_date.h"
 
 namespace mirvalen {

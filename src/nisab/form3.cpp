@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fields/number_text.h"
-#include "nisab/nisab_weights.h"
+#include "reckoning/nisab_weights.h"
 
 namespace mirvalen {
 

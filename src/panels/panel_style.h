@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "fields/control.h"
+#include "fields/label_style.h"
 
 namespace mirvalen {
 
@@ -25,9 +26,6 @@ inline constexpr Colour kTotalBackground = Rgb(0xC0FFC0);
 inline constexpr Colour kZakatDueBackground = Role(ColourRole::TooltipBase);
 inline constexpr Colour kRowLabelBackground = Rgb(0x004040);
 inline constexpr Colour kRowLabelText = Role(ColourRole::Light3D);
-inline constexpr Colour kFirstHeadBackground = Role(ColourRole::ActiveTitle);
-inline constexpr Colour kHeadBackground = Role(ColourRole::Highlight);
-inline constexpr Colour kHeadText = Role(ColourRole::HighlightText);
 
 // A kind's option in the main window's kind selector, which gives it its place.
 inline constexpr ControlSpec KindOption(std::string_view name, std::string_view caption) {
@@ -48,34 +46,11 @@ inline constexpr ControlSpec Arrow(std::string_view name, std::string_view frame
           .accessibleName = kArrowName};
 }
 
-// A right-aligned label on a coloured ground.
-inline constexpr ControlSpec ColouredLabel(std::string_view name, std::string_view frame,
-                                           std::string_view caption, Twips geometry,
-                                           Colour background, Colour text) {
-  ControlSpec label = LabelRow(name, frame, caption, geometry);
-  label.background = background;
-  label.foreground = text;
-  return label;
-}
-
 // The label at the right of a row, light text on dark teal.
 inline constexpr ControlSpec RowLabel(std::string_view name, std::string_view frame,
                                       std::string_view caption, Twips geometry,
                                       Colour text = kRowLabelText) {
   return ColouredLabel(name, frame, caption, geometry, kRowLabelBackground, text);
-}
-
-// The head of the rightmost column, the one the user types into.
-inline constexpr ControlSpec FirstColumnHead(std::string_view name, std::string_view frame,
-                                             std::string_view caption, Twips geometry) {
-  return ColouredLabel(name, frame, caption, geometry, kFirstHeadBackground, kHeadText);
-}
-
-inline constexpr ControlSpec ColumnHead(std::string_view name, std::string_view frame,
-                                        std::string_view caption, Twips geometry) {
-  ControlSpec head = ColouredLabel(name, frame, caption, geometry, kHeadBackground, kHeadText);
-  head.align = Align::Center;
-  return head;
 }
 
 // A field the user types into, starting at "0".

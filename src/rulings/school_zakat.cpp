@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "panels/livestock_words.h"
+#include "reckoning/nisab.h"
 #include "rulings/camels.h"
-#include "summary/nisab.h"
 
 namespace mirvalen {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "fields/exact.h"
+#include "reckoning/verdict.h"
 #include "rulings/questions.h"
 #include "rulings/school.h"
-#include "summary/verdict.h"
 
 namespace mirvalen {
 

@@ -5,8 +5,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "fields/label_style.h"
 #include "fields/number_text.h"
-#include "panels/panel_style.h"
 
 namespace mirvalen {
 

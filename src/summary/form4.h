@@ -8,8 +8,8 @@
 
 #include "fields/form.h"
 #include "fields/platform.h"
-#include "summary/kind_entry.h"
-#include "summary/nisab.h"
+#include "reckoning/kind_entry.h"
+#include "reckoning/nisab.h"
 #include "summary/report.h"
 #include "summary/report_devices.h"
 #include "summary/save_messages.h"
@@ -21,8 +21,6 @@ inline constexpr std::string_view kCaratMessage =
     "اكتب عيار الحلي الملبوس عدداً أكبر من الصفر إلى 24.";
 inline constexpr std::string_view kMoreWornThanHeldMessage =
     "الحلي الملبوس أكثر من الذهب الذي في لوحة الذهب. اكتب وزن الملبوس منه وحده، بعياره.";
-inline constexpr std::string_view kPrintFailedMessage =
-    "تعذّرت الطباعة. تأكد من أن الطابعة متصلة وجاهزة.";
 
 // The prices, the debts, the harvest's weight and the standard of the summary window, kept while
 // the program runs, so that the window opens again with them; nothing is written to disk.

@@ -4,7 +4,7 @@
 
 #include "fields/form.h"
 #include "panels/catalogue.h"
-#include "summary/kind_entry.h"
+#include "reckoning/kind_entry.h"
 
 namespace mirvalen {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "reckoning/money_text.h"
+#include "reckoning/verdict.h"
 #include "rulings/questions.h"
-#include "summary/money_text.h"
-#include "summary/verdict.h"
 
 namespace mirvalen {
 

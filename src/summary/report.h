@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "fields/exact.h"
+#include "reckoning/kind_entry.h"
+#include "reckoning/nisab.h"
 #include "rulings/school_zakat.h"
-#include "summary/kind_entry.h"
-#include "summary/nisab.h"
 #include "summary/summary_date.h"
 
 namespace mirvalen {

@@ -7,6 +7,8 @@
 
 namespace mirvalen {
 
+inline constexpr std::string_view kPrintFailedMessage =
+    "تعذّرت الطباعة. تأكد من أن الطابعة متصلة وجاهزة.";
 inline constexpr std::string_view kSaveFailedMessage =
     "تعذّر حفظ الملف، ولم يُكتب منه شيء. جرّب الحفظ في مجلد آخر.";
 inline constexpr std::string_view kFolderMissingMessage =

@@ -51,32 +51,6 @@ class Button : public QPushButton {
 
 }  // namespace
 
-Qt::Alignment AlignmentOf(Align align) {
-  switch (align) {
-    case Align::Left:
-      return Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop;
-    case Align::Center:
-      return Qt::AlignHCenter | Qt::AlignTop;
-    case Align::Right:
-    case Align::Default:
-      break;
-  }
-  return Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop;
-}
-
-void Paint(QWidget* widget, const ControlSpec& row, QPalette::ColorRole back,
-           QPalette::ColorRole fore) {
-  QPalette palette = widget->palette();
-  const QColor background = ColourOf(row.background, palette);
-  const QColor foreground = ColourOf(row.foreground, palette);
-  if (background.isValid()) {
-    palette.setColor(back, background);
-    widget->setAutoFillBackground(background.alpha() > 0);
-  }
-  if (foreground.isValid()) palette.setColor(fore, foreground);
-  widget->setPalette(palette);
-}
-
 namespace {
 
 // Buttons do not wrap their captions; a caption wider than its button is broken at blanks

@@ -21,13 +21,6 @@ QString Q(std::string_view text);
 QWidget* MakeControlWidget(const ControlSpec& row, const QString& text, bool selected,
                            QWidget* parent);
 
-// Where a control's text stands in its area: right unless the row says otherwise.
-Qt::Alignment AlignmentOf(Align align);
-
-// Gives a widget the row's background and text colours, in the palette roles it draws them with.
-void Paint(QWidget* widget, const ControlSpec& row, QPalette::ColorRole back,
-           QPalette::ColorRole fore);
-
 // Gives a label the font, or the large bold form of it when its row is emphasised.
 void SetCaptionFont(QLabel* label, const QFont& font);
 

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "ui/control_widget.h"
 #include "ui/look.h"
 
 namespace mirvalen {

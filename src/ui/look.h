@@ -8,6 +8,7 @@
 #include "fields/control.h"
 
 class QApplication;
+class QWidget;
 
 namespace mirvalen {
 
@@ -20,6 +21,13 @@ inline QRect PixelRect(const Twips& t) {
 }
 
 QColor ColourOf(const Colour& colour, const QPalette& palette);
+
+// Where a control's text stands in its area: right unless the row says otherwise.
+Qt::Alignment AlignmentOf(Align align);
+
+// Gives a widget the row's background and text colours, in the palette roles it draws them with.
+void Paint(QWidget* widget, const ControlSpec& row, QPalette::ColorRole back,
+           QPalette::ColorRole fore);
 
 // The font every window uses: an Arabic UI face, which the desktop default may not be.
 QFont ProgramFont();

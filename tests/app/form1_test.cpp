@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "fields/recording_platform.h"
+#include "support/recording_platform.h"
+#include "support/recording_sink.h"
 
 namespace mirvalen {
 namespace {

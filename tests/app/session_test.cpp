@@ -9,10 +9,11 @@
 #include "app/form1.h"
 #include "concepts/form2.h"
 #include "concepts/topic_texts.h"
-#include "fields/recording_observer.h"
 #include "nisab/form3.h"
 #include "summary/form4.h"
-#include "summary/recording_report_devices.h"
+#include "support/recording_observer.h"
+#include "support/recording_report_devices.h"
+#include "support/recording_sink.h"
 
 namespace mirvalen {
 namespace {

@@ -16,7 +16,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "../summary/kind_entries.h"
 #include "app/form1.h"
 #include "app/session.h"
 #include "book/form5.h"
@@ -24,12 +23,14 @@
 #include "concepts/form2.h"
 #include "concepts/topic_texts.h"
 #include "fields/number_text.h"
-#include "fields/recording_platform.h"
 #include "nisab/form3.h"
 #include "panels/panel_style.h"
+#include "reckoning/kind_entries.h"
+#include "reckoning/money_text.h"
 #include "summary/form4.h"
-#include "summary/money_text.h"
-#include "summary/recording_report_devices.h"
+#include "support/recording_platform.h"
+#include "support/recording_report_devices.h"
+#include "support/recording_sink.h"
 
 namespace mirvalen {
 namespace {

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "app/form1.h"
-#include "fields/recording_platform.h"
 #include "panels/panel_style.h"
+#include "support/recording_platform.h"
+#include "support/recording_sink.h"
 
 namespace mirvalen {
 namespace {

@@ -8,11 +8,12 @@
 #include "app/form1.h"
 #include "concepts/form2.h"
 #include "fields/layout_check.h"
-#include "fields/recording_platform.h"
 #include "nisab/form3.h"
 #include "summary/form4.h"
 #include "summary/kind_reading.h"
-#include "summary/recording_report_devices.h"
+#include "support/recording_platform.h"
+#include "support/recording_report_devices.h"
+#include "support/recording_sink.h"
 
 namespace mirvalen {
 namespace {

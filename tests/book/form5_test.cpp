@@ -10,7 +10,8 @@
 #include "book/book_files.h"
 #include "book/temporary_folder.h"
 #include "fields/focus_requests.h"
-#include "summary/recording_report_devices.h"
+#include "support/recording_report_devices.h"
+#include "support/recording_sink.h"
 
 namespace mirvalen {
 namespace {

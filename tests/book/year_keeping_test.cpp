@@ -11,8 +11,9 @@
 #include "book/entry_names.h"
 #include "book/report_record.h"
 #include "book/temporary_folder.h"
-#include "summary/money_text.h"
-#include "summary/recording_report_devices.h"
+#include "reckoning/money_text.h"
+#include "support/recording_report_devices.h"
+#include "support/recording_sink.h"
 
 namespace mirvalen {
 namespace {

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "concepts/topic_texts.h"
-#include "fields/recording_observer.h"
-#include "fields/recording_platform.h"
+#include "support/recording_observer.h"
+#include "support/recording_platform.h"
+#include "support/recording_sink.h"
 
 namespace mirvalen {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fields/focus_requests.h"
-#include "fields/recording_observer.h"
+#include "support/recording_observer.h"
 
 namespace mirvalen {
 namespace {

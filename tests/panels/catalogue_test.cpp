@@ -12,10 +12,11 @@
 #include "app/form1.h"
 #include "fields/free_control_names.h"
 #include "fields/layout_check.h"
-#include "fields/recording_platform.h"
 #include "panels/livestock_panel.h"
 #include "panels/panel_style.h"
 #include "panels/row_panel.h"
+#include "support/recording_platform.h"
+#include "support/recording_sink.h"
 
 namespace mirvalen {
 namespace {

@@ -8,8 +8,9 @@
 
 #include "app/form1.h"
 #include "fields/focus_requests.h"
-#include "fields/recording_observer.h"
-#include "fields/recording_platform.h"
+#include "support/recording_observer.h"
+#include "support/recording_platform.h"
+#include "support/recording_sink.h"
 
 namespace mirvalen {
 namespace {

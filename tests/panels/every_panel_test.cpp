@@ -5,8 +5,9 @@
 
 #include "app/form1.h"
 #include "fields/number_text.h"
-#include "fields/recording_platform.h"
 #include "panels/catalogue.h"
+#include "support/recording_platform.h"
+#include "support/recording_sink.h"
 
 namespace mirvalen {
 namespace {

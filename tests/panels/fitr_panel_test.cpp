@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "app/form1.h"
-#include "fields/recording_platform.h"
+#include "support/recording_platform.h"
+#include "support/recording_sink.h"
 
 namespace mirvalen {
 namespace {

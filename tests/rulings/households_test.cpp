@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "app/form1.h"
-#include "fields/recording_platform.h"
+#include "reckoning/money_text.h"
 #include "rulings/school_zakat.h"
 #include "summary/kind_reading.h"
-#include "summary/money_text.h"
 #include "summary/report.h"
+#include "support/recording_platform.h"
+#include "support/recording_sink.h"
 
 namespace mirvalen {
 namespace {

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "fields/focus_requests.h"
-#include "fields/recording_platform.h"
-#include "kind_entries.h"
-#include "summary/recording_report_devices.h"
+#include "reckoning/kind_entries.h"
+#include "support/recording_platform.h"
+#include "support/recording_report_devices.h"
+#include "support/recording_sink.h"
 
 namespace mirvalen {
 namespace {

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "app/form1.h"
-#include "fields/recording_platform.h"
-#include "kind_entries.h"
+#include "reckoning/kind_entries.h"
+#include "support/recording_platform.h"
+#include "support/recording_sink.h"
 
 namespace mirvalen {
 namespace {

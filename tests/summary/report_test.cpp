@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "app/form1.h"
-#include "fields/recording_platform.h"
 #include "summary/kind_reading.h"
+#include "support/recording_platform.h"
+#include "support/recording_sink.h"
 
 namespace mirvalen {
 namespace {

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "fields/recording_platform.h"
+#include "support/recording_platform.h"
 #include "ui/look.h"
 #include "window_alone.h"
 

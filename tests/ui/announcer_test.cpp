@@ -9,8 +9,8 @@
 #include <map>
 #include <memory>
 
-#include "fields/recording_platform.h"
 #include "panels/catalogue.h"
+#include "support/recording_platform.h"
 #include "ui/form_window.h"
 #include "ui/look.h"
 #include "window_alone.h"

@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "fields/recording_platform.h"
+#include "support/recording_platform.h"
 #include "ui/form_window.h"
 #include "ui/look.h"
 #include "window_alone.h"

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "fields/recording_platform.h"
 #include "panels/catalogue.h"
+#include "support/recording_platform.h"
 #include "ui/look.h"
 #include "window_alone.h"
 

@@ -10,9 +10,9 @@
 
 #include "app/form1.h"
 #include "concepts/form2.h"
-#include "fields/recording_platform.h"
 #include "nisab/form3.h"
 #include "panels/catalogue.h"
+#include "support/recording_platform.h"
 #include "ui/form_window.h"
 #include "ui/look.h"
 #include "window_alone.h"

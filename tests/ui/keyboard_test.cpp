@@ -11,8 +11,9 @@
 
 #include "app/form1.h"
 #include "app/session.h"
-#include "fields/recording_platform.h"
 #include "nisab/form3.h"
+#include "support/recording_platform.h"
+#include "support/recording_sink.h"
 #include "ui/desktop.h"
 #include "ui/form_window.h"
 #include "ui/look.h"

@@ -17,8 +17,9 @@
 #include <string>
 
 #include "app/form1.h"
-#include "fields/recording_platform.h"
 #include "panels/panel_style.h"
+#include "support/recording_platform.h"
+#include "support/recording_sink.h"
 #include "ui/form_window.h"
 #include "ui/look.h"
 

@@ -9,8 +9,9 @@
 
 #include "app/session.h"
 #include "book/book.h"
-#include "fields/recording_platform.h"
-#include "summary/recording_report_devices.h"
+#include "support/recording_platform.h"
+#include "support/recording_report_devices.h"
+#include "support/recording_sink.h"
 #include "ui/desktop.h"
 
 namespace mirvalen {

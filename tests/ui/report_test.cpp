@@ -23,11 +23,12 @@
 #include <algorithm>
 #include <memory>
 
-#include "../summary/kind_entries.h"
 #include "app/form1.h"
-#include "fields/recording_platform.h"
+#include "reckoning/kind_entries.h"
 #include "summary/form4.h"
 #include "summary/kind_reading.h"
+#include "support/recording_platform.h"
+#include "support/recording_sink.h"
 #include "ui/look.h"
 #include "ui/report_desk.h"
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "fields/form.h"
+#include "support/recording_sink.h"
 #include "ui/form_window.h"
 #include "ui/look.h"
 

@@ -7,8 +7,9 @@
 #include "concepts/form2.h"
 #include "fields/form.h"
 #include "fields/platform.h"
-#include "fields/recording_platform.h"
 #include "nisab/form3.h"
+#include "support/recording_platform.h"
+#include "support/recording_sink.h"
 #include "ui/control_widget.h"
 #include "ui/form_window.h"
 

@@ -8,6 +8,7 @@
 
 #include "fields/form.h"
 #include "fields/message.h"
+#include "support/recording_sink.h"
 
 namespace mirvalen {
 

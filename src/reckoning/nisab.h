@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "fields/exact.h"
-#include "nisab/nisab_weights.h"
+#include "reckoning/nisab_weights.h"
 
 namespace mirvalen {
 

@@ -1,4 +1,4 @@
-#include "summary/verdict.h"
+#include "reckoning/verdict.h"
 
 namespace mirvalen {
 

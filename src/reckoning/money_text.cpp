@@ -1,4 +1,4 @@
-#include "summary/money_text.h"
+#include "reckoning/money_text.h"
 
 #include "fields/number_text.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "fields/exact.h"
-#include "summary/kind_entry.h"
-#include "summary/nisab.h"
+#include "reckoning/kind_entry.h"
+#include "reckoning/nisab.h"
 
 namespace mirvalen {
 

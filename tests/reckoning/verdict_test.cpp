@@ -1,4 +1,4 @@
-#include "summary/verdict.h"
+#include "reckoning/verdict.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "summary/nisab.h"
+#include "reckoning/nisab.h"
 
 namespace mirvalen {
 namespace {

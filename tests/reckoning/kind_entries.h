@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "summary/kind_entry.h"
+#include "reckoning/kind_entry.h"
 
 namespace mirvalen {
 

@@ -1,4 +1,4 @@
-#include "summary/nisab.h"
+#include "reckoning/nisab.h"
 
 namespace mirvalen {
 
