@@ -140,13 +140,7 @@ constexpr HandlerRow<Form5> kHandlers[] = {
 // A table of the given columns that fills its frame below the frame's caption.
 ControlSpec TableIn(std::string_view name, std::string_view frame,
                     std::span<const ColumnSpec> columns) {
-  int width = 0;
-  for (const ColumnSpec& column : columns) width += column.width;
-  ControlSpec table = TableRow(name, frame, columns,
-                               {kMargin, kRowPitch, width, kGridHeight - kRowPitch - kMargin});
-  table.background = kHeadBackground;
-  table.foreground = kHeadText;
-  return table;
+  return HeadedTable(name, frame, columns, kMargin, kRowPitch, kGridHeight - kRowPitch - kMargin);
 }
 
 ControlSpec LastInSight(ControlSpec table) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "fields/control.h"
@@ -32,6 +33,19 @@ inline constexpr ControlSpec ColumnHead(std::string_view name, std::string_view 
   ControlSpec head = ColouredLabel(name, frame, caption, geometry, kHeadBackground, kHeadText);
   head.align = Align::Center;
   return head;
+}
+
+// A table with its heads on the heads' colours, as wide as its columns, at the given place in its
+// frame and of the given height.
+inline constexpr ControlSpec HeadedTable(std::string_view name, std::string_view frame,
+                                         std::span<const ColumnSpec> columns, int left, int top,
+                                         int height) {
+  int width = 0;
+  for (const ColumnSpec& column : columns) width += column.width;
+  ControlSpec table = TableRow(name, frame, columns, {left, top, width, height});
+  table.background = kHeadBackground;
+  table.foreground = kHeadText;
+  return table;
 }
 
 }  // namespace mirvalen

@@ -151,13 +151,7 @@ int FrameHeight(const std::vector<KindEntry>& kinds, bool withPersons, int rowsA
 // A table of the given columns that fills its frame below the frame's caption.
 ControlSpec TableIn(std::string_view name, std::string_view frame,
                     std::span<const ColumnSpec> columns, int left, int frameHeight) {
-  int width = 0;
-  for (const ColumnSpec& column : columns) width += column.width;
-  ControlSpec table =
-      TableRow(name, frame, columns, {left, kHeadTop, width, frameHeight - kHeadTop - kMargin});
-  table.background = kHeadBackground;
-  table.foreground = kHeadText;
-  return table;
+  return HeadedTable(name, frame, columns, left, kHeadTop, frameHeight - kHeadTop - kMargin);
 }
 
 ControlSpec Emphasised(ControlSpec row) {
