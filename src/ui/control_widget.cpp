@@ -27,9 +27,6 @@ namespace mirvalen {
 
 namespace {
 
-// The smallest font a caption or a number is drawn in when it does not fit at the program font.
-constexpr int kSmallestPixels = 9;
-
 // A push button answers Enter as it answers Space, in a window as in a dialog. None stands by as
 // a dialog's default button, so Enter in a field presses nothing.
 class Button : public QPushButton {
@@ -275,8 +272,6 @@ bool HoldsOneLine(const QLabel* label) {
   return label->height() < 2 * label->fontMetrics().lineSpacing();
 }
 
-constexpr int kSlack = 4;  // the few pixels a line needs beyond its advance
-
 bool CaptionFits(const QLabel* label) {
   if (!label->wordWrap()) {
     return label->fontMetrics().horizontalAdvance(label->text()) + kSlack <= label->width();
@@ -420,7 +415,7 @@ QWidget* MakeControlWidget(const ControlSpec& row, const QString& text, bool sel
       break;
     }
     case ControlKind::Table:
-      throw std::logic_error("a table is built over its form's rows, as a TableView");
+      throw std::logic_error("a table is built by its window, over its form's rows");
   }
   widget->setObjectName(Q(row.name));
   widget->setGeometry(PixelRect(row.geometry));

@@ -20,6 +20,12 @@ inline QRect PixelRect(const Twips& t) {
   return {Pixels(t.left), Pixels(t.top), Pixels(t.width), Pixels(t.height)};
 }
 
+// The smallest font a caption, a number or a table's cell is drawn in when it does not fit at the
+// program font: still legible.
+inline constexpr int kSmallestPixels = 9;
+// The few pixels a line of text needs beyond its advance, lest its last letter be cut.
+inline constexpr int kSlack = 4;
+
 QColor ColourOf(const Colour& colour, const QPalette& palette);
 
 // Where a control's text stands in its area: right unless the row says otherwise.

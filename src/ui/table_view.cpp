@@ -15,9 +15,6 @@ namespace mirvalen {
 
 namespace {
 
-// The smallest font a cell's text is drawn in when it does not fit its column at the window's.
-constexpr int kSmallestPixels = 9;
-
 // A text too wide for its column at the window's font is drawn a little smaller, down to a
 // floor that stays legible, before it wraps onto another line; a row is as tall as its lines.
 class FittingCells : public QStyledItemDelegate {
@@ -53,7 +50,6 @@ class FittingCells : public QStyledItemDelegate {
   // The width a cell's text has: its column's, less the margins the view keeps on each side
   // and the few pixels a line needs beyond its advance.
   static int room(const QStyleOptionViewItem& option) {
-    constexpr int kSlack = 4;
     const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget);
     return std::max(1, option.rect.width() - 2 * (margin + 1) - kSlack);
