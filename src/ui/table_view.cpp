@@ -203,6 +203,16 @@ void TableView::focusInEvent(QFocusEvent* event) {
   QMetaObject::invokeMethod(this, &TableView::tellCurrentCell, Qt::QueuedConnection);
 }
 
+// Qt tells a screen reader the current cell has the keyboard whenever it changes, even as rows
+// are written while the user is at another control; only the table with the keyboard tells so.
+void TableView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  if (hasFocus()) {
+    QTableView::currentChanged(current, previous);
+  } else {
+    QAbstractItemView::currentChanged(current, previous);
+  }
+}
+
 void TableView::tellCurrentCell() {
   QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
   const QModelIndex current = currentIndex();

@@ -48,6 +48,7 @@ class TableView : public QTableView {
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
  private:
   void tellCurrentCell();

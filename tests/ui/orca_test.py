@@ -13,11 +13,11 @@ import warnings
 from screen_reader_test import (  # noqa: E402  (run beside it)
     Atspi, F2, GLib, SPACE, TAB, WAIT, before_keys, check, failures, focus_count, focus_moved,
     focus_name, focus_node, find_application, gold_chosen, on_event, open_by_keyboard, press, pump,
-    showing, skip, start_accessibility_bus, start_display, tab_to, type_text, window_named,
+    showing, skip, start_accessibility_bus, start_display, tab_to, type_text, walk, window_named,
     WEIGHT_24, ZAKAT_DUE, CONCEPTS_BUTTON, CONCEPTS_TITLE, NISAB_BUTTON, NISAB_TITLE)
 
 DOWN, HOME, ESCAPE, LEFT = 0xFF54, 0xFF50, 0xFF1B, 0xFF51
-CONTROL_MASK = 1 << 2
+SHIFT_MASK, CONTROL_MASK = 1 << 0, 1 << 2
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(\{.*\})?$")
 NUMBER = re.compile(r"[0-9][0-9.,]*")
 NOTIFICATION = "notification"
@@ -31,6 +31,10 @@ SUMMARY_BUTTON, SUMMARY_TITLE = "ملخص الزكاة", "Mirvalen - ملخص ا
 KINDS_TABLE, VERDICT, GRAND_TOTAL = "أنواع المال", "الحكم", "إجمالي الزكاة المستحقة"
 GOLD, AMOUNT_HEAD, AMOUNT, TOTAL = "الذهب", "المبلغ", "13,700.00", "342.50"  # as the summary shows
 WEIGHT, PRICE, ZAKAT = "100", "137", "342.5"  # 100 g at 137 a gram: 13700, a fortieth of it
+MAJORITY, COMPARISON, HANAFI = "الجمهور", "مقارنة المذاهب", "الحنفية"
+BOOK_BUTTON, BOOK_TITLE, PAYMENTS_TABLE = "سجل الزكاة", "Mirvalen - سجل الزكاة", "دفعات عام"
+PAYMENT_AMOUNT, ADD_PAYMENT, PAYMENT = "مبلغ الدفعة", "إضافة الدفعة", "75"
+PAID = "75.00"  # as the payments table shows it
 here = os.path.dirname(os.path.abspath(__file__))
 
 
@@ -143,14 +147,24 @@ def line_at(text, offset):
     return Atspi.Text.get_text_at_offset(text, offset, Atspi.TextBoundaryType.LINE_START).content.strip()
 
 
-# The key goes with Control held; it is let go once the key has done what it does.
-def press_with_control(keysym, until=None):
+# The key goes with the modifiers held; they are let go once the key has done what it does.
+def press_with(modifiers, keysym, until=None):
     for wait in before_keys:
         wait()
-    Atspi.generate_keyboard_event(CONTROL_MASK, None, Atspi.KeySynthType.LOCKMODIFIERS)
+    Atspi.generate_keyboard_event(modifiers, None, Atspi.KeySynthType.LOCKMODIFIERS)
     done = press(keysym, until)
-    Atspi.generate_keyboard_event(CONTROL_MASK, None, Atspi.KeySynthType.UNLOCKMODIFIERS)
+    Atspi.generate_keyboard_event(modifiers, None, Atspi.KeySynthType.UNLOCKMODIFIERS)
     return done
+
+
+def back_tab_to(name_start):
+    """Shift+Tab until the focus is on the control whose name starts so."""
+    for _ in range(40):
+        if (focus_name() or "").startswith(name_start):
+            return True
+        if not press_with(SHIFT_MASK, TAB, until=focus_moved(focus_count())):
+            return False
+    return False
 
 
 def said_with(*parts):
@@ -166,8 +180,9 @@ def last_said(line):
     return lambda said: bool(said) and said[-1].rstrip(".") == line.rstrip(".")
 
 
-def tab_to_table():
-    """Tab until the focus is in a table: on the table itself, or on the cell it tells of."""
+def tab_to_table(backwards=False):
+    """Tab (Shift+Tab backwards) until the focus is in a table: on the table itself, or on the
+    cell it tells of."""
     for _ in range(40):
         node = focus_node()
         try:
@@ -176,9 +191,32 @@ def tab_to_table():
             role = None
         if role in (Atspi.Role.TABLE, Atspi.Role.TABLE_CELL):
             return True
-        if not press(TAB, until=focus_moved(focus_count())):
+        moved = focus_moved(focus_count())
+        if not (press_with(SHIFT_MASK, TAB, moved) if backwards else press(TAB, moved)):
             return False
     return False
+
+
+def table_named(window, name_start):
+    found = []
+    walk(window, lambda n: found.append(n) if n.get_role() == Atspi.Role.TABLE
+         and (n.get_name() or "").startswith(name_start) else None)
+    return found[0] if found else None
+
+
+def table_rows(table):
+    return Atspi.Table.get_n_rows(table) if table is not None else 0
+
+
+def cell_text(table, row, column):
+    cell = Atspi.Table.get_accessible_at(table, row, column)
+    return (cell.get_name() or "").strip() if cell is not None else None
+
+
+def row_read(said, first):
+    """The cells Orca read of a row, from the one that is first."""
+    cells = [s.rstrip(".") for s in said]
+    return cells[len(cells) - 1 - cells[::-1].index(first):] if first in cells else []
 
 
 def check_window_opening(orca):
@@ -263,7 +301,7 @@ def check_concepts_window(app, orca):
     check(caret(texts[0]) > 0 and line and line != first, "Down takes the caret to the second line")
     check(last_said(line)(said), f"Down reads the second line ({line})")
     orca.mark()
-    press_with_control(HOME, until=lambda: caret(texts[0]) == 0)
+    press_with(CONTROL_MASK, HOME, until=lambda: caret(texts[0]) == 0)
     said = orca.since(last_said(first))
     show("Control+Home", said)
     check(caret(texts[0]) == 0, "Control+Home goes to the start")
@@ -318,12 +356,84 @@ def check_summary_window(app, orca):
                      expect=number_said(TOTAL))
     check(focus_name() == GRAND_TOTAL, "F2 goes to the grand total")
     check(numbers(said) == [TOTAL], f"F2 on it speaks the whole figure once ({numbers(said)})")
+    check_comparison(orca)
     orca.mark()
     press(ESCAPE, until=lambda: not showing(summary))
     said = orca.since(said_with(SUMMARY_BUTTON))
     show("Escape", said)
     check(not showing(summary), "Escape closes the summary window")
     check(ZAKAT not in numbers(said), "the zakat due is not announced again")
+
+
+# The view is chosen among its options with the arrows, from the one chosen to the comparison,
+# which stands last; the comparison takes the kinds table's place.
+def check_comparison(orca):
+    check(back_tab_to(MAJORITY), "Shift+Tab goes back to the view chosen")
+    orca.settle()
+    orca.mark()
+    for _ in range(5):
+        if focus_name() == COMPARISON:
+            break
+        press(LEFT, until=focus_moved(focus_count()))
+    said = orca.since(said_with(COMPARISON))
+    show("Left to the comparison", said)
+    check(focus_name() == COMPARISON, "Left goes through the views to the comparison")
+    orca.settle()
+    orca.mark()
+    check(tab_to_table(), "Tab reaches the comparison")
+    said = orca.since(lambda said: GOLD in [s.rstrip(".") for s in said])
+    show("Tab to the comparison", said)
+    row = row_read(said, GOLD)
+    check(row == [GOLD] + [TOTAL] * 4,
+          f"the comparison's first row is read whole, starting with its kind ({' | '.join(row)})")
+    said = orca.hear("Left", LEFT, expect=said_with(TOTAL))
+    heard = " ".join(said)
+    check(HANAFI in heard and TOTAL in heard and heard.index(HANAFI) < heard.index(TOTAL)
+          and numbers(said) == [TOTAL], "a school's cell is read alone, after the school's name")
+
+
+def check_book_window(app, orca):
+    tab_to(BOOK_BUTTON)
+    orca.settle()
+    orca.mark()
+    book = open_by_keyboard(app, BOOK_BUTTON, BOOK_TITLE, "book")
+    said = orca.since(said_with(BOOK_TITLE))
+    show("the book window opens", said)
+    if book is None:
+        return
+    check(tab_to(PAYMENT_AMOUNT), "Tab reaches the payment's amount")
+    type_text(PAYMENT)
+    check(tab_to(ADD_PAYMENT), "Tab reaches the button that adds the payment")
+    payments = table_named(book, PAYMENTS_TABLE)
+    check(payments is not None and table_rows(payments) == 0, "the payments table is empty")
+    orca.settle()
+    orca.mark()
+    check(press(SPACE, until=lambda: table_rows(payments) == 1),
+          "the payment is added to the payments table")
+    said = orca.since(said_with(PAID))
+    show("the payment is added", said)
+    check(any(PAID in s for s in said), "the payment added is announced with its amount")
+    check(focus_name() == ADD_PAYMENT and not any("table" in s for s in said),
+          f"the focus stays on the button, the table written is not read ({focus_name()})")
+    date = cell_text(payments, 0, 0)
+    orca.settle()
+    orca.mark()
+    check(tab_to_table(backwards=True), "Shift+Tab goes back to the payments table")
+    said = orca.since(lambda said: PAID in [s.rstrip(".") for s in said])
+    show("Shift+Tab to the payments table", said)
+    row = row_read(said, date)
+    check(row[:2] == [date, PAID],
+          f"the payment's row is read from its date, then its amount ({' | '.join(row)})")
+    said = orca.hear("Left", LEFT, expect=said_with(PAID))
+    heard = " ".join(said)
+    check(AMOUNT_HEAD in heard and PAID in heard and heard.index(AMOUNT_HEAD) < heard.index(PAID)
+          and numbers(said) == [PAID], "the amount is read alone, after its column's head")
+    orca.mark()
+    press(ESCAPE, until=lambda: not showing(book))
+    said = orca.since(said_with(BOOK_BUTTON))
+    show("Escape", said)
+    check(not showing(book), "Escape closes the book")
+    check(said_with(BOOK_BUTTON)(said), "the focus goes back to the book's button")
 
 
 def main():
@@ -357,6 +467,7 @@ def main():
         check_nisab_window(app, orca)
         check_summary_window(app, orca)
         check_concepts_window(app, orca)
+        check_book_window(app, orca)
     finally:
         stop(process)
         stop(orca.process)
