@@ -101,7 +101,25 @@ struct ControlSpec {
   std::span<const ColumnSpec> columns = {};
   // A table whose newest row is its last keeps that row in sight as rows are written.
   bool lastInSight = false;
+  // In a window laid out by lines, the line of its frame (or of the window) it stands on, counted
+  // from the top; the controls of a line stand in table order from where reading starts.
+  int line = -1;
+  // On its line, it takes the room the others leave: a result line, a table, a long text.
+  bool fillsLine = false;
 };
+
+// A row on the given line of its frame, in a window laid out by lines.
+inline constexpr ControlSpec OnLine(int line, ControlSpec row) {
+  row.line = line;
+  return row;
+}
+
+// A row that takes the room its line leaves.
+inline constexpr ControlSpec FillingLine(int line, ControlSpec row) {
+  row.line = line;
+  row.fillsLine = true;
+  return row;
+}
 
 // A row with the name a screen reader says for it.
 inline constexpr ControlSpec Named(ControlSpec row, std::string_view accessibleName) {
@@ -181,6 +199,10 @@ struct WindowSpec {
   WindowStyle style = WindowStyle::Sizable;
   bool hasIcon = false;
   std::span<const std::string_view> tabOrder = {};
+  // Laid out by Qt's layouts, a line of controls after another in each frame, frames down the
+  // window; a control's twips give only its least width (and a table's or a long text's least
+  // height). Otherwise every control stands at its twips.
+  bool laidOut = false;
 };
 
 }  // namespace mirvalen

@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -119,12 +120,23 @@ QWidget* MakePage(const WindowSpec& window, QWidget* root) {
   // Tab goes from control to control; the area itself is no stop, it follows them.
   area->setFocusPolicy(Qt::NoFocus);
   auto* page = new QWidget(area);
-  page->setFixedSize(Pixels(window.clientWidth), Pixels(window.clientHeight));
+  if (window.laidOut) {
+    // Its lines go down the page from the top, as wide as the window and never narrower than
+    // the width it was drawn for.
+    page->setMinimumWidth(Pixels(window.clientWidth));
+    auto* lines = new QVBoxLayout(page);
+    lines->setContentsMargins(8, 8, 8, 8);
+    lines->setSpacing(6);
+    lines->addStretch();
+    area->setWidgetResizable(true);
+  } else {
+    page->setFixedSize(Pixels(window.clientWidth), Pixels(window.clientHeight));
+  }
   area->setWidget(page);
   auto* layout = new QVBoxLayout(root);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(area);
-  root->resize(page->size());
+  root->resize(page->sizeHint().expandedTo(page->size()));
   QObject::connect(qApp, &QApplication::focusChanged, area, [area, page](QWidget*, QWidget* now) {
     if (now && page->isAncestorOf(now)) area->ensureWidgetVisible(now, 8, 8);
   });
@@ -236,6 +248,7 @@ FormWindow::FormWindow(Form& form, QWidget* owner, CloseRequest closeRequest, co
   announcer_ = new Announcer(root_);
   findOptionGroups();
   buildWhatIsShown();
+  if (form.window().laidOut) root_->resize(page_->sizeHint());
   form.addObserver(*this);
   auto* toResult = new QShortcut(QKeySequence(Qt::Key_F2), root_);
   QObject::connect(toResult, &QShortcut::activated, root_, [this] { toResultAndBack(); });
@@ -274,10 +287,61 @@ void FormWindow::buildWhatIsShown() {
       NameAfterCaption(widget, *row);
     }
     bind(*row, widget);
+    if (form_.window().laidOut) placeOnLine(*row, widget, parent);
     built = true;
     return true;
   });
-  if (built) setTabOrder();
+  if (!built) return;
+  for (auto& [container, lines] : lines_) {
+    for (auto& [number, line] : lines) {
+      if (line.ended) continue;
+      // A line with nothing to fill it keeps its controls together where reading starts.
+      if (!line.filled) line.layout->addStretch();
+      line.ended = true;
+    }
+  }
+  setTabOrder();
+}
+
+// The control takes its place on its line of its frame, or of the window's page: lines go down
+// in the order of their numbers, controls along a line in table order from where reading starts.
+// Its twips give its least width, and a control that fills its line its least height as well.
+void FormWindow::placeOnLine(const ControlSpec& row, QWidget* widget, QWidget* container) {
+  auto* column = qobject_cast<QVBoxLayout*>(container->layout());
+  if (!column) {
+    // A frame's lines close together under its caption, as the program's other windows have them.
+    column = new QVBoxLayout(container);
+    column->setContentsMargins(8, 4, 8, 6);
+    column->setSpacing(4);
+  }
+  auto& lines = lines_[container];
+  auto found = lines.find(row.line);
+  if (found == lines.end()) {
+    auto* layout = new QHBoxLayout;
+    const auto before = static_cast<int>(std::distance(lines.begin(), lines.lower_bound(row.line)));
+    column->insertLayout(before, layout);
+    found = lines.emplace(row.line, Line{layout}).first;
+  }
+  Line& line = found->second;
+  const QRect place = PixelRect(row.geometry);
+  const bool fills = row.fillsLine || row.kind == ControlKind::Table ||
+                     row.kind == ControlKind::Frame || row.longText;
+  if (row.kind == ControlKind::Table || row.longText) {
+    // As tall as it was drawn; what it holds beyond that scrolls.
+    widget->setMinimumWidth(place.width());
+    widget->setFixedHeight(place.height());
+  } else if (qobject_cast<QLineEdit*>(widget)) {
+    // A field is as wide as what is typed into it asks, unless it fills its line.
+    widget->setMinimumWidth(place.width());
+    if (!fills) widget->setMaximumWidth(place.width());
+  } else if (!qobject_cast<QLabel*>(widget) && row.kind != ControlKind::Frame) {
+    widget->setMinimumWidth(place.width());
+  }
+  if (fills) {
+    widget->setSizePolicy(QSizePolicy::Expanding, widget->sizePolicy().verticalPolicy());
+    line.filled = true;
+  }
+  line.layout->addWidget(widget, fills ? 1 : 0);
 }
 
 void FormWindow::bind(const ControlSpec& row, QWidget* widget) {
@@ -458,10 +522,12 @@ void FormWindow::fitScreen(QWidget* over) {
   if (frame.isEmpty()) frame = QSize(16, 48);
   const QSize room = free.size() - frame;
   const int bar = root_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  QSize size = page_->size();
+  // A page laid out by lines is as large as its lines ask; one of twips as its twips.
+  const bool laidOut = form_.window().laidOut;
+  QSize size = laidOut ? page_->sizeHint() : page_->size();
   if (size.height() > room.height()) size.rwidth() += bar;
   if (size.width() > room.width()) size.rheight() += bar;
-  root_->setMaximumSize(page_->size() + QSize(bar, bar));
+  if (!laidOut) root_->setMaximumSize(page_->size() + QSize(bar, bar));
   root_->setMinimumSize(size.boundedTo(kSmallest).boundedTo(room));
   root_->resize(size.boundedTo(room));
 }

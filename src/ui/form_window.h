@@ -5,12 +5,15 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "fields/form.h"
+
+class QHBoxLayout;
 
 namespace mirvalen {
 
@@ -54,6 +57,7 @@ class FormWindow : public FormObserver {
  private:
   void buildWhatIsShown();
   void bind(const ControlSpec& row, QWidget* widget);
+  void placeOnLine(const ControlSpec& row, QWidget* widget, QWidget* container);
   void setTabOrder();
   // Options that stand together in the tab order and are all the options of their frame make a
   // group: Tab enters it at the option selected, and the arrows move and select within it.
@@ -84,6 +88,13 @@ class FormWindow : public FormObserver {
   std::unique_ptr<GroupStops> groupStops_;   // likewise
   std::unordered_map<std::string_view, SelectOnClick*> selectors_;  // owned by their fields
   std::vector<std::vector<std::string_view>> optionGroups_;         // in tab order
+  // In a window laid out by lines, each frame's lines (and the page's) by their numbers.
+  struct Line {
+    QHBoxLayout* layout;
+    bool filled = false;  // a control on it takes the room the others leave
+    bool ended = false;   // its controls are all in place
+  };
+  std::unordered_map<QWidget*, std::map<int, Line>> lines_;
 };
 
 }  // namespace mirvalen

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,6 +78,26 @@ class BookWindowTest : public QObject, private ProgramOnScreen {
       QCOMPARE(years->model()->headerData(0, Qt::Horizontal).toString(), QString("العام"));
       QCOMPARE(years->layoutDirection(), Qt::RightToLeft);
       QVERIFY(book->frameGeometry().bottom() <= book->screen()->availableGeometry().bottom());
+    });
+  }
+
+  // The book is laid out by Qt: made wider, its tables and the note take the room, while a field
+  // of a few digits keeps its width and every control stays inside its frame.
+  void aWiderBookWidensItsTablesAndNotTheAmountField() {
+    withBook([&](QWidget* book) {
+      auto* payments = find<QTableView>(book, "book.paymentsTable");
+      auto* amount = find<QLineEdit>(book, "book.paymentAmount");
+      const int table = payments->width();
+      const int field = amount->width();
+      book->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+      book->resize(book->width() + 200, book->height());
+      QTRY_COMPARE(payments->width(), table + 200);
+      QCOMPARE(amount->width(), field);
+      for (auto* control : book->findChildren<QWidget*>()) {
+        QWidget* frame = control->parentWidget();
+        if (!control->isVisible() || !qobject_cast<QGroupBox*>(frame)) continue;
+        QVERIFY2(frame->rect().contains(control->geometry()), qPrintable(control->objectName()));
+      }
     });
   }
 
