@@ -127,7 +127,7 @@ QWidget* MakePage(const WindowSpec& window, QWidget* root) {
     auto* lines = new QVBoxLayout(page);
     lines->setContentsMargins(8, 8, 8, 8);
     lines->setSpacing(6);
-    lines->addStretch();
+    lines->addStretch(1);  // the room the lines leave is below them, not between them
     area->setWidgetResizable(true);
   } else {
     page->setFixedSize(Pixels(window.clientWidth), Pixels(window.clientHeight));
@@ -326,10 +326,16 @@ void FormWindow::placeOnLine(const ControlSpec& row, QWidget* widget, QWidget* c
   const QRect place = PixelRect(row.geometry);
   const bool fills = row.fillsLine || row.kind == ControlKind::Table ||
                      row.kind == ControlKind::Frame || row.longText;
-  if (row.kind == ControlKind::Table || row.longText) {
+  if (auto* table = dynamic_cast<TableView*>(widget)) {
+    widget->setMinimumWidth(place.width());
+    table->growWithRows(place.height());
+  } else if (row.longText) {
     // As tall as it was drawn; what it holds beyond that scrolls.
     widget->setMinimumWidth(place.width());
     widget->setFixedHeight(place.height());
+  } else if (fills && qobject_cast<QLabel*>(widget)) {
+    // A result line wraps to the width its line gives it and is as tall as its lines.
+    widget->setMinimumHeight(1);
   } else if (qobject_cast<QLineEdit*>(widget)) {
     // A field is as wide as what is typed into it asks, unless it fills its line.
     widget->setMinimumWidth(place.width());

@@ -184,10 +184,23 @@ TableView::TableView(const Form& form, const ControlSpec& table, QWidget* parent
   reload();
 }
 
+void TableView::growWithRows(int least) {
+  least_ = least;
+  fitRows();
+}
+
+void TableView::fitRows() {
+  if (least_ == 0) return;
+  int height = horizontalHeader()->height() + 2 * frameWidth();
+  for (int row = 0; row < rows_->rowCount(); ++row) height += rowHeight(row);
+  setFixedHeight(std::clamp(height, least_, 3 * least_));
+}
+
 void TableView::reload() {
   const QModelIndex current = currentIndex();
   rows_->reload();
   resizeRowsToContents();
+  fitRows();
   if (rows_->rowCount() == 0) return;
   const int last = rows_->rowCount() - 1;
   const int row = lastInSight_ ? last : current.isValid() ? std::min(current.row(), last) : 0;

@@ -45,6 +45,9 @@ class TableView : public QTableView {
   TableView(const Form& form, const ControlSpec& table, QWidget* parent);
 
   void reload();
+  // In a window laid out by lines: as tall as its rows, from the height it was drawn at up to
+  // three times that, beyond which it scrolls.
+  void growWithRows(int least);
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
@@ -53,8 +56,11 @@ class TableView : public QTableView {
  private:
   void tellCurrentCell();
 
+  void fitRows();
+
   RowsModel* rows_;
   bool lastInSight_;
+  int least_ = 0;  // growing with its rows from this height; 0: of a fixed height
 };
 
 }  // namespace mirvalen

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -87,11 +88,15 @@ class BookWindowTest : public QObject, private ProgramOnScreen {
     withBook([&](QWidget* book) {
       auto* payments = find<QTableView>(book, "book.paymentsTable");
       auto* amount = find<QLineEdit>(book, "book.paymentAmount");
+      // The page the frames stand on widens with the window, less a scroll bar if one comes.
+      QWidget* page = book->findChild<QScrollArea*>("page")->widget();
       const int table = payments->width();
       const int field = amount->width();
+      const int width = page->width();
       book->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
       book->resize(book->width() + 200, book->height());
-      QTRY_COMPARE(payments->width(), table + 200);
+      QTRY_VERIFY(page->width() > width + 100);
+      QTRY_COMPARE(payments->width(), table + page->width() - width);
       QCOMPARE(amount->width(), field);
       for (auto* control : book->findChildren<QWidget*>()) {
         QWidget* frame = control->parentWidget();
