@@ -111,8 +111,9 @@ QWidget* MakeRoot(const WindowSpec& window, QWidget* owner, FormWindow::CloseReq
   return root;
 }
 
-// The page a scrolling window's controls stand on, at their places, inside the window's scroll
-// area; the area keeps the control that has the keyboard in sight, however it got there.
+// The page a scrolling window's controls stand on, at their places or on their lines, inside the
+// window's scroll area; the area keeps the control that has the keyboard in sight, however it got
+// there.
 QWidget* MakePage(const WindowSpec& window, QWidget* root) {
   auto* area = new QScrollArea(root);
   area->setObjectName("page");
@@ -337,7 +338,7 @@ void FormWindow::placeOnLine(const ControlSpec& row, QWidget* widget, QWidget* c
     // A result line wraps to the width its line gives it and is as tall as its lines.
     widget->setMinimumHeight(1);
   } else if (qobject_cast<QLineEdit*>(widget)) {
-    // A field is as wide as what is typed into it asks, unless it fills its line.
+    // A field keeps the width it was drawn at, unless it fills its line.
     widget->setMinimumWidth(place.width());
     if (!fills) widget->setMaximumWidth(place.width());
   } else if (!qobject_cast<QLabel*>(widget) && row.kind != ControlKind::Frame) {
