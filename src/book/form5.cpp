@@ -539,11 +539,11 @@ void Form5::showYear() {
 }
 
 const std::string& Form5::yearsCell(std::size_t row, int column) const {
-  return rows(kYearsTableName).at(row).at(static_cast<std::size_t>(column));
+  return cell(kYearsTableName, row, column);
 }
 
 const std::string& Form5::paymentsCell(std::size_t row, int column) const {
-  return rows(kPaymentsTableName).at(row).at(static_cast<std::size_t>(column));
+  return cell(kPaymentsTableName, row, column);
 }
 
 void Form5::showPayments() {

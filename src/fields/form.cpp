@@ -110,6 +110,10 @@ const Form::TableRows& Form::rows(std::string_view table) const {
   return at(table).rows;
 }
 
+const std::string& Form::cell(std::string_view table, std::size_t row, int column) const {
+  return rows(table).at(row).at(static_cast<std::size_t>(column));
+}
+
 void Form::replaceText(Control& control, std::string_view text) {
   control.text.assign(text);
   tell([&](FormObserver& observer) { observer.textChanged(control.row->name, control.text); });

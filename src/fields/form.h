@@ -81,6 +81,8 @@ class Form {
   // A table's rows, written whole; a row with fewer texts than columns leaves the rest empty.
   void setRows(std::string_view table, TableRows rows);
   const TableRows& rows(std::string_view table) const;
+  // The text in a row and column of a table; out of range is an error (std::out_of_range).
+  const std::string& cell(std::string_view table, std::size_t row, int column) const;
 
   void show(std::string_view control) { setVisible(control, true); }
   void hide(std::string_view control) { setVisible(control, false); }

@@ -668,11 +668,11 @@ void Form4::refresh() {
 }
 
 const std::string& Form4::kindsCell(std::size_t row, int column) const {
-  return rows(kKindsTableName).at(row).at(static_cast<std::size_t>(column));
+  return cell(kKindsTableName, row, column);
 }
 
 const std::string& Form4::comparisonCell(std::size_t row, int column) const {
-  return rows(kComparisonTableName).at(row).at(static_cast<std::size_t>(column));
+  return cell(kComparisonTableName, row, column);
 }
 
 // The animals owed in kind are named in the verdict above; the total says there are some. The

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -56,36 +57,33 @@ class FittingCells : public QStyledItemDelegate {
   }
 };
 
+// A table's heads, each filling its section on the table's heads' colours.
+class TableHeads : public QHeaderView {
+ public:
+  TableHeads(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent) {
+    setSectionResizeMode(QHeaderView::Fixed);
+    setSectionsClickable(false);
+    setHighlightSections(false);
+    setMinimumSectionSize(1);
+  }
+
+ protected:
+  void paintSection(QPainter* painter, const QRect& section, int index) const override {
+    const auto data = [&](int role) { return model()->headerData(index, orientation(), role); };
+    painter->save();
+    const QVariant ground = data(Qt::BackgroundRole);
+    painter->fillRect(section,
+                      ground.canConvert<QBrush>() ? ground.value<QBrush>() : palette().window());
+    const QVariant ink = data(Qt::ForegroundRole);
+    painter->setPen(ink.canConvert<QBrush>() ? ink.value<QBrush>().color()
+                                             : palette().color(QPalette::WindowText));
+    painter->drawText(section, Qt::AlignCenter | Qt::TextWordWrap,
+                      data(Qt::DisplayRole).toString());
+    painter->restore();
+  }
+};
+
 }  // namespace
-
-TableHeads::TableHeads(Qt::Orientation orientation, QWidget* parent)
-    : QHeaderView(orientation, parent) {
-  setSectionResizeMode(QHeaderView::Fixed);
-  setSectionsClickable(false);
-  setHighlightSections(false);
-  setMinimumSectionSize(1);
-}
-
-void TableHeads::paintSection(QPainter* painter, const QRect& section, int index) const {
-  const auto data = [&](int role) { return model()->headerData(index, orientation(), role); };
-  painter->save();
-  painter->fillRect(section, palette().window());
-  QRect label = section;
-  if (const QVariant area = data(Qt::SizeHintRole); area.canConvert<QSize>()) {
-    label.setSize(area.toSize().boundedTo(section.size()));
-  }
-  if (const QVariant ground = data(Qt::BackgroundRole); ground.canConvert<QBrush>()) {
-    painter->fillRect(label, ground.value<QBrush>());
-  }
-  const QVariant ink = data(Qt::ForegroundRole);
-  painter->setPen(ink.canConvert<QBrush>() ? ink.value<QBrush>().color()
-                                           : palette().color(QPalette::WindowText));
-  const QVariant alignment = data(Qt::TextAlignmentRole);
-  const auto flags = alignment.isValid() ? alignment.toInt() : int(Qt::AlignCenter);
-  painter->drawText(label, (flags & ~Qt::AlignVertical_Mask) | Qt::AlignVCenter | Qt::TextWordWrap,
-                    data(Qt::DisplayRole).toString());
-  painter->restore();
-}
 
 RowsModel::RowsModel(const Form& form, const ControlSpec& table, QObject* parent)
     : QAbstractTableModel(parent), form_(form), table_(table), shown_(form.rows(table.name)) {}
@@ -127,8 +125,6 @@ QVariant RowsModel::headerData(int section, Qt::Orientation orientation, int rol
           ColourOf(role == Qt::BackgroundRole ? table_.background : table_.foreground, QPalette());
       return colour.isValid() ? QVariant(QBrush(colour)) : QVariant();
     }
-    case Qt::TextAlignmentRole:
-      return static_cast<int>(Qt::AlignCenter);
     default:
       return {};
   }

@@ -1,22 +1,11 @@
 #pragma once
 
 #include <QAbstractTableModel>
-#include <QHeaderView>
 #include <QTableView>
 
 #include "fields/form.h"
 
 namespace mirvalen {
-
-// A table's heads, each drawn in its area at the leading edge of its section on the table's
-// colours; the rest of the section stays clear.
-class TableHeads : public QHeaderView {
- public:
-  TableHeads(Qt::Orientation orientation, QWidget* parent);
-
- protected:
-  void paintSection(QPainter* painter, const QRect& section, int index) const override;
-};
 
 // The rows a form holds for one of its tables, as Qt's views read them.
 class RowsModel : public QAbstractTableModel {

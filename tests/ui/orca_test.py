@@ -248,13 +248,20 @@ def check_zakat_due(orca):
           f"a second F2 goes back to the price, read whole and once ({heard})")
 
 
-def check_nisab_window(app, orca):
-    tab_to(NISAB_BUTTON)
+def open_window(app, orca, button, title, what, expect):
+    """Tabs to the main window's button and presses it; the window, and what Orca said as it came
+    up, once that holds what is expected."""
+    tab_to(button)
     orca.settle()
     orca.mark()
-    nisab = open_by_keyboard(app, NISAB_BUTTON, NISAB_TITLE, "nisab")
-    said = orca.since(said_with(NISAB_TITLE))
-    show("the nisab window opens", said)
+    window = open_by_keyboard(app, button, title, what)
+    said = orca.since(expect)
+    show(f"the {what} window opens", said)
+    return window, said
+
+
+def check_nisab_window(app, orca):
+    nisab, said = open_window(app, orca, NISAB_BUTTON, NISAB_TITLE, "nisab", said_with(NISAB_TITLE))
     check(not bare(said), "no bare notification as the nisab window opens")
     check(sum(NISAB_TITLE in s for s in said) == 1, "the nisab window's title is spoken once")
     check(not any("not selected" in s for s in said),
@@ -270,12 +277,7 @@ def check_nisab_window(app, orca):
 
 
 def check_concepts_window(app, orca):
-    tab_to(CONCEPTS_BUTTON)
-    orca.settle()
-    orca.mark()
-    concepts = open_by_keyboard(app, CONCEPTS_BUTTON, CONCEPTS_TITLE, "concepts")
-    said = orca.since(said_with("page tab"))
-    show("the concepts window opens", said)
+    concepts, said = open_window(app, orca, CONCEPTS_BUTTON, CONCEPTS_TITLE, "concepts", said_with("page tab"))
     check(not bare(said), "no bare notification as the concepts window opens")
     check(not any("check box" in s or "checked" in s for s in said),
           "the topic is no check box")
@@ -317,12 +319,7 @@ def check_concepts_window(app, orca):
 
 
 def check_summary_window(app, orca):
-    tab_to(SUMMARY_BUTTON)
-    orca.settle()
-    orca.mark()
-    summary = open_by_keyboard(app, SUMMARY_BUTTON, SUMMARY_TITLE, "summary")
-    said = orca.since(said_with(SUMMARY_TITLE))
-    show("the summary window opens", said)
+    summary, said = open_window(app, orca, SUMMARY_BUTTON, SUMMARY_TITLE, "summary", said_with(SUMMARY_TITLE))
     check(not bare(said), "no bare notification as the summary window opens")
     check(sum(SUMMARY_TITLE in s for s in said) == 1, "the summary window's title is spoken once")
     if summary is None:
@@ -393,12 +390,7 @@ def check_comparison(orca):
 
 
 def check_book_window(app, orca):
-    tab_to(BOOK_BUTTON)
-    orca.settle()
-    orca.mark()
-    book = open_by_keyboard(app, BOOK_BUTTON, BOOK_TITLE, "book")
-    said = orca.since(said_with(BOOK_TITLE))
-    show("the book window opens", said)
+    book, said = open_window(app, orca, BOOK_BUTTON, BOOK_TITLE, "book", said_with(BOOK_TITLE))
     if book is None:
         return
     check(tab_to(PAYMENT_AMOUNT), "Tab reaches the payment's amount")

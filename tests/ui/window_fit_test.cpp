@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -13,7 +12,6 @@
 #include "app/session.h"
 #include "panels/catalogue.h"
 #include "program_on_screen.h"
-#include "summary/report.h"
 #include "ui/desktop.h"
 #include "ui/look.h"
 
@@ -40,11 +38,11 @@ class WindowFitTest : public QObject, private ProgramOnScreen {
   }
 
   // Runs the check inside the modal loop of the window the main window's button opens.
-  void withWindow(const char* button, const std::function<Form*()>& form,
-                  const std::function<void(QWidget*)>& check) {
+  void withWindow(const QString& button, const std::function<void(QWidget*)>& check) {
     bool ran = false;
     QTimer::singleShot(0, this, [&] {
-      QWidget* window = desktop->windowOf(*form())->widget();
+      QWidget* window = QApplication::activeModalWidget();
+      QVERIFY(window);
       QVERIFY(QTest::qWaitForWindowExposed(window));
       check(window);
       ran = true;
@@ -102,34 +100,23 @@ class WindowFitTest : public QObject, private ProgramOnScreen {
 
   void cleanup() { stop(); }
 
-  void theSummaryFitsAndScrollsToEveryControl() {
-    withWindow(
-        "Command12", [this] { return session->summary(); },
-        [](QWidget* summary) {
-          checkFits(summary);
-          checkEveryStopInSight(summary);
-        });
+  void everyWindowFitsAndScrollsToEveryControl_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("view");  // the option to choose first, if any
+    QTest::newRow("the summary") << "Command12" << QString();
+    QTest::newRow("the comparison") << "Command12"
+                                    << "summary.view.comparison";
+    QTest::newRow("the book") << "Command14" << QString();
   }
 
-  void theComparisonFitsAndScrollsToEveryControl() {
-    withWindow(
-        "Command12", [this] { return session->summary(); },
-        [](QWidget* summary) {
-          for (auto* option : summary->findChildren<QRadioButton*>()) {
-            if (option->text() == QString::fromUtf8(kComparisonTitle.data())) option->click();
-          }
-          checkFits(summary);
-          checkEveryStopInSight(summary);
-        });
-  }
-
-  void theBookFitsAndScrollsToEveryControl() {
-    withWindow(
-        "Command14", [this] { return session->book(); },
-        [](QWidget* book) {
-          checkFits(book);
-          checkEveryStopInSight(book);
-        });
+  void everyWindowFitsAndScrollsToEveryControl() {
+    QFETCH(QString, button);
+    QFETCH(QString, view);
+    withWindow(button, [&](QWidget* window) {
+      if (!view.isEmpty()) find<QRadioButton>(window, view)->click();
+      checkFits(window);
+      checkEveryStopInSight(window);
+    });
   }
 };
 
